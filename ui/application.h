@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::ui {
+
+class Dialogs;
+class EventLoop;
+class PeerFactory;
+class Timer;
+class Window;
+
+// The rules of the one user-interface thread: handlers run one at a time, ticks and input come only
+// between handlers, timer changes made inside a handler take effect when it returns, and an exception that
+// escapes a handler is shown by the general error handler while the program goes on.
+class Application {
+public:
+    Application(EventLoop& loop, Dialogs& dialogs);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Dialogs& dialogs() { return dialogs_; }
+
+    // Runs a handler. At the outermost level an escaping exception is reported and swallowed; nested
+    // handlers (a show handler run from a click) pass it on to the outermost one.
+    void runHandler(const std::function<void()>& handler);
+    // Runs a creation handler: timer changes wait for its end as in any handler, but an exception passes
+    // to the caller, since a failed creation ends start-up.
+    void runCreation(const std::function<void()>& handler);
+    // Input from the player: handled at once between handlers, queued while one runs.
+    void deliverInput(std::function<void()> event);
+
+    void timerChanged(Timer& timer);
+    void timerFired(Timer& timer);
+    void timerDestroyed(Timer& timer);
+
+    void pause(int ms);
+    void terminate();
+    bool terminated() const { return terminated_; }
+    bool insideHandler() const { return depth_ > 0; }
+
+    void setPeerFactory(PeerFactory* factory) { peers_ = factory; }
+    PeerFactory* peerFactory() const { return peers_; }
+
+    void setMainWindow(Window& window) { mainWindow_ = &window; }
+    Window* mainWindow() const { return mainWindow_; }
+
+    // Top-level windows front to back, as show and bring-to-front leave them.
+    const std::vector<Window*>& zOrder() const { return zOrder_; }
+    void windowCreated(Window& window);
+    void windowDestroyed(Window& window);
+    void bringToFront(Window& window);
+
+private:
+    void enter();
+    void leave();
+    void applyTimer(Timer& timer);
+    void drain();
+
+    EventLoop& loop_;
+    Dialogs& dialogs_;
+    PeerFactory* peers_ = nullptr;
+    Window* mainWindow_ = nullptr;
+    int depth_ = 0;
+    bool draining_ = false;
+    bool terminated_ = false;
+    std::vector<Timer*> deferredTimers_;
+    std::vector<Timer*> missedTicks_;
+    std::deque<std::function<void()>> queuedInput_;
+    std::vector<Window*> zOrder_;
+};
+
+} // namespace velmora::ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/font.h"
+#include "ui/geometry.h"
+#include "ui/peer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::ui {
+
+class Window;
+
+enum class Cursor { Default, Hand };
+
+// The state every control shares. Each setter updates the model and tells the native peer, if any.
+class Control {
+public:
+    Control(Control* parent, std::string name);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    const std::string& name() const { return name_; }
+    Control* parent() const { return parent_; }
+    const std::vector<Control*>& children() const { return children_; }
+    // The top-level window this control lives in (itself for a window).
+    Window& window();
+    const Window& window() const;
+
+    const Rect& bounds() const { return bounds_; }
+    void setBounds(const Rect& r);
+    void setLeft(int left) { setBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+    void setTop(int top) { setBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+    void setWidth(int width) { setBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
+    void setHeight(int height) { setBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
+    int left() const { return bounds_.left; }
+    int top() const { return bounds_.top; }
+    int width() const { return bounds_.width; }
+    int height() const { return bounds_.height; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    // Visible and enabled, together with every parent: the condition under which input reaches it.
+    bool acceptsInput() const;
+    bool showing() const;
+
+    const std::string& text() const { return text_; }
+    virtual void setText(std::string text);
+
+    // The control's own font, or its parent's while it has none of its own.
+    const Font& font() const;
+    void setFont(Font f);
+
+    std::optional<Color> color() const { return color_; }
+    void setColor(Color c);
+
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c);
+
+    // Whether the control can hold the keyboard focus (buttons, boxes, text fields).
+    virtual bool focusable() const { return false; }
+    // Whether Enter stays with this control when it has the focus instead of pressing the default button.
+    virtual bool wantsReturn() const { return false; }
+
+    void attachPeer(std::unique_ptr<ControlPeer> peer);
+    ControlPeer* peer() const { return peer_.get(); }
+
+protected:
+    void notify(Property what);
+    // Updates the text the native side already shows, without echoing it back.
+    void assignTextFromPeer(std::string text) { text_ = std::move(text); }
+
+private:
+    Control* parent_;
+    std::string name_;
+    std::vector<Control*> children_;
+    Rect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string text_;
+    std::optional<Font> font_;
+    std::optional<Color> color_;
+    Cursor cursor_ = Cursor::Default;
+    std::unique_ptr<ControlPeer> peer_;
+};
+
+} // namespace velmora::ui

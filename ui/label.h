@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/control.h"
+
+namespace velmora::ui {
+
+enum class Alignment { Left, Center, Right };
+
+// Text drawn by its parent with a transparent background; labels may overlap other controls.
+class Label : public Control {
+public:
+    Label(Control& parent, std::string name)
+        : Control(&parent, std::move(name)) {}
+
+    const std::string& caption() const { return text(); }
+    void setCaption(std::string caption) { setText(std::move(caption)); }
+
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a) {
+        alignment_ = a;
+        notify(Property::Text);
+    }
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on) {
+        wordWrap_ = on;
+        notify(Property::Text);
+    }
+
+private:
+    Alignment alignment_ = Alignment::Left;
+    bool wordWrap_ = false;
+};
+
+} // namespace velmora::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace velmora::ui {
+
+// What changed in a control's model; the peer reads the new value from the control itself.
+enum class Property {
+    Bounds,
+    Visible,
+    Enabled,
+    Text,
+    Font,
+    Color,
+    Cursor,
+    Checked,
+    Focus,
+    ClientSize,
+    Opacity,
+    ZOrder,
+};
+
+// The native side of one control. Without a peer the model works alone, which is how the window logic is
+// tested.
+class ControlPeer {
+public:
+    ControlPeer() = default;
+    ControlPeer(const ControlPeer&) = delete;
+    ControlPeer& operator=(const ControlPeer&) = delete;
+    virtual ~ControlPeer() = default;
+
+    virtual void propertyChanged(Property what) = 0;
+};
+
+} // namespace velmora::ui

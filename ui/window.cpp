@@ -1,0 +1,161 @@
+#include "ui/window.h"
+
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/peer_factory.h"
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+Window::Window(Application& app, std::string name)
+    : Control(nullptr, std::move(name))
+    , app_(app) {
+    setVisible(false);
+    setColor(colors::buttonFace);
+    app_.windowCreated(*this);
+}
+
+Window::~Window() {
+    app_.windowDestroyed(*this);
+}
+
+void Window::setClientSize(Size size) {
+    if (size == clientSize_)
+        return;
+    clientSize_ = size;
+    notify(Property::ClientSize);
+}
+
+void Window::setBorderStyle(BorderStyle style) {
+    if (style == borderStyle_)
+        return;
+    borderStyle_ = style;
+    notify(Property::Bounds);
+}
+
+void Window::setWindowState(WindowState state) {
+    if (state == windowState_)
+        return;
+    windowState_ = state;
+    notify(Property::Bounds);
+}
+
+void Window::setAlphaBlend(bool on) {
+    if (on == alphaBlend_)
+        return;
+    alphaBlend_ = on;
+    notify(Property::Opacity);
+}
+
+void Window::setAlphaBlendValue(int value) {
+    value = std::clamp(value, 0, 255);
+    if (value == alphaBlendValue_)
+        return;
+    alphaBlendValue_ = value;
+    notify(Property::Opacity);
+}
+
+bool Window::setFocus(Control& control) {
+    if (&control.window() != this || !control.focusable() || !control.acceptsInput())
+        return false;
+    focused_ = &control;
+    if (auto* p = control.peer())
+        p->propertyChanged(Property::Focus);
+    return true;
+}
+
+void Window::create() {
+    if (created_)
+        return;
+    created_ = true;
+    if (auto* factory = app_.peerFactory())
+        factory->createPeers(*this);
+    if (onCreate)
+        app_.runCreation(onCreate);
+}
+
+void Window::show() {
+    if (visible()) {
+        bringToFront();
+        return;
+    }
+    setVisible(true);
+    bringToFront();
+    if (onShow)
+        app_.runHandler(onShow);
+}
+
+void Window::hide() {
+    setVisible(false);
+}
+
+void Window::close() {
+    if (onClose)
+        app_.runHandler(onClose);
+    if (app_.mainWindow() == this) {
+        app_.terminate();
+        return;
+    }
+    hide();
+}
+
+void Window::bringToFront() {
+    app_.bringToFront(*this);
+    notify(Property::ZOrder);
+}
+
+void Window::closeBox() {
+    app_.deliverInput([this] {
+        if (visible())
+            close();
+    });
+}
+
+namespace {
+
+void collectFocusable(Control& c, std::vector<Control*>& out) {
+    for (Control* child : c.children()) {
+        if (child->focusable() && child->acceptsInput())
+            out.push_back(child);
+        collectFocusable(*child, out);
+    }
+}
+
+} // namespace
+
+void Window::moveFocus(bool forward) {
+    std::vector<Control*> order;
+    collectFocusable(*this, order);
+    if (order.empty())
+        return;
+    auto it = std::find(order.begin(), order.end(), focused_);
+    std::size_t i = it == order.end() ? (forward ? order.size() - 1 : 0) : std::size_t(it - order.begin());
+    i = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
+    setFocus(*order[i]);
+}
+
+bool Window::key(Key k) {
+    switch (k) {
+    case Key::Enter: {
+        if (focused_ && focused_->wantsReturn() && focused_->acceptsInput())
+            return false;
+        auto* focusedButton = dynamic_cast<Button*>(focused_);
+        Button* target = focusedButton && focusedButton->acceptsInput() ? focusedButton : defaultButton_;
+        if (target && target->acceptsInput())
+            target->click();
+        return true;
+    }
+    case Key::Escape:
+        if (cancelButton_ && cancelButton_->acceptsInput())
+            cancelButton_->click();
+        return true;
+    case Key::Tab:
+    case Key::ShiftTab:
+        moveFocus(k == Key::Tab);
+        return true;
+    }
+    return false;
+}
+
+} // namespace velmora::ui

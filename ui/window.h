@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <functional>
+
+namespace velmora::ui {
+
+class Application;
+class Button;
+
+enum class BorderStyle {
+    Dialog,   // fixed dialog frame with a close box only
+    Single,   // fixed frame with minimise and maximise boxes
+    Sizeable, // ordinary resizable frame
+    None,     // no frame and no caption
+};
+
+enum class Placement {
+    Designed,     // at the designed left and top
+    ScreenCenter, // centred on the screen each time it is shown
+    SystemDefault,
+};
+
+enum class WindowState { Normal, Maximized };
+
+enum class Key { Enter, Escape, Tab, ShiftTab };
+
+// A top-level window of the window set. Created hidden; shown and hidden by the hand-over operations.
+class Window : public Control {
+public:
+    Window(Application& app, std::string name);
+    ~Window() override;
+
+    Application& application() { return app_; }
+
+    const std::string& caption() const { return text(); }
+    void setCaption(std::string caption) { setText(std::move(caption)); }
+
+    Size clientSize() const { return clientSize_; }
+    void setClientSize(Size size);
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+    Placement placement() const { return placement_; }
+    void setPlacement(Placement placement) { placement_ = placement; }
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState state);
+
+    // Whole-window opacity; it takes effect only while alpha blending is switched on.
+    bool alphaBlend() const { return alphaBlend_; }
+    void setAlphaBlend(bool on);
+    int alphaBlendValue() const { return alphaBlendValue_; }
+    void setAlphaBlendValue(int value);
+
+    Button* defaultButton() const { return defaultButton_; }
+    void setDefaultButton(Button* b) { defaultButton_ = b; }
+    Button* cancelButton() const { return cancelButton_; }
+    void setCancelButton(Button* b) { cancelButton_ = b; }
+
+    Control* focusedControl() const { return focused_; }
+    // Moves the focus to a control that can take it now; returns whether it moved.
+    bool setFocus(Control& control);
+    // The native side reports where the focus went on its own (a click, the Tab key of a native dialog).
+    void focusMovedByPeer(Control* control) { focused_ = control; }
+
+    std::function<void()> onCreate;
+    std::function<void()> onShow;
+    std::function<void()> onClose;
+
+    // Builds the native peers, if there are any, then runs the creation handler once.
+    void create();
+
+    // The hand-over operations.
+    void show();
+    void hide();
+    void close();
+    void bringToFront();
+
+    // Player input.
+    void closeBox();
+    // Returns whether the model used the key; unused keys go on to the focused native control.
+    bool key(Key k);
+
+private:
+    void moveFocus(bool forward);
+
+    Application& app_;
+    Size clientSize_;
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    Placement placement_ = Placement::SystemDefault;
+    WindowState windowState_ = WindowState::Normal;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    Button* defaultButton_ = nullptr;
+    Button* cancelButton_ = nullptr;
+    Control* focused_ = nullptr;
+    bool created_ = false;
+};
+
+} // namespace velmora::ui
