@@ -1,0 +1,71 @@
+#include "app/window_set.h"
+
+#include "app/ok_help_right_dlg.h"
+#include "compat/form9.h"
+#include "guides/form2.h"
+#include "guides/form5.h"
+#include "guides/form7.h"
+#include "guides/hilfedialog.h"
+#include "install/ok_help_bottom_dlg.h"
+#include "install/ok_right_dlg.h"
+#include "launcher/about_box.h"
+#include "launcher/form3.h"
+#include "launcher/form6.h"
+#include "pictures/form8.h"
+#include "pictures/pages_dlg.h"
+#include "ui/dialogs.h"
+
+#include <exception>
+
+namespace velmora::app {
+
+WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services)
+    : app_(loop, dialogs)
+    , services_(services) {}
+
+// Members go in reverse order: the windows first, the application object they use last.
+WindowSet::~WindowSet() = default;
+
+template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
+    if (app_.terminated())
+        return;
+    slot = std::make_unique<W>(*this);
+    created_.push_back(slot.get());
+    if (!app_.mainWindow())
+        app_.setMainWindow(*slot);
+    slot->create();
+}
+
+void WindowSet::create() {
+    try {
+        make(okHelpRightDlg_);
+        make(okRightDlg_);
+        make(hilfedialog_);
+        make(form9_);
+        make(form3_);
+        make(okHelpBottomDlg_);
+        make(aboutBox_);
+        make(form2_);
+        make(pagesDlg_);
+        make(form5_);
+        make(form6_);
+        make(form7_);
+        make(form8_);
+    } catch (const std::exception& e) {
+        app_.dialogs().message(e.what());
+        app_.terminate();
+    }
+}
+
+bool WindowSet::start() {
+    if (app_.terminated() || !app_.mainWindow())
+        return false;
+    app_.mainWindow()->show();
+    return true;
+}
+
+std::vector<ui::Window*> WindowSet::created() const {
+    return created_;
+}
+
+} // namespace velmora::app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/services.h"
+#include "ui/application.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora::ui {
+class Dialogs;
+class EventLoop;
+class PeerFactory;
+class Window;
+} // namespace velmora::ui
+
+namespace velmora::app {
+class TOKHelpRightDlg;
+}
+namespace velmora::install {
+class TOKRightDlg;
+class TOKHelpBottomDlg;
+} // namespace velmora::install
+namespace velmora::guides {
+class THilfedialog;
+class TForm2;
+class TForm5;
+class TForm7;
+} // namespace velmora::guides
+namespace velmora::compat {
+class TForm9;
+}
+namespace velmora::launcher {
+class TForm3;
+class TAboutBox;
+class TForm6;
+} // namespace velmora::launcher
+namespace velmora::pictures {
+class TPagesDlg;
+class TForm8;
+} // namespace velmora::pictures
+
+namespace velmora::app {
+
+// The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
+// reachable from every window by instance name. It is the program's only program-wide state.
+class WindowSet {
+public:
+    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+    ~WindowSet();
+
+    ui::Application& application() { return app_; }
+    Services& services() { return services_; }
+    void setPeerFactory(ui::PeerFactory* factory) { app_.setPeerFactory(factory); }
+
+    // Creates the windows in order, each running its creation handler. A failure shows its message and
+    // ends the application; nothing after it is created.
+    void create();
+    // The event loop's start: shows the main window unless start-up has ended. Returns whether it did.
+    bool start();
+
+    // The windows created so far, in creation order.
+    std::vector<ui::Window*> created() const;
+
+    TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
+    install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
+    guides::THilfedialog& Hilfedialog() { return *hilfedialog_; }
+    compat::TForm9& Form9() { return *form9_; }
+    launcher::TForm3& Form3() { return *form3_; }
+    install::TOKHelpBottomDlg& OKHelpBottomDlg() { return *okHelpBottomDlg_; }
+    launcher::TAboutBox& AboutBox() { return *aboutBox_; }
+    guides::TForm2& Form2() { return *form2_; }
+    pictures::TPagesDlg& PagesDlg() { return *pagesDlg_; }
+    guides::TForm5& Form5() { return *form5_; }
+    launcher::TForm6& Form6() { return *form6_; }
+    guides::TForm7& Form7() { return *form7_; }
+    pictures::TForm8& Form8() { return *form8_; }
+
+private:
+    template <class W> void make(std::unique_ptr<W>& slot);
+
+    ui::Application app_;
+    Services services_;
+    std::vector<ui::Window*> created_;
+    std::unique_ptr<TOKHelpRightDlg> okHelpRightDlg_;
+    std::unique_ptr<install::TOKRightDlg> okRightDlg_;
+    std::unique_ptr<guides::THilfedialog> hilfedialog_;
+    std::unique_ptr<compat::TForm9> form9_;
+    std::unique_ptr<launcher::TForm3> form3_;
+    std::unique_ptr<install::TOKHelpBottomDlg> okHelpBottomDlg_;
+    std::unique_ptr<launcher::TAboutBox> aboutBox_;
+    std::unique_ptr<guides::TForm2> form2_;
+    std::unique_ptr<pictures::TPagesDlg> pagesDlg_;
+    std::unique_ptr<guides::TForm5> form5_;
+    std::unique_ptr<launcher::TForm6> form6_;
+    std::unique_ptr<guides::TForm7> form7_;
+    std::unique_ptr<pictures::TForm8> form8_;
+};
+
+} // namespace velmora::app

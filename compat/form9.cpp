@@ -1,0 +1,14 @@
+#include "compat/form9.h"
+
+#include "app/window_set.h"
+#include "ui/window_design.h"
+
+namespace velmora::compat {
+
+TForm9::TForm9(app::WindowSet& windows)
+    : ui::Window(windows.application(), "Form9") {
+    ui::applyDesign(*this,
+                    {.caption = "Kompatibilitätsprüfung.", .clientSize = {735, 509}, .font = ui::Font{}});
+}
+
+} // namespace velmora::compat

@@ -1,0 +1,14 @@
+#include "guides/form2.h"
+
+#include "app/window_set.h"
+#include "ui/window_design.h"
+
+namespace velmora::guides {
+
+TForm2::TForm2(app::WindowSet& windows)
+    : ui::Window(windows.application(), "Form2") {
+    ui::applyDesign(*this,
+                    {.caption = "Manuelle installation", .clientSize = {594, 537}, .font = ui::Font{}});
+}
+
+} // namespace velmora::guides

@@ -1,0 +1,19 @@
+#include "launcher/form3.h"
+
+#include "app/window_set.h"
+#include "ui/window_design.h"
+
+namespace velmora::launcher {
+
+TForm3::TForm3(app::WindowSet& windows)
+    : ui::Window(windows.application(), "Form3") {
+    ui::applyDesign(*this, {.caption = "Velmora™",
+                            .clientSize = {982, 717},
+                            .placement = ui::Placement::ScreenCenter,
+                            .color = ui::colors::white,
+                            .font = ui::Font{}});
+    setAlphaBlend(true);
+    setAlphaBlendValue(255);
+}
+
+} // namespace velmora::launcher

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/timer.h"
+#include "ui/window.h"
+
+namespace velmora::app {
+class WindowSet;
+}
+
+namespace velmora::launcher {
+
+// The launcher main window: its intro starts when the terms window enables Timer4.
+class TForm3 : public ui::Window {
+public:
+    explicit TForm3(app::WindowSet& windows);
+
+    ui::Timer Timer4{*this, "Timer4", 1000, false};
+};
+
+} // namespace velmora::launcher

@@ -1,0 +1,17 @@
+#include "pictures/pages_dlg.h"
+
+#include "app/window_set.h"
+#include "ui/window_design.h"
+
+namespace velmora::pictures {
+
+TPagesDlg::TPagesDlg(app::WindowSet& windows)
+    : ui::Window(windows.application(), "PagesDlg") {
+    ui::applyDesign(*this, {.caption = "Die Bilder...",
+                            .clientSize = {703, 540},
+                            .border = ui::BorderStyle::Single,
+                            .placement = ui::Placement::ScreenCenter,
+                            .font = ui::Font{}});
+}
+
+} // namespace velmora::pictures

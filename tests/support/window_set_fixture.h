@@ -1,0 +1,38 @@
+#pragma once
+// The whole window set on the virtual clock, with scripted message boxes and fake platform services.
+
+#include "app/window_set.h"
+#include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_security_tokens.h"
+#include "ui/fake/scripted_dialogs.h"
+#include "ui/fake/virtual_clock.h"
+
+#include <memory>
+
+namespace velmora::testing {
+
+// A token of an elevated administrator: the Administrators group enabled.
+inline platform::FakeTokenSetup administratorToken() {
+    platform::FakeTokenSetup setup;
+    setup.groups = {{{{0, 0, 0, 0, 0, 1}, {0}}, 7}, {{{0, 0, 0, 0, 0, 5}, {32, 544}}, 0xF}};
+    return setup;
+}
+
+struct WindowSetFixture {
+    explicit WindowSetFixture(platform::FakeTokenSetup token = administratorToken())
+        : tokens(std::move(token)) {}
+
+    // Creates the windows and starts the loop, as the program's entry point does.
+    void startUp() {
+        windows.create();
+        windows.start();
+    }
+
+    ui::VirtualClock clock;
+    ui::ScriptedDialogs dialogs;
+    platform::FakeSecurityTokens tokens;
+    platform::FakeApplicationFolder folder;
+    app::WindowSet windows{clock, dialogs, {tokens, folder}};
+};
+
+} // namespace velmora::testing
