@@ -1,0 +1,54 @@
+#pragma once
+// An archive opened for changes: imports are collected, then saved in one crash-safe step.
+
+#include "imgarchive/directory_image.h"
+#include "imgarchive/file_system.h"
+#include "imgarchive/save_plan.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::imgarchive {
+
+struct ImportResult {
+    std::string name;
+    bool replaces = false; // an entry of that name is already in the archive
+};
+
+class Archive {
+public:
+    // Recovers an interrupted save, opens the files for writing (so a running game makes this fail with
+    // an "in use" error) and refuses an archive whose layout already breaks the game's reading rules.
+    static Archive open(FileSystem& fs, const std::filesystem::path& path);
+
+    Archive(Archive&&) noexcept = default;
+    Archive& operator=(Archive&&) noexcept = default;
+
+    ArchiveVersion version() const { return image_.version; }
+    const std::vector<Record>& records() const { return image_.records; }
+    Bytes readEntry(const Record& record);
+
+    // Checks the file and queues it; nothing reaches the archive before save(). Throws ArchiveError with
+    // the reason, leaving the archive and the queue as they were.
+    ImportResult import(const std::filesystem::path& file);
+    std::size_t pendingCount() const { return pending_.size(); }
+
+    // Writes the queued entries. On failure the archive is as before the call and the queue is kept; when
+    // even putting the old state back failed, the journal does it at the next open and save() refuses.
+    void save();
+
+private:
+    Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files);
+    void commit(const SavePlan& plan);
+    File& fileFor(FileRole role);
+
+    FileSystem* fs_;
+    ArchivePaths paths_;
+    ArchiveFiles files_;
+    DirectoryImage image_;
+    std::vector<PendingEntry> pending_;
+    bool unrecovered_ = false;
+};
+
+} // namespace velmora::imgarchive

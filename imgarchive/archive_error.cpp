@@ -1,0 +1,33 @@
+#include "imgarchive/archive_error.h"
+
+#include "imgarchive/text_encoding.h"
+
+namespace velmora::imgarchive {
+namespace {
+
+std::string describe(FileErrorKind kind, const std::filesystem::path& path, const std::string& detail) {
+    const std::string shown = displayText(path);
+    switch (kind) {
+    case FileErrorKind::notFound:
+        return "Datei nicht gefunden: " + shown;
+    case FileErrorKind::inUse:
+        return "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): " + shown;
+    case FileErrorKind::accessDenied:
+        return "Zugriff verweigert: " + shown;
+    case FileErrorKind::isFolder:
+        return "Das ist ein Ordner, keine Datei: " + shown;
+    case FileErrorKind::endOfFile:
+        return "Datei ist kürzer als erwartet: " + shown;
+    case FileErrorKind::other:
+        break;
+    }
+    return "Dateifehler bei " + shown + (detail.empty() ? std::string() : " (" + detail + ")");
+}
+
+} // namespace
+
+FileError::FileError(FileErrorKind kind, const std::filesystem::path& path, const std::string& systemDetail)
+    : ArchiveError(describe(kind, path, systemDetail))
+    , kind_(kind) {}
+
+} // namespace velmora::imgarchive

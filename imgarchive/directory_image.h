@@ -1,0 +1,48 @@
+#pragma once
+// Finding an archive's files, telling its version, and reading its directory.
+
+#include "imgarchive/file_system.h"
+#include "imgarchive/record.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace velmora::imgarchive {
+
+// The files that make up one archive. Version 2 keeps its directory inside `data`; version 1 keeps it in
+// `directory` beside it. The journal and the rebuild's temporary files lie beside `data` too.
+struct ArchivePaths {
+    std::filesystem::path data;
+    std::filesystem::path directory;
+
+    // Accepts the data file or, for version 1, its `.dir` file.
+    static ArchivePaths of(const std::filesystem::path& given);
+    std::filesystem::path journal() const;
+    std::filesystem::path replacement(const std::filesystem::path& file) const;
+};
+
+// The directory as read from disk, with the length of the data file it points into.
+struct DirectoryImage {
+    ArchiveVersion version = ArchiveVersion::v2;
+    std::vector<Record> records;
+    std::uint64_t dataLength = 0;
+};
+
+// The open files of an archive; `directory` is empty for version 2.
+struct ArchiveFiles {
+    ArchiveVersion version = ArchiveVersion::v2;
+    std::unique_ptr<File> data;
+    std::unique_ptr<File> directory;
+
+    File& directoryFile() { return directory ? *directory : *data; }
+};
+
+// Opens the archive's files after telling its version; refuses version 3, VERF and unknown files.
+ArchiveFiles openArchiveFiles(FileSystem& fs, const ArchivePaths& paths, OpenMode mode);
+// Reads the directory; fails only when it cannot be read at all (truncated header, directory past the end).
+DirectoryImage readDirectory(ArchiveFiles& files);
+// The whole sectors of `record`; a last sector cut short by the end of the file reads as zeros there.
+Bytes readRecordSectors(File& data, const Record& record);
+
+} // namespace velmora::imgarchive

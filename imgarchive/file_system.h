@@ -1,0 +1,49 @@
+#pragma once
+// The file layer the library works through. Real implementations exist for POSIX and Win32; tests plug in
+// one that fails at a chosen operation to prove that an interrupted save always recovers.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace velmora::imgarchive {
+
+enum class OpenMode {
+    read,      // existing file, read only; others may read too
+    readWrite, // existing file; others may read but not write (a running game gets a sharing violation)
+    create,    // new or emptied file, read and write
+};
+
+// One open file. Every call either does all it was asked or throws FileError. Closing is the
+// destructor's job; an open file cannot be copied.
+class File {
+public:
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    virtual ~File() = default;
+
+    virtual std::uint64_t size() = 0;
+    virtual void read(std::uint64_t offset, std::span<std::uint8_t> into) = 0;
+    virtual void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // Returns once everything written so far is on the device.
+    virtual void flush() = 0;
+    virtual void truncate(std::uint64_t length) = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) = 0;
+    virtual bool exists(const std::filesystem::path& path) = 0;
+    // Replaces `to` with `from` atomically; returns once the change is on the device.
+    virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Returns once the removal is on the device, where the system allows that.
+    virtual void remove(const std::filesystem::path& path) = 0;
+};
+
+// The real file system of the platform the program runs on.
+std::unique_ptr<FileSystem> makeNativeFileSystem();
+
+} // namespace velmora::imgarchive

@@ -1,0 +1,99 @@
+#include "imgarchive/reading_rules.h"
+
+#include "imgarchive/entry_name.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace velmora::imgarchive {
+namespace {
+
+std::string quoted(const Record& record) {
+    return "„" + record.name + "“";
+}
+
+std::string sectors(const Record& record) {
+    return "Sektoren " + std::to_string(record.offset) + "–" + std::to_string(record.end());
+}
+
+void findDuplicatesAndGaps(const DirectoryImage& image, std::vector<std::string>& breaches) {
+    std::unordered_map<std::string, std::size_t> firstWithName;
+    const Record* previousInChain = nullptr;
+    for (std::size_t i = 0; i < image.records.size(); ++i) {
+        const Record& record = image.records[i];
+        if (gameSkips(record.name)) {
+            previousInChain = nullptr;
+            continue;
+        }
+        const auto [first, isNew] = firstWithName.emplace(foldedName(record.name), i);
+        if (!isNew) {
+            // The game ignores the duplicate and links across it.
+            breaches.push_back("Doppelter Name " + quoted(record) + ": Eintrag " + std::to_string(i + 1) +
+                               " wiederholt Eintrag " + std::to_string(first->second + 1) +
+                               " (das Spiel liest nur den ersten)");
+            continue;
+        }
+        if (previousInChain != nullptr && record.offset != previousInChain->end()) {
+            breaches.push_back("Lücke in der Kette: " + quoted(record) + " beginnt bei Sektor " +
+                               std::to_string(record.offset) + ", " + quoted(*previousInChain) +
+                               " davor endet bei Sektor " + std::to_string(previousInChain->end()) +
+                               " (das Spiel bekäme falsche Daten)");
+        }
+        previousInChain = &record;
+    }
+}
+
+void findOverlaps(const DirectoryImage& image, std::vector<std::string>& breaches) {
+    std::vector<std::size_t> byOffset(image.records.size());
+    std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
+    std::erase_if(byOffset, [&](std::size_t i) { return image.records[i].size == 0; });
+    std::ranges::stable_sort(byOffset, {}, [&](std::size_t i) { return image.records[i].offset; });
+    const Record* reachingFurthest = nullptr;
+    for (const std::size_t i : byOffset) {
+        const Record& record = image.records[i];
+        if (reachingFurthest != nullptr && record.offset < reachingFurthest->end()) {
+            breaches.push_back("Überlappung: " + quoted(record) + " (" + sectors(record) + ") liegt in " +
+                               quoted(*reachingFurthest) + " (" + sectors(*reachingFurthest) + ")");
+        }
+        if (reachingFurthest == nullptr || record.end() > reachingFurthest->end()) {
+            reachingFurthest = &record;
+        }
+    }
+}
+
+void findOutOfBounds(const DirectoryImage& image, std::vector<std::string>& breaches) {
+    const std::uint64_t directoryEnd =
+        image.version == ArchiveVersion::v2 ? directorySectors(image.records.size()) : 0;
+    const std::uint64_t fileEnd = sectorsFor(image.dataLength);
+    for (const Record& record : image.records) {
+        if (record.size == 0) {
+            continue;
+        }
+        if (record.offset < directoryEnd) {
+            breaches.push_back(quoted(record) + " (" + sectors(record) +
+                               ") liegt im Verzeichnis, das bis Sektor " + std::to_string(directoryEnd) +
+                               " reicht");
+        }
+        if (record.end() > fileEnd) {
+            breaches.push_back(quoted(record) + " (" + sectors(record) +
+                               ") reicht über das Dateiende hinaus (Sektor " + std::to_string(fileEnd) + ")");
+        }
+        if (record.end() > fourGiBSector) {
+            breaches.push_back(quoted(record) + " (" + sectors(record) +
+                               ") liegt jenseits von 4 GiB, wo das Spiel nicht mehr lesen kann");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> findBreaches(const DirectoryImage& image) {
+    std::vector<std::string> breaches;
+    findDuplicatesAndGaps(image, breaches);
+    findOverlaps(image, breaches);
+    findOutOfBounds(image, breaches);
+    return breaches;
+}
+
+} // namespace velmora::imgarchive

@@ -1,0 +1,22 @@
+#pragma once
+// Rewrites an archive compactly through replacement files beside it and an atomic rename.
+
+#include "imgarchive/file_system.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::imgarchive {
+
+struct RebuildResult {
+    std::size_t entries = 0;
+    // What the rebuild left out and why: free space, and second records of a name the game never reads.
+    std::vector<std::string> leftOut;
+};
+
+// Keeps every entry the game reads, in directory order, each right after the previous one; leaves out
+// free-space records and duplicates. Refuses an archive whose records reach past the end of the file.
+RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path);
+
+} // namespace velmora::imgarchive

@@ -1,0 +1,50 @@
+#pragma once
+// The archive's directory records and the format's fixed numbers.
+
+#include "imgarchive/bytes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora::imgarchive {
+
+enum class ArchiveVersion { v1, v2 };
+
+inline constexpr std::uint64_t sectorBytes = 2048;
+inline constexpr std::uint64_t recordBytes = 32;
+inline constexpr std::uint64_t versionTwoHeaderBytes = 8;
+inline constexpr std::uint32_t largestEntrySectors = 65535;
+// The game reads `offset × 2048` as a 32-bit number: nothing may lie at or past this sector.
+inline constexpr std::uint64_t fourGiBSector = (std::uint64_t{1} << 32) / sectorBytes;
+inline constexpr std::size_t longestName = 23;
+
+// One directory record. Offset and size are in sectors; for version 2 the size is the one the game uses
+// (the "size in archive" field when it is non-zero).
+struct Record {
+    std::string name;
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+
+    std::uint64_t end() const { return std::uint64_t{offset} + size; }
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
+constexpr std::uint64_t sectorsFor(std::uint64_t bytes) {
+    return (bytes + sectorBytes - 1) / sectorBytes;
+}
+
+// Where the directory's records start in the directory file (the archive itself for version 2).
+constexpr std::uint64_t firstRecordAt(ArchiveVersion version) {
+    return version == ArchiveVersion::v2 ? versionTwoHeaderBytes : 0;
+}
+
+// Sectors at the start of a version 2 archive taken by its header and `count` records.
+constexpr std::uint64_t directorySectors(std::uint64_t count) {
+    return sectorsFor(versionTwoHeaderBytes + recordBytes * count);
+}
+
+Record decodeRecord(ArchiveVersion version, std::span<const std::uint8_t> bytes);
+void encodeRecord(ArchiveVersion version, const Record& record, std::span<std::uint8_t> into);
+Bytes encodeVersionTwoHeader(std::uint32_t count);
+
+} // namespace velmora::imgarchive

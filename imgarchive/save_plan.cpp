@@ -1,0 +1,140 @@
+#include "imgarchive/save_plan.h"
+
+#include "imgarchive/archive_error.h"
+#include "imgarchive/entry_name.h"
+
+#include <algorithm>
+#include <set>
+
+namespace velmora::imgarchive {
+namespace {
+
+struct Appended {
+    std::string name;
+    Bytes padded;
+};
+
+Record freeSpace(std::uint64_t offset, std::uint64_t size) {
+    return Record{std::string(freeSpaceName), static_cast<std::uint32_t>(offset),
+                  static_cast<std::uint32_t>(size)};
+}
+
+// Frees the old places of replaced entries and queues the new contents.
+std::vector<Appended> replaceOrAdd(std::vector<Record>& records, std::set<std::size_t>& changed,
+                                   const std::vector<PendingEntry>& pending) {
+    std::vector<Appended> appended;
+    for (const PendingEntry& entry : pending) {
+        const auto old =
+            std::ranges::find_if(records, [&](const Record& r) { return sameName(r.name, entry.name); });
+        if (old != records.end()) {
+            *old = freeSpace(old->offset, old->size);
+            changed.insert(static_cast<std::size_t>(old - records.begin()));
+        }
+        appended.push_back({entry.name, padToSectors(entry.content)});
+    }
+    return appended;
+}
+
+// Clears the sectors a grown version 2 directory needs: free space there shrinks, entries there move to
+// the end. Repeats because every moved entry adds a record.
+void makeRoomForDirectory(std::vector<Record>& records, std::set<std::size_t>& changed,
+                          std::vector<Appended>& appended, const EntryReader& readEntry) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        // One more record than appended: the separator the chain may need.
+        const std::uint64_t needed = directorySectors(records.size() + appended.size() + 1);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            Record& record = records[i];
+            if (record.size == 0 || record.offset >= needed) {
+                continue;
+            }
+            if (isFreeSpace(record.name)) {
+                record = record.end() > needed ? freeSpace(needed, record.end() - needed) : freeSpace(0, 0);
+            } else {
+                appended.push_back({record.name, readEntry(record)});
+                record = freeSpace(0, 0);
+                moved = true;
+            }
+            changed.insert(i);
+        }
+    }
+}
+
+// The records to write, grouped into runs of neighbours so each run is one write.
+void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
+                         const std::set<std::size_t>& changed, std::vector<PlannedWrite>& writes) {
+    const FileRole role = result.version == ArchiveVersion::v2 ? FileRole::data : FileRole::directory;
+    if (result.version == ArchiveVersion::v2 && result.records.size() != oldCount) {
+        writes.push_back(
+            {role, 0, encodeVersionTwoHeader(static_cast<std::uint32_t>(result.records.size()))});
+    }
+    std::vector<std::size_t> indices(changed.begin(), changed.end());
+    for (std::size_t i = oldCount; i < result.records.size(); ++i) {
+        indices.push_back(i);
+    }
+    for (std::size_t first = 0; first < indices.size();) {
+        std::size_t last = first;
+        while (last + 1 < indices.size() && indices[last + 1] == indices[last] + 1) {
+            ++last;
+        }
+        PlannedWrite write{role, firstRecordAt(result.version) + indices[first] * recordBytes, {}};
+        write.bytes.resize((last - first + 1) * recordBytes);
+        for (std::size_t i = first; i <= last; ++i) {
+            encodeRecord(result.version, result.records[indices[i]],
+                         std::span(write.bytes).subspan((i - first) * recordBytes, recordBytes));
+        }
+        writes.push_back(std::move(write));
+        first = last + 1;
+    }
+}
+
+} // namespace
+
+std::uint64_t appendSector(const DirectoryImage& image) {
+    std::uint64_t end = sectorsFor(image.dataLength);
+    for (const Record& record : image.records) {
+        end = std::max(end, record.end());
+    }
+    return end;
+}
+
+Bytes padToSectors(std::span<const std::uint8_t> content) {
+    Bytes padded(content.begin(), content.end());
+    padded.resize(static_cast<std::size_t>(sectorsFor(content.size()) * sectorBytes));
+    return padded;
+}
+
+SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>& pending,
+                  const EntryReader& readEntry) {
+    SavePlan plan;
+    if (pending.empty()) {
+        plan.result = current;
+        return plan;
+    }
+    std::vector<Record> records = current.records;
+    std::set<std::size_t> changed;
+    std::vector<Appended> appended = replaceOrAdd(records, changed, pending);
+    std::uint64_t next = appendSector(current);
+    if (current.version == ArchiveVersion::v2) {
+        makeRoomForDirectory(records, changed, appended, readEntry);
+        next = std::max(next, directorySectors(records.size() + appended.size() + 1));
+    }
+    if (!records.empty() && !gameSkips(records.back().name) && records.back().end() != next) {
+        records.push_back(freeSpace(next, 0));
+    }
+    for (Appended& entry : appended) {
+        const std::uint64_t size = entry.padded.size() / sectorBytes;
+        records.push_back({entry.name, static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(size)});
+        plan.writes.push_back({FileRole::data, next * sectorBytes, std::move(entry.padded)});
+        next += size;
+    }
+    if (next > fourGiBSector) {
+        throw ArchiveError(
+            "Speichern nicht möglich: das Archiv würde größer als 4 GiB, die das Spiel lesen kann");
+    }
+    plan.result = DirectoryImage{current.version, std::move(records), next * sectorBytes};
+    planDirectoryWrites(plan.result, current.records.size(), changed, plan.writes);
+    return plan;
+}
+
+} // namespace velmora::imgarchive

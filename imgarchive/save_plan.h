@@ -1,0 +1,52 @@
+#pragma once
+// Where a save puts what changed, decided before anything is written.
+//
+// New and replacing entries are always appended after the last used sector, in directory order at the
+// end of the directory, so that they form one contiguous chain; data the current directory still uses is
+// never overwritten. The record of a replaced entry stays where it is but becomes a free-space record
+// (a name without a dot, which the game skips) over its old sectors, so neither neighbour's chain points
+// into the gap. When the directory outgrows its sectors, the entries in the way are copied to the end as
+// well and their records become empty free-space records. A free-space record of size 0 also separates
+// the appended chain from the record before it when that one does not end where the appended data begins.
+
+#include "imgarchive/directory_image.h"
+#include "imgarchive/journal.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::imgarchive {
+
+struct PendingEntry {
+    std::string name;
+    Bytes content;
+};
+
+struct PlannedWrite {
+    FileRole file = FileRole::data;
+    std::uint64_t offset = 0;
+    Bytes bytes;
+
+    std::uint64_t end() const { return offset + bytes.size(); }
+};
+
+struct SavePlan {
+    DirectoryImage result;
+    std::vector<PlannedWrite> writes;
+};
+
+using EntryReader = std::function<Bytes(const Record&)>;
+
+// `current` must obey the reading rules; so does `result`. `readEntry` fetches the bytes of an entry
+// that has to move out of the directory's way. Throws ArchiveError when the result would reach 4 GiB.
+SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>& pending,
+                  const EntryReader& readEntry);
+
+// The first sector after everything the archive holds now: where appended data goes.
+std::uint64_t appendSector(const DirectoryImage& image);
+
+// `content` padded with zeros to whole sectors.
+Bytes padToSectors(std::span<const std::uint8_t> content);
+
+} // namespace velmora::imgarchive

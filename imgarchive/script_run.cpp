@@ -1,0 +1,132 @@
+#include "imgarchive/script_run.h"
+
+#include "imgarchive/archive.h"
+#include "imgarchive/archive_error.h"
+#include "imgarchive/script.h"
+#include "imgarchive/text_encoding.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::imgarchive {
+namespace {
+
+std::string unsavedImports(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " Import wurde" : " Importe wurden") + " nicht gespeichert";
+}
+
+class ScriptSession {
+public:
+    ScriptSession(FileSystem& fs, Report& report, std::size_t commandCount)
+        : fs_(fs)
+        , report_(report)
+        , commandCount_(commandCount) {}
+
+    void run(const ScriptLine& line, std::size_t position) {
+        const auto* command = std::get_if<ScriptCommand>(&line.command);
+        if (command == nullptr) {
+            fail("Zeile " + std::to_string(line.number), std::get<std::string>(line.command));
+            return;
+        }
+        try {
+            perform(*command, " (" + std::to_string(position) + "/" + std::to_string(commandCount_) + ")");
+        } catch (const ArchiveError& error) {
+            fail("Zeile " + std::to_string(line.number), error.what());
+        }
+    }
+
+    // A script that stops with imports not yet saved has lost them: that is a failure, not a success.
+    void finish() {
+        if (archive_ && archive_->pendingCount() > 0) {
+            fail("Skriptende", unsavedImports(archive_->pendingCount()) + " (es fehlen -save und -close)");
+        }
+        archive_.reset();
+        if (failed_.empty()) {
+            report_.line("Fertig: alle " + std::to_string(commandCount_) + " Befehle erfolgreich.");
+        } else {
+            report_.line("Fertig mit Fehlern: " + std::to_string(failed_.size()) + " von " +
+                         std::to_string(commandCount_) + " Befehlen fehlgeschlagen (" + joined(failed_) +
+                         ").");
+        }
+    }
+
+    bool succeeded() const { return failed_.empty(); }
+
+private:
+    void perform(const ScriptCommand& command, const std::string& progress) {
+        switch (command.kind) {
+        case CommandKind::open:
+            report_.line("Öffne " + displayText(command.path) + progress);
+            if (archive_) {
+                throw ArchiveError("es ist schon ein Archiv geöffnet, zuerst -close");
+            }
+            archive_ = Archive::open(fs_, command.path);
+            return;
+        case CommandKind::import:
+            report_.line("Importiere " + displayText(command.path.filename()) + progress);
+            current().import(command.path);
+            return;
+        case CommandKind::save:
+            report_.line("Speichere das Archiv" + progress);
+            current().save();
+            return;
+        case CommandKind::close:
+            report_.line("Schließe das Archiv" + progress);
+            close();
+            return;
+        }
+    }
+
+    void close() {
+        const std::size_t unsaved = current().pendingCount();
+        archive_.reset();
+        if (unsaved > 0) {
+            throw ArchiveError(unsavedImports(unsaved) + " (vor -close fehlt -save)");
+        }
+    }
+
+    Archive& current() {
+        if (!archive_) {
+            throw ArchiveError("kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)");
+        }
+        return *archive_;
+    }
+
+    void fail(const std::string& where, const std::string& reason) {
+        report_.line("Fehler in " + where + ": " + reason);
+        failed_.push_back(where);
+    }
+
+    static std::string joined(const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) {
+            text += (text.empty() ? "" : ", ") + part;
+        }
+        return text;
+    }
+
+    FileSystem& fs_;
+    Report& report_;
+    std::size_t commandCount_;
+    std::optional<Archive> archive_;
+    std::vector<std::string> failed_;
+};
+
+} // namespace
+
+bool runScript(FileSystem& fs, std::string_view scriptText, Report& report) {
+    const std::vector<ScriptLine> lines = parseScript(scriptText);
+    if (lines.empty()) {
+        report.line("Fehler: das Skript ist leer, es enthält keinen Befehl.");
+        return false;
+    }
+    ScriptSession session(fs, report, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        session.run(lines[i], i + 1);
+    }
+    session.finish();
+    return session.succeeded();
+}
+
+} // namespace velmora::imgarchive

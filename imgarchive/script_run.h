@@ -1,0 +1,16 @@
+#pragma once
+// Runs a parsed script against the archive library, line by line, reporting as it goes.
+
+#include "imgarchive/file_system.h"
+#include "imgarchive/report.h"
+
+#include <string_view>
+
+namespace velmora::imgarchive {
+
+// Every line is tried even after a failure; imports that succeeded are saved by the next -save. Returns
+// true only when every line succeeded. An empty script is a failure: the installer always writes one
+// with at least an -open line.
+bool runScript(FileSystem& fs, std::string_view scriptText, Report& report);
+
+} // namespace velmora::imgarchive

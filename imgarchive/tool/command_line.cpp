@@ -1,0 +1,135 @@
+#include "imgarchive/tool/command_line.h"
+
+#include "imgarchive/archive_error.h"
+#include "imgarchive/entry_name.h"
+#include "imgarchive/inspection.h"
+#include "imgarchive/reading_rules.h"
+#include "imgarchive/rebuild.h"
+#include "imgarchive/script_run.h"
+#include "imgarchive/text_encoding.h"
+#include "imgarchive/tool/log_file_report.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace velmora::imgarchive {
+namespace {
+
+using Action = std::function<int(const std::filesystem::path&, FileSystem&, Report&)>;
+
+std::string scriptText(FileSystem& fs, const std::filesystem::path& path) {
+    const auto file = fs.open(path, OpenMode::read);
+    std::string text(static_cast<std::size_t>(file->size()), '\0');
+    file->read(0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    return text;
+}
+
+int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& console) {
+    const auto logPath = std::filesystem::path(script).replace_extension(".log");
+    std::optional<LogFileReport> log;
+    try {
+        log.emplace(fs, logPath);
+    } catch (const ArchiveError& error) {
+        console.line(std::string("Warnung: kein Protokoll, ") + error.what());
+    }
+    std::optional<TeeReport> both;
+    Report& report = log ? both.emplace(console, *log) : console;
+    report.line("SparkCS: Skript " + displayText(script));
+    std::string text;
+    try {
+        text = scriptText(fs, script);
+    } catch (const ArchiveError& error) {
+        report.line(std::string("Fehler: das Skript kann nicht gelesen werden: ") + error.what());
+        return exitFailure;
+    }
+    return runScript(fs, text, report) ? exitSuccess : exitFailure;
+}
+
+std::string column(std::uint64_t number, std::size_t width) {
+    std::string text = std::to_string(number);
+    return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
+}
+
+int listArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
+    const DirectoryImage image = inspectArchive(fs, archive);
+    console.line("   Nr.    Sektor   Größe  Name");
+    for (std::size_t i = 0; i < image.records.size(); ++i) {
+        const Record& record = image.records[i];
+        const char* note = isFreeSpace(record.name) ? "  (freier Platz)"
+                           : gameSkips(record.name) ? "  (vom Spiel übersprungen)"
+                                                    : "";
+        console.line(column(i + 1, 6) + column(record.offset, 10) + column(record.size, 8) + "  " +
+                     record.name + note);
+    }
+    console.line(std::to_string(image.records.size()) + " Einträge, Version " +
+                 (image.version == ArchiveVersion::v2 ? "2" : "1"));
+    return exitSuccess;
+}
+
+int checkArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
+    const DirectoryImage image = inspectArchive(fs, archive);
+    const std::vector<std::string> breaches = findBreaches(image);
+    for (const std::string& breach : breaches) {
+        console.line(breach);
+    }
+    if (!breaches.empty()) {
+        console.line(std::to_string(breaches.size()) +
+                     " Verstöße gegen die Leseregeln des Spiels (Reparatur: SparkCS -rebuild)");
+        return exitFailure;
+    }
+    console.line("In Ordnung: " + std::to_string(image.records.size()) +
+                 " Einträge, das Spiel liest jeden richtig.");
+    return exitSuccess;
+}
+
+int rebuild(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
+    const RebuildResult result = rebuildArchive(fs, archive);
+    for (const std::string& note : result.leftOut) {
+        console.line(note);
+    }
+    console.line("Neu geschrieben: " + std::to_string(result.entries) + " Einträge ohne Lücken.");
+    return exitSuccess;
+}
+
+struct Option {
+    std::string_view name;
+    Action action;
+};
+
+void printUsage(Report& console) {
+    console.line("Aufruf:");
+    console.line("  SparkCS -script \"<Skriptdatei>\"  führt -open, -import, -save und -close aus");
+    console.line("  SparkCS -list <Archiv>           zeigt die Einträge");
+    console.line("  SparkCS -check <Archiv>          prüft die Leseregeln des Spiels");
+    console.line("  SparkCS -rebuild <Archiv>        schreibt das Archiv lückenlos neu");
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::filesystem::path>& arguments, FileSystem& fs, Report& console) {
+    const std::array options{
+        Option{"-script", runScriptFile},
+        Option{"-list", listArchive},
+        Option{"-check", checkArchive},
+        Option{"-rebuild", rebuild},
+    };
+    if (arguments.size() == 2) {
+        for (const Option& option : options) {
+            if (displayText(arguments[0]) != option.name) {
+                continue;
+            }
+            try {
+                return option.action(arguments[1], fs, console);
+            } catch (const ArchiveError& error) {
+                console.line(std::string("Fehler: ") + error.what());
+                return exitFailure;
+            }
+        }
+    }
+    printUsage(console);
+    return exitUsage;
+}
+
+} // namespace velmora::imgarchive

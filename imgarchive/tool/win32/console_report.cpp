@@ -1,0 +1,48 @@
+// A Windows console shows UTF-16 through WriteConsoleW whatever its code page; redirected output (a pipe,
+// a file) gets the UTF-8 bytes.
+
+#include "imgarchive/tool/console.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace velmora::imgarchive {
+namespace {
+
+std::wstring wideFromUtf8(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+class Win32ConsoleReport final : public Report {
+public:
+    void line(std::string_view text) override {
+        const std::string bytes = std::string(text) + "\r\n";
+        DWORD mode = 0;
+        DWORD written = 0;
+        if (GetConsoleMode(output_, &mode)) {
+            const std::wstring wide = wideFromUtf8(bytes);
+            WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        } else {
+            WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        }
+    }
+
+private:
+    HANDLE output_ = GetStdHandle(STD_OUTPUT_HANDLE);
+};
+
+} // namespace
+
+std::unique_ptr<Report> makeConsoleReport() {
+    return std::make_unique<Win32ConsoleReport>();
+}
+
+} // namespace velmora::imgarchive
