@@ -1,0 +1,22 @@
+#include "ui/win32/message_font.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace velmora::ui::win32 {
+
+FontHandle createMessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "Die Schrift für Meldungen ist nicht bekannt");
+    }
+    FontHandle font(CreateFontIndirectW(&metrics.lfMessageFont));
+    if (!font) {
+        throw std::runtime_error("Die Schrift für Meldungen konnte nicht angelegt werden");
+    }
+    return font;
+}
+
+} // namespace velmora::ui::win32
