@@ -85,7 +85,15 @@ const Font& Control::font() const {
 
 void Control::setFont(Font f) {
     font_ = std::move(f);
+    notifyFontChanged();
+}
+
+void Control::notifyFontChanged() {
     notify(Property::Font);
+    // Children without a font of their own show this one.
+    for (Control* child : children_)
+        if (!child->font_)
+            child->notifyFontChanged();
 }
 
 void Control::setColor(Color c) {

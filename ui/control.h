@@ -76,6 +76,8 @@ protected:
     void assignTextFromPeer(std::string text) { text_ = std::move(text); }
 
 private:
+    void notifyFontChanged();
+
     Control* parent_;
     std::string name_;
     std::vector<Control*> children_;

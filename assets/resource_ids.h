@@ -1,0 +1,11 @@
+#pragma once
+// Identifiers shared by the resource script and the program's code.
+
+// The first icon resource is the one Explorer shows for the executable.
+#define VELMORA_ICON_ID 1
+
+#ifndef RC_INVOKED
+namespace velmora::assets {
+inline constexpr int applicationIconId = VELMORA_ICON_ID;
+} // namespace velmora::assets
+#endif

@@ -1,0 +1,167 @@
+// The window set with its native peers under the real message loop: what the player's system shows.
+
+#include "app/ok_help_right_dlg.h"
+#include "app/window_set.h"
+#include "launcher/form3.h"
+#include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_security_tokens.h"
+#include "platform/win32/wide_string.h"
+#include "tests/support/window_set_fixture.h"
+#include "ui/fake/scripted_dialogs.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/native_peer.h"
+#include "ui/win32/win32_peer_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace velmora::app {
+namespace {
+
+HWND handleOf(const ui::Control& control) {
+    auto* peer = dynamic_cast<ui::win32::NativePeer*>(control.peer());
+    return peer ? peer->handle() : nullptr;
+}
+
+std::string windowText(HWND hwnd) {
+    wchar_t text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    return platform::toUtf8(text);
+}
+
+struct NativeWindowSet : ::testing::Test {
+    NativeWindowSet() {
+        windows.setPeerFactory(&peers);
+        windows.create();
+        windows.start();
+    }
+
+    // Runs the real loop until the application ends or the time is up; returns whether it ended.
+    bool runFor(UINT ms) {
+        const UINT_PTR watchdog =
+            SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
+        const int code = loop.run();
+        KillTimer(nullptr, watchdog);
+        return code == 0;
+    }
+
+    TOKHelpRightDlg& terms() { return windows.OKHelpRightDlg(); }
+
+    ui::win32::Win32EventLoop loop;
+    ui::ScriptedDialogs dialogs;
+    ui::win32::Win32PeerFactory peers;
+    platform::FakeSecurityTokens tokens{testing::administratorToken()};
+    platform::FakeApplicationFolder folder;
+    WindowSet windows{loop, dialogs, {tokens, folder}};
+};
+
+TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
+    HWND hwnd = handleOf(terms());
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(windowText(hwnd), "Anfang...");
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 486);
+    EXPECT_EQ(client.bottom, 178);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "a dialog frame cannot be resized";
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(style & WS_SYSMENU) << "the close box";
+
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    EXPECT_LE(std::abs(frame.left + frame.right - screenWidth), 1) << "centred on the screen";
+
+    for (ui::Window* w : windows.created()) {
+        SCOPED_TRACE(w->name());
+        ASSERT_NE(handleOf(*w), nullptr);
+        EXPECT_EQ(windowText(handleOf(*w)), w->caption());
+        if (w != &terms()) {
+            EXPECT_FALSE(IsWindowVisible(handleOf(*w)));
+        }
+    }
+}
+
+TEST_F(NativeWindowSet, PlacesTheControlsAsDesigned) {
+    HWND hwnd = handleOf(terms());
+    const struct {
+        const ui::Control& control;
+        RECT place;
+        bool visible;
+        bool enabled;
+    } cases[] = {
+        {terms().Memo1, {8, 39, 281, 160}, true, true},
+        {terms().CheckBox1, {301, 8, 484, 39}, true, true},
+        {terms().CheckBox2, {301, 41, 484, 65}, true, true},
+        {terms().CheckBox3, {301, 71, 471, 88}, true, true},
+        {terms().OKBtn, {301, 104, 376, 129}, true, false},
+        {terms().Button1, {301, 135, 376, 160}, true, true},
+        {terms().CancelBtn, {300, 38, 375, 63}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.name());
+        HWND child = handleOf(c.control);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(GetParent(child), hwnd);
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(HWND_DESKTOP, hwnd, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, c.place.left);
+        EXPECT_EQ(r.top, c.place.top);
+        EXPECT_EQ(r.right, c.place.right);
+        EXPECT_EQ(r.bottom, c.place.bottom);
+        EXPECT_EQ(IsWindowVisible(child) != FALSE, c.visible);
+        EXPECT_EQ(IsWindowEnabled(child) != FALSE, c.enabled);
+    }
+    EXPECT_EQ(windowText(handleOf(terms().CheckBox2)),
+              "Ich habe es nicht gelesen Und bin trotzdem Einverstanden");
+    EXPECT_TRUE(GetWindowLongPtrW(handleOf(terms().CheckBox2), GWL_STYLE) & BS_MULTILINE);
+    // The box shows the lines without a break after the last one.
+    const std::string memoText = windowText(handleOf(terms().Memo1));
+    EXPECT_EQ(memoText.rfind("Also, Ich versuche", 0), 0u) << memoText;
+}
+
+TEST_F(NativeWindowSet, AClickOnAConsentBoxTicksItAndEnablesOk) {
+    SendMessageW(handleOf(terms().CheckBox2), BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageW(handleOf(terms().CheckBox2), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(terms().CheckBox2.checked());
+    EXPECT_TRUE(IsWindowEnabled(handleOf(terms().OKBtn)));
+
+    SendMessageW(handleOf(terms().CheckBox1), BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageW(handleOf(terms().CheckBox1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(handleOf(terms().CheckBox2), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(NativeWindowSet, EnterOnAFocusedConsentBoxPressesOkAndTheLauncherAppears) {
+    HWND box = handleOf(terms().CheckBox1);
+    SendMessageW(box, BM_CLICK, 0, 0);
+    PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(runFor(500)) << "handing over does not end the program";
+    EXPECT_FALSE(IsWindowVisible(handleOf(terms())));
+    EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
+}
+
+TEST_F(NativeWindowSet, EnterDoesNothingWhileOkIsDisabled) {
+    PostMessageW(handleOf(terms().CheckBox3), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(runFor(300));
+    EXPECT_TRUE(IsWindowVisible(handleOf(terms())));
+    EXPECT_FALSE(IsWindowVisible(handleOf(windows.Form3())));
+}
+
+TEST_F(NativeWindowSet, LeavingEndsTheMessageLoop) {
+    PostMessageW(handleOf(terms().Button1), BM_CLICK, 0, 0);
+    EXPECT_TRUE(runFor(2000));
+}
+
+TEST_F(NativeWindowSet, TheCloseBoxEndsTheMessageLoop) {
+    PostMessageW(handleOf(terms()), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(runFor(2000));
+}
+
+} // namespace
+} // namespace velmora::app

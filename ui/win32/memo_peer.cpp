@@ -1,0 +1,75 @@
+#include "ui/win32/memo_peer.h"
+
+#include "platform/win32/wide_string.h"
+
+#include <string>
+
+namespace velmora::ui::win32 {
+
+namespace {
+
+DWORD scrollStyle(ScrollBars bars) {
+    switch (bars) {
+    case ScrollBars::None:
+        return 0;
+    case ScrollBars::Vertical:
+        return WS_VSCROLL;
+    // With a horizontal bar, long lines scroll instead of wrapping.
+    case ScrollBars::Horizontal:
+        return WS_HSCROLL | ES_AUTOHSCROLL;
+    case ScrollBars::Both:
+        return WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL;
+    }
+    return 0;
+}
+
+std::wstring nativeWindowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+MemoPeer::MemoPeer(Memo& memo, GdiCache& gdi)
+    : ChildWindowPeer(memo, gdi,
+                      {L"EDIT",
+                       static_cast<DWORD>(WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
+                                          scrollStyle(memo.scrollBars()) |
+                                          (memo.readOnly() ? ES_READONLY : ES_WANTRETURN)),
+                       WS_EX_CLIENTEDGE})
+    , memo_(memo) {
+    propertyChanged(Property::Text);
+}
+
+std::wstring MemoPeer::nativeText() const {
+    // The box shows the lines between their breaks; the last line has none after it.
+    std::string shown;
+    for (std::size_t i = 0; i < memo_.lines().size(); ++i) {
+        if (i > 0)
+            shown += "\r\n";
+        shown += memo_.lines()[i];
+    }
+    return platform::toWide(shown);
+}
+
+void MemoPeer::propertyChanged(Property what) {
+    if (what == Property::Enabled)
+        SendMessageW(handle(), EM_SETREADONLY, memo_.readOnly(), 0);
+    if (what != Property::Text) {
+        ChildWindowPeer::propertyChanged(what);
+        return;
+    }
+    writing_ = true;
+    ChildWindowPeer::propertyChanged(what);
+    writing_ = false;
+}
+
+void MemoPeer::command(WORD code) {
+    if (code == EN_CHANGE && !writing_)
+        memo_.textEditedByPeer(platform::toUtf8(nativeWindowText(handle())));
+    else
+        ChildWindowPeer::command(code);
+}
+
+} // namespace velmora::ui::win32

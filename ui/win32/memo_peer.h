@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/memo.h"
+#include "ui/win32/child_window_peer.h"
+
+namespace velmora::ui::win32 {
+
+class MemoPeer final : public ChildWindowPeer {
+public:
+    MemoPeer(Memo& memo, GdiCache& gdi);
+    void propertyChanged(Property what) override;
+    void command(WORD code) override;
+
+protected:
+    std::wstring nativeText() const override;
+    Color defaultBackground() const override { return colors::windowBackground; }
+
+private:
+    Memo& memo_;
+    // Set while the model's text is written into the box, whose change notice must not echo back.
+    bool writing_ = false;
+};
+
+} // namespace velmora::ui::win32

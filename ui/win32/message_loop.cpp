@@ -1,0 +1,140 @@
+#include "ui/win32/message_loop.h"
+
+#include "platform/win32/wide_string.h"
+#include "ui/application.h"
+#include "ui/timer.h"
+#include "ui/win32/window_peer.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace velmora::ui::win32 {
+
+namespace {
+
+constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
+
+void reportFailure(const std::exception& e) {
+    MessageBoxW(nullptr, platform::toWide(e.what()).c_str(), L"Velmora", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+} // namespace
+
+Win32EventLoop::Win32EventLoop() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &Win32EventLoop::timerWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = timerWindowClass;
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("Die Zeitgeber-Klasse konnte nicht angemeldet werden.");
+    timerWindow_ = decltype(timerWindow_)(CreateWindowExW(0, timerWindowClass, L"", 0, 0, 0, 0, 0,
+                                                          HWND_MESSAGE, nullptr, wc.hInstance, nullptr));
+    if (!timerWindow_)
+        throw std::runtime_error("Das Zeitgeber-Fenster konnte nicht angelegt werden.");
+    SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32EventLoop::~Win32EventLoop() {
+    for (const auto& [id, timer] : timers_)
+        KillTimer(timerWindow_.get(), id);
+    SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, 0);
+}
+
+void Win32EventLoop::startTimer(Timer& timer) {
+    auto found = timerIds_.find(&timer);
+    if (found == timerIds_.end()) {
+        found = timerIds_.emplace(&timer, nextTimerId_++).first;
+        timers_.emplace(found->second, &timer);
+    }
+    // Setting an existing timer again restarts its count, as the model expects.
+    const UINT interval = static_cast<UINT>(std::max(timer.interval(), static_cast<int>(USER_TIMER_MINIMUM)));
+    if (!SetTimer(timerWindow_.get(), found->second, interval, nullptr))
+        throw std::runtime_error("Der Zeitgeber " + timer.name() + " konnte nicht gestartet werden.");
+}
+
+void Win32EventLoop::stopTimer(Timer& timer) {
+    const auto found = timerIds_.find(&timer);
+    if (found == timerIds_.end())
+        return;
+    KillTimer(timerWindow_.get(), found->second);
+    timers_.erase(found->second);
+    timerIds_.erase(found);
+}
+
+void Win32EventLoop::tick(UINT_PTR id) {
+    const auto found = timers_.find(id);
+    if (found != timers_.end() && app_)
+        app_->timerFired(*found->second);
+}
+
+LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Win32EventLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg != WM_TIMER || !self)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    try {
+        self->tick(wParam);
+    } catch (const std::exception& e) {
+        reportFailure(e);
+    }
+    return 0;
+}
+
+void Win32EventLoop::pause(int ms) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max(ms, 0));
+    for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
+        // Only painting (and messages other threads send, which the system delivers anyway) goes on:
+        // ticks and input wait in the queue until the handler that paused has returned.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                  QS_PAINT | QS_SENDMESSAGE);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT))
+            DispatchMessageW(&msg);
+    }
+}
+
+void Win32EventLoop::quit() {
+    if (quitting_)
+        return;
+    quitting_ = true;
+    PostQuitMessage(0);
+}
+
+bool Win32EventLoop::routeKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    Key key{};
+    switch (msg.wParam) {
+    case VK_RETURN:
+        key = Key::Enter;
+        break;
+    case VK_ESCAPE:
+        key = Key::Escape;
+        break;
+    case VK_TAB:
+        key = GetKeyState(VK_SHIFT) < 0 ? Key::ShiftTab : Key::Tab;
+        break;
+    default:
+        return false;
+    }
+    WindowPeer* peer = WindowPeer::fromHandle(GetAncestor(msg.hwnd, GA_ROOT));
+    return peer && peer->window().key(key);
+}
+
+int Win32EventLoop::run() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        try {
+            if (routeKey(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } catch (const std::exception& e) {
+            reportFailure(e);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+} // namespace velmora::ui::win32

@@ -1,0 +1,43 @@
+#pragma once
+// The native event loop: Win32 timers, the message pump, and the pause that holds the thread while the
+// windows keep painting.
+
+#include "platform/win32/unique_handle.h"
+#include "ui/event_loop.h"
+
+#include <windows.h>
+
+#include <map>
+
+namespace velmora::ui::win32 {
+
+class Win32EventLoop final : public EventLoop {
+public:
+    Win32EventLoop();
+    ~Win32EventLoop() override;
+
+    void attach(Application& app) override { app_ = &app; }
+    void startTimer(Timer& timer) override;
+    void stopTimer(Timer& timer) override;
+    void pause(int ms) override;
+    void quit() override;
+
+    // Handles messages until the application ends; returns the exit code.
+    int run();
+
+private:
+    static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    void tick(UINT_PTR id);
+    // Enter, Esc and Tab go to the model's keyboard rules before the focused control sees them.
+    bool routeKey(const MSG& msg);
+
+    Application* app_ = nullptr;
+    // Receives the WM_TIMER messages; a message-only window, never shown.
+    platform::UniqueHandle<HWND, DestroyWindow> timerWindow_;
+    std::map<UINT_PTR, Timer*> timers_;
+    std::map<Timer*, UINT_PTR> timerIds_;
+    UINT_PTR nextTimerId_ = 1;
+    bool quitting_ = false;
+};
+
+} // namespace velmora::ui::win32

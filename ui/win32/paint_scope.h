@@ -1,0 +1,64 @@
+#pragma once
+// BeginPaint/EndPaint for one WM_PAINT, and an off-screen copy of the painted area so that a repaint
+// never flickers.
+
+#include "platform/win32/unique_handle.h"
+
+#include <windows.h>
+
+namespace velmora::ui::win32 {
+
+class PaintScope {
+public:
+    explicit PaintScope(HWND hwnd)
+        : hwnd_(hwnd) {
+        dc_ = BeginPaint(hwnd, &ps_);
+    }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() { EndPaint(hwnd_, &ps_); }
+
+    HDC dc() const { return dc_; }
+    const RECT& area() const { return ps_.rcPaint; }
+
+private:
+    HWND hwnd_;
+    PAINTSTRUCT ps_{};
+    HDC dc_;
+};
+
+// Drawing goes to a memory bitmap of the target's size; the destructor copies the area onto the target.
+class BufferedPaint {
+public:
+    BufferedPaint(HDC target, const RECT& area);
+    BufferedPaint(const BufferedPaint&) = delete;
+    BufferedPaint& operator=(const BufferedPaint&) = delete;
+    ~BufferedPaint();
+
+    // Coordinates on this context are the target's.
+    HDC dc() const { return memory_.get(); }
+
+private:
+    HDC target_;
+    RECT area_;
+    platform::UniqueHandle<HDC, DeleteDC> memory_;
+    platform::UniqueHandle<HGDIOBJ, DeleteObject> bitmap_;
+    HGDIOBJ previousBitmap_ = nullptr;
+};
+
+inline BufferedPaint::BufferedPaint(HDC target, const RECT& area)
+    : target_(target)
+    , area_(area)
+    , memory_(CreateCompatibleDC(target))
+    , bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)) {
+    previousBitmap_ = SelectObject(memory_.get(), bitmap_.get());
+    SetViewportOrgEx(memory_.get(), -area.left, -area.top, nullptr);
+}
+
+inline BufferedPaint::~BufferedPaint() {
+    BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, memory_.get(),
+           area_.left, area_.top, SRCCOPY);
+    SelectObject(memory_.get(), previousBitmap_);
+}
+
+} // namespace velmora::ui::win32

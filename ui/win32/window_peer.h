@@ -1,0 +1,46 @@
+#pragma once
+// The native top-level window of a model window: its frame, its painting (background and labels), and
+// the decoding of its messages into model events.
+
+#include "platform/win32/unique_handle.h"
+#include "ui/win32/native_peer.h"
+#include "ui/window.h"
+
+namespace velmora::ui::win32 {
+
+class GdiCache;
+
+class WindowPeer final : public NativePeer {
+public:
+    WindowPeer(Window& window, GdiCache& gdi);
+    ~WindowPeer() override;
+
+    HWND handle() const override { return hwnd_; }
+    void propertyChanged(Property what) override;
+
+    Window& window() const { return window_; }
+    // The peer of one of the program's top-level windows, or none for any other window (a message box).
+    static WindowPeer* fromHandle(HWND hwnd);
+
+private:
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    DWORD style() const;
+    DWORD exStyle() const;
+    // Applies the border style and the size, from the client size or from the bounds.
+    void applyFrame(bool sizeFromClient);
+    POINT placedOrigin(SIZE outer) const;
+    void applyOpacity();
+    void paint();
+    bool setCursor(HWND over, WORD hitTest);
+    void activate();
+
+    Window& window_;
+    GdiCache& gdi_;
+    HWND hwnd_ = nullptr;
+    // Owns the window; hwnd_ is known earlier, from its first message.
+    platform::UniqueHandle<HWND, DestroyWindow> ownership_;
+};
+
+} // namespace velmora::ui::win32
