@@ -9,8 +9,12 @@
 namespace velmora::imgarchive {
 namespace {
 
+// Names come from the file as they are; bytes a console cannot show come out as '?'.
 std::string quoted(const Record& record) {
-    return "„" + record.name + "“";
+    std::string shown = record.name;
+    std::ranges::replace_if(
+        shown, [](char c) { return c < 0x20 || c > 0x7e; }, '?');
+    return "„" + shown + "“";
 }
 
 std::string sectors(const Record& record) {

@@ -1,0 +1,188 @@
+// Saving: every entry's bytes survive, replaced and added entries read back as imported, and the result
+// obeys the game's reading rules, for both versions and however the directory has to grow.
+
+#include "imgarchive/entry_name.h"
+#include "imgarchive/inspection.h"
+#include "imgarchive/reading_rules.h"
+#include "tests/imgarchive/archive_test_support.h"
+
+#include <algorithm>
+
+namespace velmora::imgarchive::testing {
+namespace {
+
+using Layout = std::vector<std::pair<std::string, std::uint32_t>>;
+
+GameView storedView(const Layout& layout) {
+    GameView view;
+    for (const auto& [name, sectors] : layout) {
+        view[foldedName(name)] = storedContent(name, sectors);
+    }
+    return view;
+}
+
+class SaveTest : public ArchiveFixture {
+protected:
+    void expectReadable(const std::filesystem::path& img) {
+        EXPECT_EQ(findBreaches(inspectArchive(*fs, img)), std::vector<std::string>{});
+    }
+};
+
+const Layout stock{{"a.dff", 1}, {"b.txd", 2}, {"c.col", 3}, {"d.ipl", 1}, {"e.dff", 2}};
+
+class RoundTripTest : public SaveTest, public ::testing::WithParamInterface<ArchiveVersion> {};
+
+TEST_P(RoundTripTest, KeepsUntouchedEntriesAndReadsBackWhatWasImported) {
+    const auto img = folder / "gta3.img";
+    if (GetParam() == ArchiveVersion::v2) {
+        writeVersionTwo(img, versionTwoChain(stock));
+    } else {
+        writeVersionOne(img, chainOf(stock, 0));
+    }
+    const Bytes bigger = patterned(3 * 2048 + 5, 1);
+    const Bytes added = patterned(100, 2);
+    {
+        Archive archive = Archive::open(*fs, img);
+        archive.import(file("b.txd", bigger));
+        archive.import(file("new.dff", added));
+        archive.save();
+    }
+    GameView expected = storedView(stock);
+    expected["b.txd"] = padded(bigger);
+    expected["new.dff"] = padded(added);
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+
+    // A second session builds on the first.
+    const Bytes again = patterned(10, 3);
+    {
+        Archive archive = Archive::open(*fs, img);
+        EXPECT_EQ(archive.version(), GetParam());
+        archive.import(file("NEW.DFF", again));
+        archive.save();
+    }
+    expected["new.dff"] = padded(again);
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, RoundTripTest, ::testing::Values(ArchiveVersion::v1, ArchiveVersion::v2),
+                         [](const auto& version) {
+                             return version.param == ArchiveVersion::v1 ? "v1" : "v2";
+                         });
+
+struct Replacement {
+    const char* what;
+    std::size_t bytes; // the stock entry c.col has 3 sectors
+};
+
+void PrintTo(const Replacement& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReplaceTest : public SaveTest, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplaceTest, ReplacesTheEntryAndKeepsItsNeighbours) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    const Bytes content = patterned(GetParam().bytes, 9);
+    {
+        Archive archive = Archive::open(*fs, img);
+        archive.import(file("c.col", content));
+        archive.save();
+    }
+    GameView expected = storedView(stock);
+    expected["c.col"] = padded(content);
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+    const auto records = recordsOf(img);
+    EXPECT_EQ(std::ranges::count_if(records, [](const Record& r) { return sameName(r.name, "c.col"); }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceTest,
+                         ::testing::Values(Replacement{"smaller", 2048 + 1}, Replacement{"equal", 3 * 2048},
+                                           Replacement{"bigger", 7 * 2048 + 100}));
+
+TEST_F(SaveTest, LetterCaseDoesNotMakeASecondEntry) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    const Bytes content = patterned(50, 4);
+    {
+        Archive archive = Archive::open(*fs, img);
+        archive.import(file("A.DFF", content));
+        archive.save();
+    }
+    GameView expected = storedView(stock);
+    expected["a.dff"] = padded(content);
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+}
+
+TEST_F(SaveTest, TheLastImportOfANameWins) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    const auto first = folder / "first";
+    const auto second = folder / "second";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    writeBytes(first / "x.txd", patterned(10, 5));
+    writeBytes(second / "x.txd", patterned(20, 6));
+    {
+        Archive archive = Archive::open(*fs, img);
+        archive.import(first / "x.txd");
+        archive.import(second / "x.txd");
+        EXPECT_EQ(archive.pendingCount(), 1u);
+        archive.save();
+    }
+    EXPECT_EQ(gameView(img).at("x.txd"), padded(patterned(20, 6)));
+    expectReadable(img);
+}
+
+TEST_F(SaveTest, SavingNothingChangesNothing) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    const Bytes before = readBytes(img);
+    Archive::open(*fs, img).save();
+    EXPECT_EQ(readBytes(img), before);
+}
+
+// 63 records fill the first sector (8 + 63 · 32 = 2024 bytes) and data starts right after it, so any
+// added record pushes the directory into the data.
+struct Growth {
+    const char* what;
+    std::size_t added;
+};
+
+void PrintTo(const Growth& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DirectoryGrowthTest : public SaveTest, public ::testing::WithParamInterface<Growth> {};
+
+TEST_P(DirectoryGrowthTest, MovesTheEntriesInTheWayAndKeepsEveryByte) {
+    Layout full;
+    for (int i = 0; i < 63; ++i) {
+        full.emplace_back("e" + std::to_string(i) + ".dff", 1 + i % 3);
+    }
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(full));
+    ASSERT_EQ(recordsOf(img).front().offset, 1u);
+    GameView expected = storedView(full);
+    {
+        Archive archive = Archive::open(*fs, img);
+        for (std::size_t i = 0; i < GetParam().added; ++i) {
+            const std::string name = "n" + std::to_string(i) + ".txd";
+            archive.import(file(name, patterned(700 + i, static_cast<unsigned>(i))));
+            expected[name] = padded(patterned(700 + i, static_cast<unsigned>(i)));
+        }
+        archive.save();
+    }
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DirectoryGrowthTest,
+                         ::testing::Values(Growth{"one record more", 1}, Growth{"two sectors more", 130}));
+
+} // namespace
+} // namespace velmora::imgarchive::testing

@@ -1,0 +1,161 @@
+#include "tests/imgarchive/faulty_file_system.h"
+
+#include "imgarchive/archive_error.h"
+
+#include <algorithm>
+
+namespace velmora::imgarchive::testing {
+namespace {
+
+class FaultyFile final : public File {
+public:
+    FaultyFile(FaultyFileSystem& fs, std::filesystem::path path, std::unique_ptr<File> inner)
+        : fs_(fs)
+        , path_(std::move(path))
+        , inner_(std::move(inner)) {
+        fs_.registerOpen(path_, *inner_);
+    }
+    ~FaultyFile() override { fs_.unregisterOpen(path_, *inner_); }
+
+    std::uint64_t size() override {
+        fs_.checkAlive();
+        return inner_->size();
+    }
+    void read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        fs_.checkAlive();
+        inner_->read(offset, into);
+    }
+    void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        fs_.checkAlive();
+        const std::uint64_t oldLength = inner_->size();
+        Bytes oldBytes(static_cast<std::size_t>(
+            offset < oldLength ? std::min<std::uint64_t>(bytes.size(), oldLength - offset) : 0));
+        inner_->read(offset, oldBytes);
+        try {
+            fs_.change();
+        } catch (const FileError&) {
+            // A killed process may have got part of its last write out.
+            if (fs_.crashMode() == Crash::kill) {
+                inner_->write(offset, bytes.first(bytes.size() / 2));
+            }
+            throw;
+        }
+        fs_.unflushed(path_).push_back({offset, bytes.size(), std::move(oldBytes), oldLength});
+        inner_->write(offset, bytes);
+    }
+    void flush() override {
+        fs_.change();
+        inner_->flush();
+        fs_.unflushed(path_).clear();
+    }
+    void truncate(std::uint64_t length) override {
+        fs_.checkAlive();
+        const std::uint64_t oldLength = inner_->size();
+        Bytes cut(static_cast<std::size_t>(length < oldLength ? oldLength - length : 0));
+        inner_->read(length, cut);
+        fs_.change();
+        fs_.unflushed(path_).push_back({length, 0, std::move(cut), oldLength});
+        inner_->truncate(length);
+    }
+
+private:
+    FaultyFileSystem& fs_;
+    std::filesystem::path path_;
+    std::unique_ptr<File> inner_;
+};
+
+FileError crashError(const std::filesystem::path& path) {
+    return FileError(FileErrorKind::other, path, "simulierter Absturz");
+}
+
+} // namespace
+
+FaultyFileSystem::FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Crash crash)
+    : inner_(inner)
+    , failAt_(failAtChange)
+    , crashMode_(crash) {}
+
+FaultyFileSystem::~FaultyFileSystem() = default;
+
+std::unique_ptr<File> FaultyFileSystem::open(const std::filesystem::path& path, OpenMode mode) {
+    checkAlive();
+    if (mode == OpenMode::create) {
+        change();
+    }
+    return std::make_unique<FaultyFile>(*this, path, inner_.open(path, mode));
+}
+
+bool FaultyFileSystem::exists(const std::filesystem::path& path) {
+    checkAlive();
+    return inner_.exists(path);
+}
+
+void FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    change();
+    inner_.rename(from, to);
+    unflushed_[to] = std::move(unflushed_[from]);
+    unflushed_.erase(from);
+}
+
+void FaultyFileSystem::remove(const std::filesystem::path& path) {
+    change();
+    inner_.remove(path);
+    unflushed_.erase(path);
+}
+
+void FaultyFileSystem::change() {
+    checkAlive();
+    if (changes_ == failAt_) {
+        crash();
+        throw crashError("");
+    }
+    ++changes_;
+}
+
+void FaultyFileSystem::checkAlive() const {
+    if (crashed_) {
+        throw crashError("");
+    }
+}
+
+void FaultyFileSystem::unregisterOpen(const std::filesystem::path& path, File& inner) {
+    auto& files = open_[path];
+    std::erase(files, &inner);
+}
+
+void FaultyFileSystem::crash() {
+    crashed_ = true;
+    if (crashMode_ == Crash::kill) {
+        return;
+    }
+    for (auto& [path, writes] : unflushed_) {
+        if (!writes.empty()) {
+            loseUnflushedWrites(path, writes);
+        }
+    }
+}
+
+void FaultyFileSystem::loseUnflushedWrites(const std::filesystem::path& path,
+                                           std::vector<Unflushed>& writes) {
+    std::unique_ptr<File> reopened;
+    File* file = open_[path].empty() ? nullptr : open_[path].front();
+    if (file == nullptr) {
+        reopened = inner_.open(path, OpenMode::readWrite);
+        file = reopened.get();
+    }
+    for (std::size_t k = writes.size(); k-- > 0;) {
+        const Unflushed& write = writes[k];
+        if (crashMode_ == Crash::powerLossAll) {
+            file->write(write.offset, write.oldBytes);
+            file->truncate(write.oldLength);
+        } else if (k % 2 == 0 && write.written > 0) {
+            // This write never reached the disk; the file's length did, so what it added reads as zeros.
+            Bytes before = write.oldBytes;
+            before.resize(static_cast<std::size_t>(write.written));
+            file->write(write.offset, before);
+        }
+    }
+    writes.clear();
+}
+
+} // namespace velmora::imgarchive::testing

@@ -1,0 +1,66 @@
+#pragma once
+// A file layer that stops working at a chosen change, as a killed process or a power loss would, over a
+// real file layer. Every call that changes a file counts; the chosen one and all calls after it fail.
+//
+// On a kill, what was written stays. On a power loss, writes not yet flushed are lost: all of them, or
+// every other one, since a disk may keep any part of them. Names created, renamed or removed count as
+// on the device at once, as the real layers make them so before returning.
+
+#include "imgarchive/bytes.h"
+#include "imgarchive/file_system.h"
+
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace velmora::imgarchive::testing {
+
+enum class Crash { kill, powerLossAll, powerLossEveryOther };
+
+class FaultyFileSystem final : public FileSystem {
+public:
+    static constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
+
+    FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Crash crash);
+    ~FaultyFileSystem() override;
+
+    std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override;
+    bool exists(const std::filesystem::path& path) override;
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void remove(const std::filesystem::path& path) override;
+
+    std::size_t changes() const { return changes_; }
+    bool crashed() const { return crashed_; }
+    Crash crashMode() const { return crashMode_; }
+
+    // For the files: counts a change, failing it (and crashing) when its turn has come.
+    void change();
+    void checkAlive() const;
+
+    // Undo information of the writes a file has not flushed yet, newest last.
+    struct Unflushed {
+        std::uint64_t offset = 0;
+        std::uint64_t written = 0; // bytes written from `offset`; 0 for a truncation
+        Bytes oldBytes;            // what stood in [offset, oldLength) before, as far as it was changed
+        std::uint64_t oldLength = 0;
+    };
+    std::vector<Unflushed>& unflushed(const std::filesystem::path& path) { return unflushed_[path]; }
+    void registerOpen(const std::filesystem::path& path, File& inner) { open_[path].push_back(&inner); }
+    void unregisterOpen(const std::filesystem::path& path, File& inner);
+
+private:
+    void crash();
+    void loseUnflushedWrites(const std::filesystem::path& path, std::vector<Unflushed>& writes);
+
+    FileSystem& inner_;
+    std::size_t failAt_;
+    Crash crashMode_;
+    std::size_t changes_ = 0;
+    bool crashed_ = false;
+    std::map<std::filesystem::path, std::vector<Unflushed>> unflushed_;
+    std::map<std::filesystem::path, std::vector<File*>> open_;
+};
+
+} // namespace velmora::imgarchive::testing
