@@ -1,0 +1,221 @@
+// The SparkCS program run in-process: scripts as the installer writes them, the log beside the script,
+// and -list, -check and -rebuild on hand-made archives.
+
+#include "imgarchive/text_encoding.h"
+#include "imgarchive/tool/command_line.h"
+#include "tests/imgarchive/archive_test_support.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::imgarchive::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class RecordingReport final : public Report {
+public:
+    void line(std::string_view text) override { lines.emplace_back(text); }
+    std::vector<std::string> lines;
+};
+
+class CommandLineTest : public ArchiveFixture {
+protected:
+    CommandLineTest() { writeVersionTwo(img, versionTwoChain({{"androm.dff", 2}, {"at400.txd", 1}})); }
+
+    int run(const std::vector<std::filesystem::path>& arguments) {
+        console.lines.clear();
+        return runCommandLine(arguments, *fs, console);
+    }
+
+    // Writes a script whose "@" stand for the test folder, with CR LF line ends.
+    std::filesystem::path script(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            std::string expanded = line;
+            for (auto at = expanded.find('@'); at != std::string::npos; at = expanded.find('@')) {
+                expanded.replace(at, 1, scriptTextFromPath(folder.path()) + scriptTextFromPath("/"));
+            }
+            text += expanded + "\r\n";
+        }
+        const auto path = folder / "script.txt";
+        writeBytes(path, Bytes(text.begin(), text.end()));
+        return path;
+    }
+
+    std::string logText() {
+        const Bytes bytes = readBytes(folder / "script.log");
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    const std::filesystem::path img = folder / "gta3.img";
+    RecordingReport console;
+};
+
+TEST_F(CommandLineTest, RunsAScriptAndWritesTheSameReportToTheLog) {
+    file("androm.txd", patterned(3000, 1));
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-save", "-close"});
+    EXPECT_EQ(run({"-script", path}), exitSuccess);
+    ASSERT_EQ(console.lines.size(), 6u);
+    EXPECT_THAT(console.lines[1], AllOf(HasSubstr("Öffne"), HasSubstr("gta3.img (1/4)")));
+    EXPECT_EQ(console.lines[2], "Importiere androm.txd (2/4)");
+    EXPECT_EQ(console.lines[5], "Fertig: alle 4 Befehle erfolgreich.");
+    std::string expectedLog = "\xEF\xBB\xBF";
+    for (const std::string& line : console.lines) {
+        expectedLog += line + "\r\n";
+    }
+    EXPECT_EQ(logText(), expectedLog);
+    EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
+}
+
+TEST_F(CommandLineTest, ReportsEveryFailingLineGoesOnAndSavesWhatSucceeded) {
+    file("good.dff", patterned(10, 2));
+    file("empty.txd", {});
+    file("abcdefghijklmnopqrstuvw.dff", patterned(10, 3));
+    const auto path = script({
+        "-open \"@gta3.img\"",                      // 1
+        "-import \"@missing.dff\"",                 // 2
+        "-import \"@empty.txd\"",                   // 3
+        "-import \"@abcdefghijklmnopqrstuvw.dff\"", // 4
+        "-import @good.dff",                        // 5
+        "-replace \"@good.dff\"",                   // 6
+        "-import \"@good.dff\"",                    // 7
+        "-save",                                    // 8
+        "-close",                                   // 9
+    });
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 2: Datei nicht gefunden")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 3: Datei ist leer")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 4: Name zu lang")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 5: Anführungszeichen fehlt")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 6: unbekannter Befehl")));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("Fehler in Zeile 7"))));
+    EXPECT_EQ(
+        console.lines.back(),
+        "Fertig mit Fehlern: 5 von 9 Befehlen fehlgeschlagen (Zeile 2, Zeile 3, Zeile 4, Zeile 5, Zeile 6).");
+    EXPECT_EQ(gameView(img).at("good.dff"), padded(patterned(10, 2)));
+}
+
+TEST_F(CommandLineTest, WithoutAnOpenArchiveEveryCommandFails) {
+    file("good.dff", patterned(10, 2));
+    file("notes.img", patterned(3000, 4));
+    const Bytes before = readBytes(img);
+    const auto path = script({"-open \"@notes.img\"", "-import \"@good.dff\"", "-save", "-close"});
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr("Fehler in Zeile 1: Kein Archiv, das dieses Werkzeug versteht")));
+    for (const char* line : {"2", "3", "4"}) {
+        EXPECT_THAT(console.lines,
+                    Contains(AllOf(HasSubstr(std::string("Zeile ") + line + ": kein Archiv geöffnet"))));
+    }
+    EXPECT_EQ(readBytes(img), before);
+}
+
+TEST_F(CommandLineTest, ImportsNotSavedBeforeTheEndAreAFailure) {
+    file("good.dff", patterned(10, 2));
+    const Bytes before = readBytes(img);
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-import \"@good.dff\"", "-close"})}),
+              exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 3: 1 Import wurde nicht gespeichert")));
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-import \"@good.dff\""})}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Skriptende")));
+    EXPECT_EQ(readBytes(img), before);
+}
+
+TEST_F(CommandLineTest, AnEmptyScriptIsAFailure) {
+    EXPECT_EQ(run({"-script", script({})}), exitFailure);
+    EXPECT_THAT(console.lines.back(), HasSubstr("das Skript ist leer"));
+    EXPECT_THAT(logText(), HasSubstr("das Skript ist leer"));
+}
+
+TEST_F(CommandLineTest, AMissingScriptIsAFailure) {
+    EXPECT_EQ(run({"-script", folder / "script.txt"}), exitFailure);
+    EXPECT_THAT(console.lines.back(), HasSubstr("das Skript kann nicht gelesen werden"));
+}
+
+TEST_F(CommandLineTest, ListShowsEveryRecord) {
+    EXPECT_EQ(run({"-list", img}), exitSuccess);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("androm.dff")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("at400.txd")));
+    EXPECT_EQ(console.lines.back(), "2 Einträge, Version 2");
+}
+
+TEST_F(CommandLineTest, WrongArgumentsShowTheUsage) {
+    for (const auto& arguments : std::vector<std::vector<std::filesystem::path>>{
+             {}, {"-script"}, {"-extract", img}, {"-list", img, img}}) {
+        EXPECT_EQ(run(arguments), exitUsage);
+        EXPECT_THAT(console.lines.front(), HasSubstr("Aufruf"));
+    }
+}
+
+struct BrokenArchive {
+    const char* what;
+    std::vector<Record> records;
+    const char* breach;
+};
+
+void PrintTo(const BrokenArchive& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CheckAndRebuildTest : public ArchiveFixture, public ::testing::WithParamInterface<BrokenArchive> {
+protected:
+    const std::filesystem::path img = folder / "gta3.img";
+    RecordingReport console;
+};
+
+TEST_P(CheckAndRebuildTest, CheckReportsTheBreachAndRebuildRepairsIt) {
+    writeVersionTwo(img, GetParam().records);
+    // What each name should read after the rebuild: the sectors of its first record, as they are now.
+    const Bytes original = readBytes(img);
+    GameView expected;
+    for (const Record& record : GetParam().records) {
+        const auto from = original.begin() + static_cast<std::ptrdiff_t>(record.offset * sectorBytes);
+        if (record.name.find('.') != std::string::npos) {
+            expected.emplace(record.name,
+                             Bytes(from, from + static_cast<std::ptrdiff_t>(record.size * sectorBytes)));
+        }
+    }
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr(GetParam().breach)));
+
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitSuccess);
+    console.lines.clear();
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitSuccess);
+    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("In Ordnung")));
+    EXPECT_EQ(gameView(img), expected);
+    EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {}),
+                ElementsAre(img));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandMade, CheckAndRebuildTest,
+    ::testing::Values(
+        BrokenArchive{"gap", {{"a.dff", 1, 1}, {"b.txd", 3, 1}}, "Lücke in der Kette"},
+        BrokenArchive{"overlap", {{"a.dff", 1, 3}, {"x", 0, 0}, {"b.txd", 2, 2}}, "Überlappung"},
+        BrokenArchive{"duplicate", {{"a.dff", 1, 1}, {"b.txd", 2, 1}, {"b.txd", 3, 1}}, "Doppelter Name"},
+        BrokenArchive{"data in the directory", {{"a.dff", 0, 1}, {"b.txd", 1, 1}}, "liegt im Verzeichnis"}));
+
+TEST_F(ArchiveFixture, CheckPassesOnAStockLayout) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain({{"a.dff", 1}, {"b.txd", 2}}));
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitSuccess);
+    EXPECT_THAT(console.lines, ElementsAre("In Ordnung: 2 Einträge, das Spiel liest jeden richtig."));
+}
+
+TEST_F(ArchiveFixture, RebuildCompactsAVersionOneArchive) {
+    const auto img = folder / "gta3.img";
+    writeVersionOne(img, {{"a.dff", 0, 1}, {"__free__", 1, 4}, {"b.txd", 5, 2}});
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitSuccess);
+    EXPECT_EQ(recordsOf(img), chainOf({{"a.dff", 1}, {"b.txd", 2}}, 0));
+    EXPECT_EQ(gameView(img).at("b.txd"), storedContent("b.txd", 2));
+    EXPECT_EQ(readBytes(img).size(), 3 * 2048u);
+}
+
+} // namespace
+} // namespace velmora::imgarchive::testing
