@@ -2,7 +2,7 @@
 # Installs what building and testing need on a fresh Debian machine (run as root). Idempotent and quick
 # when everything is already there.
 set -euo pipefail
-packages=(cmake g++ clang-format g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth
+packages=(cmake g++ clang-format g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth
           xdotool x11-apps imagemagick ffmpeg googletest libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
