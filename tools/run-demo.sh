@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, makes a fresh demo folder with sample data and starts the launcher
+# under Wine from it. Without an X display it runs on a virtual one and saves a screenshot instead.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/tools/setup.sh"
+"$root/tools/build.sh"
+windows="$root/build/windows"
+demo="$root/demo"
+"$root/tools/make-demo-data.sh" "$demo" "$windows/app/Velmora.exe" "$(find "$windows/imgarchive" -name SparkCS.exe -print -quit 2>/dev/null)"
+program="$demo/Velmora/Velmora.exe"
+echo "Demo folder: $demo (game folder: $demo/GTA San Andreas)"
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$root/tools/wine-run.sh" "$program"
+fi
+
+# No display: show the program on a virtual one with a desktop window, so that frames are drawn.
+shot="$demo/screenshot.png"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" explorer /desktop=Velmora,1280x1024 "$2" &
+    sleep 12
+    import -window root "$3"
+    kill $! 2>/dev/null || true
+' run-demo "$root/tools/wine-run.sh" "$program" "$shot"
+echo "No X display here: the launcher ran on a virtual one; its screenshot is $shot"
