@@ -32,6 +32,8 @@ public:
     void remove(const std::filesystem::path& path) override;
 
     std::size_t changes() const { return changes_; }
+    // The power fails (or the process is killed) now, between two calls.
+    void crashNow() { crash(); }
     bool crashed() const { return crashed_; }
     Crash crashMode() const { return crashMode_; }
 

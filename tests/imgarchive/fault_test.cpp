@@ -1,0 +1,203 @@
+// Saves and rebuilds interrupted at every change they make to a file, through the file layer the library
+// works on: after recovery the archive is exactly the old or exactly the new one, and passes -check.
+
+#include "imgarchive/archive.h"
+#include "imgarchive/archive_error.h"
+#include "imgarchive/script_run.h"
+#include "imgarchive/text_encoding.h"
+#include "imgarchive/tool/command_line.h"
+#include "tests/imgarchive/archive_builder.h"
+#include "tests/imgarchive/faulty_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora::imgarchive::testing {
+namespace {
+
+class SilentReport final : public Report {
+public:
+    void line(std::string_view) override {}
+};
+
+// The bytes of an archive's files; a version 2 archive has no directory file.
+struct ArchiveState {
+    Bytes data;
+    Bytes directory;
+    friend bool operator==(const ArchiveState&, const ArchiveState&) = default;
+};
+
+struct Scenario {
+    const char* what;
+    std::function<void(const TempFolder&)> build;           // the archive and the files to import
+    std::function<void(const TempFolder&, FileSystem&)> act; // what gets interrupted
+};
+
+void PrintTo(const Scenario& c, std::ostream* os) { *os << c.what; }
+
+std::filesystem::path archiveIn(const TempFolder& folder) { return folder / "gta3.img"; }
+
+ArchiveState stateOf(const TempFolder& folder) {
+    const auto directory = folder / "gta3.dir";
+    return {readBytes(archiveIn(folder)), std::filesystem::exists(directory) ? readBytes(directory) : Bytes{}};
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> fullFirstSector() {
+    std::vector<std::pair<std::string, std::uint32_t>> entries;
+    for (int i = 0; i < 63; ++i) {
+        entries.emplace_back("e" + std::to_string(i) + ".dff", 1 + i % 3);
+    }
+    return entries;
+}
+
+void importFiles(const TempFolder& folder) {
+    writeBytes(folder / "e1.dff", patterned(100, 1));     // smaller than the entry it replaces
+    writeBytes(folder / "E2.DFF", patterned(9000, 2));    // bigger
+    writeBytes(folder / "new.txd", patterned(5000, 3));   // new
+    writeBytes(folder / "other.col", patterned(2048, 4)); // new, exactly one sector
+}
+
+void runImportScript(const TempFolder& folder, FileSystem& fs) {
+    std::string script = "-open \"" + scriptTextFromPath(archiveIn(folder)) + "\"\r\n";
+    for (const char* name : {"e1.dff", "E2.DFF", "new.txd", "other.col"}) {
+        script += "-import \"" + scriptTextFromPath(folder / name) + "\"\r\n";
+    }
+    script += "-save\r\n-close\r\n";
+    SilentReport report;
+    runScript(fs, script, report);
+}
+
+void rebuild(const TempFolder& folder, FileSystem& fs) {
+    SilentReport report;
+    runCommandLine({"-rebuild", archiveIn(folder)}, fs, report);
+}
+
+const Scenario scenarios[] = {
+    {"version 2 save with replacements and a growing directory",
+     [](const TempFolder& folder) {
+         writeVersionTwo(archiveIn(folder), versionTwoChain(fullFirstSector()));
+         importFiles(folder);
+     },
+     runImportScript},
+    {"version 1 save",
+     [](const TempFolder& folder) {
+         writeVersionOne(archiveIn(folder), chainOf({{"e1.dff", 2}, {"e2.dff", 1}, {"e3.dff", 4}}, 0));
+         importFiles(folder);
+     },
+     runImportScript},
+    {"version 2 rebuild",
+     [](const TempFolder& folder) {
+         writeVersionTwo(archiveIn(folder), {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}, {"c.col", 9, 1}});
+     },
+     rebuild},
+    {"version 1 rebuild",
+     [](const TempFolder& folder) {
+         writeVersionOne(archiveIn(folder), {{"a.dff", 0, 2}, {"__free__", 2, 5}, {"b.txd", 7, 1}});
+     },
+     rebuild},
+};
+
+class FaultTest : public ::testing::TestWithParam<Scenario> {
+protected:
+    // The states an interruption may leave: the archive before and after an uninterrupted run.
+    void SetUp() override {
+        const TempFolder folder;
+        GetParam().build(folder);
+        oldState = stateOf(folder);
+        FaultyFileSystem counting(*fs, FaultyFileSystem::never, Crash::kill);
+        GetParam().act(folder, counting);
+        newState = stateOf(folder);
+        changes = counting.changes();
+        ASSERT_NE(newState, oldState);
+        ASSERT_GT(changes, 0u);
+    }
+
+    // Interrupts the run at `failAt`, or just after it ended when that is past its last change, and
+    // leaves the folder as the crash did.
+    void interrupt(const TempFolder& folder, std::size_t failAt, Crash crash) {
+        GetParam().build(folder);
+        FaultyFileSystem faulty(*fs, failAt, crash);
+        GetParam().act(folder, faulty);
+        if (failAt == changes) {
+            faulty.crashNow();
+        }
+        ASSERT_TRUE(faulty.crashed()) << "change " << failAt;
+    }
+
+    // Recovers with a working file layer and checks what is left; returns whether it is the new state.
+    bool expectOldOrNewAfterRecovery(const TempFolder& folder, const std::string& where) {
+        { const Archive recovered = Archive::open(*fs, archiveIn(folder)); }
+        const ArchiveState state = stateOf(folder);
+        EXPECT_TRUE(state == oldState || state == newState) << where;
+        SilentReport report;
+        EXPECT_EQ(runCommandLine({"-check", archiveIn(folder)}, *fs, report), exitSuccess) << where;
+        const auto left = std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
+        for (const auto& path : left) {
+            EXPECT_EQ(path.extension() == ".journal" || path.extension() == ".neu", false) << path << " " << where;
+        }
+        return state == newState;
+    }
+
+    std::unique_ptr<FileSystem> fs = makeNativeFileSystem();
+    ArchiveState oldState;
+    ArchiveState newState;
+    std::size_t changes = 0;
+};
+
+TEST_P(FaultTest, EveryInterruptionRecoversToTheOldOrTheNewArchive) {
+    for (const Crash crash : {Crash::kill, Crash::powerLossAll, Crash::powerLossEveryOther}) {
+        for (std::size_t failAt = 0; failAt <= changes; ++failAt) {
+            const TempFolder folder;
+            interrupt(folder, failAt, crash);
+            expectOldOrNewAfterRecovery(folder, "crash " + std::to_string(static_cast<int>(crash)) + " at change " +
+                                                    std::to_string(failAt) + " of " + std::to_string(changes));
+        }
+    }
+}
+
+TEST_P(FaultTest, ARecoveryInterruptedInTurnStillEndsInTheOldOrTheNewArchive) {
+    for (std::size_t failAt = 0; failAt <= changes; ++failAt) {
+        for (std::size_t recoveryFailAt = 0;; ++recoveryFailAt) {
+            const TempFolder folder;
+            interrupt(folder, failAt, Crash::kill);
+            FaultyFileSystem faulty(*fs, recoveryFailAt, Crash::powerLossAll);
+            try {
+                const Archive recovered = Archive::open(faulty, archiveIn(folder));
+            } catch (const ArchiveError&) {
+                // The recovery was cut short; the next open must finish it.
+            }
+            expectOldOrNewAfterRecovery(folder, "change " + std::to_string(failAt) + ", then change " +
+                                                    std::to_string(recoveryFailAt) + " of the recovery");
+            if (!faulty.crashed()) {
+                break;
+            }
+        }
+    }
+}
+
+TEST(FaultOutcomeTest, ARebuildInterruptedAfterItsJournalEndsAsTheNewArchive) {
+    const Scenario& scenario = scenarios[2];
+    auto fs = makeNativeFileSystem();
+    bool sawOld = false;
+    bool sawNew = false;
+    for (std::size_t failAt = 0;; ++failAt) {
+        const TempFolder folder;
+        scenario.build(folder);
+        const ArchiveState before = stateOf(folder);
+        FaultyFileSystem faulty(*fs, failAt, Crash::powerLossAll);
+        scenario.act(folder, faulty);
+        if (!faulty.crashed()) {
+            break;
+        }
+        { const Archive recovered = Archive::open(*fs, archiveIn(folder)); }
+        (stateOf(folder) == before ? sawOld : sawNew) = true;
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FaultTest, ::testing::ValuesIn(scenarios));
+
+} // namespace
+} // namespace velmora::imgarchive::testing
