@@ -83,6 +83,22 @@ std::vector<Record> versionTwoChain(const std::vector<std::pair<std::string, std
     return chainOf(entries, static_cast<std::uint32_t>(directorySectors(entries.size())));
 }
 
+std::string numberedName(const std::string& stem, std::size_t number, const std::string& extension) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+    std::string name = stem;
+    name += std::to_string(number);
+    name += extension;
+    return name;
+}
+
+Layout fullFirstSector() {
+    Layout entries;
+    for (std::uint32_t i = 0; i < 63; ++i) {
+        entries.emplace_back(numberedName("e", i, ".dff"), 1 + i % 3);
+    }
+    return entries;
+}
+
 void writeVersionTwo(const std::filesystem::path& img, const std::vector<Record>& records) {
     Bytes data(static_cast<std::size_t>(dataEnd(records, directorySectors(records.size()) * sectorBytes)));
     fillRecords(data, records);

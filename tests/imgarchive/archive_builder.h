@@ -33,8 +33,17 @@ Bytes storedContent(const std::string& name, std::uint32_t sectors);
 // Records laid out one after another from `firstSector`, each the given number of sectors.
 std::vector<Record> chainOf(const std::vector<std::pair<std::string, std::uint32_t>>& entries,
                             std::uint32_t firstSector);
+
 // Records laid out after a version 2 directory that holds exactly them.
 std::vector<Record> versionTwoChain(const std::vector<std::pair<std::string, std::uint32_t>>& entries);
+
+using Layout = std::vector<std::pair<std::string, std::uint32_t>>;
+
+// `stem`, the number, `extension`: "e7.dff".
+std::string numberedName(const std::string& stem, std::size_t number, const std::string& extension);
+// 63 entries of one to three sectors: their records fill the first sector (8 + 63 · 32 = 2024 bytes) and
+// their data starts right after it, so any added record pushes the directory into the data.
+Layout fullFirstSector();
 
 // Writes the records as given, whatever rules they break, and fills each record's sectors with its
 // storedContent. The data file is as long as the furthest record (at least the version 2 directory).

@@ -11,8 +11,6 @@
 namespace velmora::imgarchive::testing {
 namespace {
 
-using Layout = std::vector<std::pair<std::string, std::uint32_t>>;
-
 GameView storedView(const Layout& layout) {
     GameView view;
     for (const auto& [name, sectors] : layout) {
@@ -146,8 +144,6 @@ TEST_F(SaveTest, SavingNothingChangesNothing) {
     EXPECT_EQ(readBytes(img), before);
 }
 
-// 63 records fill the first sector (8 + 63 · 32 = 2024 bytes) and data starts right after it, so any
-// added record pushes the directory into the data.
 struct Growth {
     const char* what;
     std::size_t added;
@@ -160,10 +156,7 @@ void PrintTo(const Growth& c, std::ostream* os) {
 class DirectoryGrowthTest : public SaveTest, public ::testing::WithParamInterface<Growth> {};
 
 TEST_P(DirectoryGrowthTest, MovesTheEntriesInTheWayAndKeepsEveryByte) {
-    Layout full;
-    for (int i = 0; i < 63; ++i) {
-        full.emplace_back("e" + std::to_string(i) + ".dff", 1 + i % 3);
-    }
+    const Layout full = fullFirstSector();
     const auto img = folder / "gta3.img";
     writeVersionTwo(img, versionTwoChain(full));
     ASSERT_EQ(recordsOf(img).front().offset, 1u);
@@ -171,7 +164,7 @@ TEST_P(DirectoryGrowthTest, MovesTheEntriesInTheWayAndKeepsEveryByte) {
     {
         Archive archive = Archive::open(*fs, img);
         for (std::size_t i = 0; i < GetParam().added; ++i) {
-            const std::string name = "n" + std::to_string(i) + ".txd";
+            const std::string name = numberedName("n", i, ".txd");
             archive.import(file(name, patterned(700 + i, static_cast<unsigned>(i))));
             expected[name] = padded(patterned(700 + i, static_cast<unsigned>(i)));
         }

@@ -30,25 +30,22 @@ struct ArchiveState {
 
 struct Scenario {
     const char* what;
-    std::function<void(const TempFolder&)> build;           // the archive and the files to import
+    std::function<void(const TempFolder&)> build;            // the archive and the files to import
     std::function<void(const TempFolder&, FileSystem&)> act; // what gets interrupted
 };
 
-void PrintTo(const Scenario& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Scenario& c, std::ostream* os) {
+    *os << c.what;
+}
 
-std::filesystem::path archiveIn(const TempFolder& folder) { return folder / "gta3.img"; }
+std::filesystem::path archiveIn(const TempFolder& folder) {
+    return folder / "gta3.img";
+}
 
 ArchiveState stateOf(const TempFolder& folder) {
     const auto directory = folder / "gta3.dir";
-    return {readBytes(archiveIn(folder)), std::filesystem::exists(directory) ? readBytes(directory) : Bytes{}};
-}
-
-std::vector<std::pair<std::string, std::uint32_t>> fullFirstSector() {
-    std::vector<std::pair<std::string, std::uint32_t>> entries;
-    for (int i = 0; i < 63; ++i) {
-        entries.emplace_back("e" + std::to_string(i) + ".dff", 1 + i % 3);
-    }
-    return entries;
+    return {readBytes(archiveIn(folder)),
+            std::filesystem::exists(directory) ? readBytes(directory) : Bytes{}};
 }
 
 void importFiles(const TempFolder& folder) {
@@ -88,7 +85,8 @@ const Scenario scenarios[] = {
      runImportScript},
     {"version 2 rebuild",
      [](const TempFolder& folder) {
-         writeVersionTwo(archiveIn(folder), {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}, {"c.col", 9, 1}});
+         writeVersionTwo(archiveIn(folder),
+                         {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}, {"c.col", 9, 1}});
      },
      rebuild},
     {"version 1 rebuild",
@@ -132,9 +130,11 @@ protected:
         EXPECT_TRUE(state == oldState || state == newState) << where;
         SilentReport report;
         EXPECT_EQ(runCommandLine({"-check", archiveIn(folder)}, *fs, report), exitSuccess) << where;
-        const auto left = std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
+        const auto left =
+            std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
         for (const auto& path : left) {
-            EXPECT_EQ(path.extension() == ".journal" || path.extension() == ".neu", false) << path << " " << where;
+            EXPECT_EQ(path.extension() == ".journal" || path.extension() == ".neu", false)
+                << path << " " << where;
         }
         return state == newState;
     }
@@ -150,8 +150,9 @@ TEST_P(FaultTest, EveryInterruptionRecoversToTheOldOrTheNewArchive) {
         for (std::size_t failAt = 0; failAt <= changes; ++failAt) {
             const TempFolder folder;
             interrupt(folder, failAt, crash);
-            expectOldOrNewAfterRecovery(folder, "crash " + std::to_string(static_cast<int>(crash)) + " at change " +
-                                                    std::to_string(failAt) + " of " + std::to_string(changes));
+            expectOldOrNewAfterRecovery(folder, "crash " + std::to_string(static_cast<int>(crash)) +
+                                                    " at change " + std::to_string(failAt) + " of " +
+                                                    std::to_string(changes));
         }
     }
 }
