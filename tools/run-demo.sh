@@ -12,6 +12,8 @@ program="$demo/Velmora/Velmora.exe"
 echo "Demo folder: $demo (game folder: $demo/GTA San Andreas)"
 
 if [ -n "${DISPLAY:-}" ]; then
+    # The tests let Wine frame the windows itself; on a real display the window manager does that.
+    "$root/tools/wine-run.sh" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
     exec "$root/tools/wine-run.sh" "$program"
 fi
 

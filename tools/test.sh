@@ -11,6 +11,8 @@ ctest --test-dir "$root/build/native" --output-on-failure -j "$jobs"
 export VELMORA_WINEPREFIX="$root/build/wineprefix"
 "$root/tools/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 WINEPREFIX=$VELMORA_WINEPREFIX wineserver -p
+# Xvfb has no window manager: Wine then frames the windows itself instead of waiting for one.
+"$root/tools/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 trap 'WINEPREFIX=$VELMORA_WINEPREFIX wineserver -k || true' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$root/build/windows" --output-on-failure -j "$jobs"

@@ -25,17 +25,22 @@ for _ in $(seq 1 60); do
 done
 [ -n "$window" ] || fail "the terms window did not appear"
 
-# Without a window manager the X window is the client area: 486 x 178 as designed.
+# Wine draws the frame itself into the X window: equal borders left, right and below, the caption above
+# the designed client area of 486 x 178.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 486 ] && [ "$HEIGHT" = 178 ] || fail "client area is ${WIDTH}x${HEIGHT}, not 486x178"
+border=$(((WIDTH - 486) / 2))
+caption=$((HEIGHT - 178 - border))
+((border >= 0 && caption > border)) || fail "window of ${WIDTH}x${HEIGHT} has no room for a 486x178 client area"
+# click <x> <y>: a click at a point of the client area.
+click() { xdotool mousemove --window "$window" $((border + $1)) $((caption + $2)) click 1; }
 sleep 1
 import -window "$window" "$shots/terms-window.png"
 
 # Tick the first consent box, then leave.
-xdotool mousemove --window "$window" 309 23 click 1
+click 309 23
 sleep 1
 import -window "$window" "$shots/terms-window-consent.png"
-xdotool mousemove --window "$window" 338 147 click 1
+click 338 147
 
 for _ in $(seq 1 40); do
     if ! kill -0 $pid 2>/dev/null; then

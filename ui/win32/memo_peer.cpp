@@ -56,17 +56,13 @@ std::wstring MemoPeer::nativeText() const {
 void MemoPeer::propertyChanged(Property what) {
     if (what == Property::Enabled)
         SendMessageW(handle(), EM_SETREADONLY, memo_.readOnly(), 0);
-    if (what != Property::Text) {
-        ChildWindowPeer::propertyChanged(what);
-        return;
-    }
-    writing_ = true;
     ChildWindowPeer::propertyChanged(what);
-    writing_ = false;
 }
 
+// A multi-line box sends no change notice for text set through WM_SETTEXT, so the model's own writes do
+// not come back here; only the player's edits do.
 void MemoPeer::command(WORD code) {
-    if (code == EN_CHANGE && !writing_)
+    if (code == EN_CHANGE)
         memo_.textEditedByPeer(platform::toUtf8(nativeWindowText(handle())));
     else
         ChildWindowPeer::command(code);

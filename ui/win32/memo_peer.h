@@ -17,8 +17,6 @@ protected:
 
 private:
     Memo& memo_;
-    // Set while the model's text is written into the box, whose change notice must not echo back.
-    bool writing_ = false;
 };
 
 } // namespace velmora::ui::win32

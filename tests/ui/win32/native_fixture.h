@@ -1,0 +1,38 @@
+#pragma once
+// One model window with native peers on the real message loop, for the peer and loop tests.
+
+#include "ui/application.h"
+#include "ui/fake/scripted_dialogs.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/native_peer.h"
+#include "ui/win32/win32_peer_factory.h"
+#include "ui/window.h"
+
+#include <windows.h>
+
+namespace velmora::testing {
+
+inline HWND handleOf(const ui::Control& control) {
+    auto* peer = dynamic_cast<ui::win32::NativePeer*>(control.peer());
+    return peer ? peer->handle() : nullptr;
+}
+
+struct NativeFixture {
+    NativeFixture() { app.setPeerFactory(&peers); }
+
+    // Handles messages until the time is up or the application ends; returns whether it ended.
+    bool runFor(UINT ms) {
+        const UINT_PTR watchdog =
+            SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
+        const int code = loop.run();
+        KillTimer(nullptr, watchdog);
+        return code == 0;
+    }
+
+    ui::win32::Win32EventLoop loop;
+    ui::ScriptedDialogs dialogs;
+    ui::win32::Win32PeerFactory peers;
+    ui::Application app{loop, dialogs};
+};
+
+} // namespace velmora::testing
