@@ -6,11 +6,8 @@
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/win32/wide_string.h"
+#include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
-#include "ui/fake/scripted_dialogs.h"
-#include "ui/win32/message_loop.h"
-#include "ui/win32/native_peer.h"
-#include "ui/win32/win32_peer_factory.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +18,7 @@
 namespace velmora::app {
 namespace {
 
-HWND handleOf(const ui::Control& control) {
-    auto* peer = dynamic_cast<ui::win32::NativePeer*>(control.peer());
-    return peer ? peer->handle() : nullptr;
-}
+using testing::handleOf;
 
 std::string windowText(HWND hwnd) {
     wchar_t text[256] = {};

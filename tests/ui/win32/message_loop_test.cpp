@@ -1,7 +1,7 @@
 // The native clock keeps the model's timing rules: ticks only between handlers, a pause holds ticks and
 // input but not painting, and a timer enabled inside a handler waits a full interval after it.
 
-#include "tests/ui/win32/native_fixture.h"
+#include "tests/support/native_loop.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/timer.h"

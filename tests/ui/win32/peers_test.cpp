@@ -1,6 +1,6 @@
 // The native peers follow the model, and what the player does natively reaches the model.
 
-#include "tests/ui/win32/native_fixture.h"
+#include "tests/support/native_loop.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/label.h"

@@ -1,5 +1,5 @@
 #pragma once
-// One model window with native peers on the real message loop, for the peer and loop tests.
+// Helpers for tests that run model windows with native peers on the real message loop.
 
 #include "ui/application.h"
 #include "ui/fake/scripted_dialogs.h"
@@ -17,17 +17,19 @@ inline HWND handleOf(const ui::Control& control) {
     return peer ? peer->handle() : nullptr;
 }
 
+// Handles messages until the time is up or the application ends; returns whether it ended.
+inline bool runFor(ui::win32::Win32EventLoop& loop, UINT ms) {
+    const UINT_PTR watchdog =
+        SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
+    const int code = loop.run();
+    KillTimer(nullptr, watchdog);
+    return code == 0;
+}
+
+// A bare application with native peers and scripted message boxes.
 struct NativeFixture {
     NativeFixture() { app.setPeerFactory(&peers); }
-
-    // Handles messages until the time is up or the application ends; returns whether it ended.
-    bool runFor(UINT ms) {
-        const UINT_PTR watchdog =
-            SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
-        const int code = loop.run();
-        KillTimer(nullptr, watchdog);
-        return code == 0;
-    }
+    bool runFor(UINT ms) { return testing::runFor(loop, ms); }
 
     ui::win32::Win32EventLoop loop;
     ui::ScriptedDialogs dialogs;

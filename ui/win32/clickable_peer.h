@@ -1,0 +1,30 @@
+#pragma once
+// Buttons and check boxes: the native control reports the press, the model decides what it does.
+
+#include "ui/win32/child_window_peer.h"
+
+namespace velmora::ui::win32 {
+
+template <class Model> class ClickablePeer : public ChildWindowPeer {
+public:
+    ClickablePeer(Model& model, GdiCache& gdi, DWORD kindStyle)
+        : ChildWindowPeer(model, gdi, {L"BUTTON", static_cast<DWORD>(WS_TABSTOP | BS_NOTIFY) | kindStyle})
+        , model_(model) {
+        propertyChanged(Property::Text);
+    }
+
+    void command(WORD code) override {
+        if (code == BN_CLICKED)
+            model_.click();
+        else
+            ChildWindowPeer::command(code);
+    }
+
+protected:
+    Model& model() const { return model_; }
+
+private:
+    Model& model_;
+};
+
+} // namespace velmora::ui::win32
