@@ -1,0 +1,54 @@
+# Shared steps of the end-to-end scripts: start the program under Wine, find its windows by title, click
+# into a client area, wait for the program to end. Sourced, not run.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_program <exe>: starts it in the background; it is killed when the script exits.
+start_program() {
+    "$root/tools/wine-run.sh" "$1" &
+    program_pid=$!
+    trap 'kill $program_pid 2>/dev/null || true' EXIT
+}
+
+# wait_for_window <title regex>: prints the X window id once such a window is visible.
+wait_for_window() {
+    local id
+    for _ in $(seq 1 60); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+
+# client_origin <window> <client width> <client height>: Wine draws the frame into the X window, with
+# equal borders left, right and below and the caption above; sets border and caption.
+client_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    border=$(((WIDTH - $2) / 2))
+    caption=$((HEIGHT - $3 - border))
+    ((border >= 0 && caption > border)) || fail "a window of ${WIDTH}x${HEIGHT} has no room for a $2x$3 client area"
+}
+
+# click <window> <x> <y>: a click at a point of the client area measured by client_origin.
+click() {
+    xdotool mousemove --window "$1" $((border + $2)) $((caption + $3)) click 1
+}
+
+# wait_for_end: succeeds when the program ends with exit code 0 within 20 seconds.
+wait_for_end() {
+    for _ in $(seq 1 40); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            return
+        fi
+        sleep 0.5
+    done
+    return 1
+}
