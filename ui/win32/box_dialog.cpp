@@ -149,7 +149,6 @@ void BoxSession::initialise(HWND dialog) {
     // Played as the box appears, as the system's own boxes do; MessageBeep returns at once and follows
     // the player's sound scheme.
     MessageBeep(box_.sound);
-    SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(box_.defaultButton), 0);
     SetFocus(GetDlgItem(dialog, box_.defaultButton));
 }
 
