@@ -12,11 +12,15 @@ namespace velmora::imgarchive {
 namespace {
 
 std::string thousands(std::uint64_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, ".");
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += '.';
+        }
+        grouped += digits[i];
     }
-    return digits;
+    return grouped;
 }
 
 Bytes readWholeFile(File& file, const std::filesystem::path& path) {
@@ -29,8 +33,9 @@ Bytes readWholeFile(File& file, const std::filesystem::path& path) {
                            " Bytes, erlaubt sind höchstens " +
                            thousands(std::uint64_t{largestEntrySectors} * sectorBytes) + " Bytes");
     }
-    Bytes content(static_cast<std::size_t>(size));
-    file.read(0, content);
+    // Read straight into whole sectors, as the archive stores it.
+    Bytes content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
+    file.read(0, std::span(content).first(static_cast<std::size_t>(size)));
     return content;
 }
 
@@ -69,13 +74,16 @@ Archive::Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files)
     : fs_(&fs)
     , paths_(std::move(paths))
     , files_(std::move(files))
-    , image_(readDirectory(files_)) {
-    const auto breaches = findBreaches(image_);
+    , image_(readDirectory(files_))
+    , appendAt_(appendSector(image_)) {
+    RulesCheck check = checkReadingRules(image_);
+    const auto& breaches = check.breaches;
     if (!breaches.empty()) {
         throw ArchiveError("Das Archiv verletzt schon die Leseregeln des Spiels und wird nicht verändert: " +
                            breaches.front() + " (" + std::to_string(breaches.size()) +
                            " Verstöße; Einzelheiten mit SparkCS -check, Reparatur mit SparkCS -rebuild)");
     }
+    names_ = std::move(check.names);
 }
 
 Bytes Archive::readEntry(const Record& record) {
@@ -97,11 +105,10 @@ ImportResult Archive::import(const std::filesystem::path& file) {
         queuedSectors += sameName(p.name, name) ? 0 : sectorsFor(p.content.size());
     }
     // A rough bound that ignores a possible directory growth; save() checks exactly.
-    if (appendSector(image_) + queuedSectors + sectorsFor(entry.content.size()) > fourGiBSector) {
+    if (appendAt_ + queuedSectors + sectorsFor(entry.content.size()) > fourGiBSector) {
         throw ArchiveError("Kein Platz mehr: mit " + name + " würde das Archiv größer als 4 GiB");
     }
-    const bool replaces =
-        std::ranges::any_of(image_.records, [&](const Record& r) { return sameName(r.name, name); });
+    const bool replaces = names_.find(name).has_value();
     if (queued != pending_.end()) {
         *queued = std::move(entry);
     } else {
@@ -115,19 +122,21 @@ void Archive::save() {
         throw ArchiveError("Das Archiv muss neu geöffnet werden: ein abgebrochenes Speichern wird erst dann "
                            "zurückgenommen");
     }
-    const SavePlan plan = planSave(image_, pending_, [this](const Record& r) { return readEntry(r); });
+    SavePlan plan = planSave(image_, names_, pending_, [this](const Record& r) { return readEntry(r); });
     if (plan.writes.empty()) {
         return;
     }
     // A last guard: a layout fault of this program must never reach the player's archive.
-    const auto breaches = findBreaches(plan.result);
-    if (!breaches.empty()) {
+    RulesCheck check = checkReadingRules(plan.result);
+    if (!check.breaches.empty()) {
         throw ArchiveError(
             "Interner Fehler, Archiv nicht verändert: die neue Anordnung verletzt eine Leseregel: " +
-            breaches.front());
+            check.breaches.front());
     }
     commit(plan);
-    image_ = plan.result;
+    image_ = std::move(plan.result);
+    names_ = std::move(check.names);
+    appendAt_ = appendSector(image_);
     pending_.clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include "imgarchive/directory_image.h"
 #include "imgarchive/file_system.h"
+#include "imgarchive/name_index.h"
 #include "imgarchive/save_plan.h"
 
 #include <filesystem>
@@ -47,6 +48,8 @@ private:
     ArchivePaths paths_;
     ArchiveFiles files_;
     DirectoryImage image_;
+    NameIndex names_;
+    std::uint64_t appendAt_;
     std::vector<PendingEntry> pending_;
     bool unrecovered_ = false;
 };

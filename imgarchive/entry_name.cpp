@@ -9,19 +9,19 @@ namespace {
 
 constexpr std::size_t lastDotIndex = 20;
 
-char folded(char c) {
+} // namespace
+
+char foldedChar(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-} // namespace
-
 bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return folded(x) == folded(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return foldedChar(x) == foldedChar(y); });
 }
 
 std::string foldedName(std::string_view name) {
     std::string result(name);
-    std::ranges::transform(result, result.begin(), folded);
+    std::ranges::transform(result, result.begin(), foldedChar);
     return result;
 }
 

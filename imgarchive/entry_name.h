@@ -10,6 +10,7 @@ namespace velmora::imgarchive {
 // Name of the records that cover sectors no entry uses any more. It has no dot, so the game skips it.
 inline constexpr std::string_view freeSpaceName = "__free__";
 
+char foldedChar(char c);
 bool sameName(std::string_view a, std::string_view b);
 std::string foldedName(std::string_view name);
 // True when the game skips the record outright: no dot, or the dot past index 20.

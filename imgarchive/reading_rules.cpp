@@ -1,10 +1,10 @@
 #include "imgarchive/reading_rules.h"
 
 #include "imgarchive/entry_name.h"
+#include "imgarchive/name_index.h"
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace velmora::imgarchive {
 namespace {
@@ -21,8 +21,8 @@ std::string sectors(const Record& record) {
     return "Sektoren " + std::to_string(record.offset) + "–" + std::to_string(record.end());
 }
 
-void findDuplicatesAndGaps(const DirectoryImage& image, std::vector<std::string>& breaches) {
-    std::unordered_map<std::string, std::size_t> firstWithName;
+void findDuplicatesAndGaps(const DirectoryImage& image, NameIndex& firstWithName,
+                           std::vector<std::string>& breaches) {
     const Record* previousInChain = nullptr;
     for (std::size_t i = 0; i < image.records.size(); ++i) {
         const Record& record = image.records[i];
@@ -30,11 +30,10 @@ void findDuplicatesAndGaps(const DirectoryImage& image, std::vector<std::string>
             previousInChain = nullptr;
             continue;
         }
-        const auto [first, isNew] = firstWithName.emplace(foldedName(record.name), i);
-        if (!isNew) {
+        if (const auto first = firstWithName.add(record.name, i)) {
             // The game ignores the duplicate and links across it.
             breaches.push_back("Doppelter Name " + quoted(record) + ": Eintrag " + std::to_string(i + 1) +
-                               " wiederholt Eintrag " + std::to_string(first->second + 1) +
+                               " wiederholt Eintrag " + std::to_string(*first + 1) +
                                " (das Spiel liest nur den ersten)");
             continue;
         }
@@ -52,7 +51,11 @@ void findOverlaps(const DirectoryImage& image, std::vector<std::string>& breache
     std::vector<std::size_t> byOffset(image.records.size());
     std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
     std::erase_if(byOffset, [&](std::size_t i) { return image.records[i].size == 0; });
-    std::ranges::stable_sort(byOffset, {}, [&](std::size_t i) { return image.records[i].offset; });
+    const auto offsetOf = [&](std::size_t i) { return image.records[i].offset; };
+    // Data in directory order, as in stock archives, needs no sorting.
+    if (!std::ranges::is_sorted(byOffset, {}, offsetOf)) {
+        std::ranges::stable_sort(byOffset, {}, offsetOf);
+    }
     const Record* reachingFurthest = nullptr;
     for (const std::size_t i : byOffset) {
         const Record& record = image.records[i];
@@ -92,12 +95,17 @@ void findOutOfBounds(const DirectoryImage& image, std::vector<std::string>& brea
 
 } // namespace
 
+RulesCheck checkReadingRules(const DirectoryImage& image) {
+    RulesCheck check;
+    check.names.reserve(image.records.size());
+    findDuplicatesAndGaps(image, check.names, check.breaches);
+    findOverlaps(image, check.breaches);
+    findOutOfBounds(image, check.breaches);
+    return check;
+}
+
 std::vector<std::string> findBreaches(const DirectoryImage& image) {
-    std::vector<std::string> breaches;
-    findDuplicatesAndGaps(image, breaches);
-    findOverlaps(image, breaches);
-    findOutOfBounds(image, breaches);
-    return breaches;
+    return checkReadingRules(image).breaches;
 }
 
 } // namespace velmora::imgarchive

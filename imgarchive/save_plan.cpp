@@ -11,8 +11,18 @@ namespace {
 
 struct Appended {
     std::string name;
-    Bytes padded;
+    std::span<const std::uint8_t> padded;
 };
+
+std::span<const std::uint8_t> kept(Bytes bytes, std::vector<Bytes>& storage) {
+    storage.push_back(std::move(bytes));
+    return storage.back();
+}
+
+std::span<const std::uint8_t> paddedContent(const Bytes& content, std::vector<Bytes>& storage) {
+    return content.size() % sectorBytes == 0 ? std::span<const std::uint8_t>(content)
+                                             : kept(padToSectors(content), storage);
+}
 
 Record freeSpace(std::uint64_t offset, std::uint64_t size) {
     return Record{std::string(freeSpaceName), static_cast<std::uint32_t>(offset),
@@ -20,17 +30,16 @@ Record freeSpace(std::uint64_t offset, std::uint64_t size) {
 }
 
 // Frees the old places of replaced entries and queues the new contents.
-std::vector<Appended> replaceOrAdd(std::vector<Record>& records, std::set<std::size_t>& changed,
-                                   const std::vector<PendingEntry>& pending) {
+std::vector<Appended> replaceOrAdd(std::vector<Record>& records, const NameIndex& names,
+                                   std::set<std::size_t>& changed, const std::vector<PendingEntry>& pending,
+                                   std::vector<Bytes>& storage) {
     std::vector<Appended> appended;
     for (const PendingEntry& entry : pending) {
-        const auto old =
-            std::ranges::find_if(records, [&](const Record& r) { return sameName(r.name, entry.name); });
-        if (old != records.end()) {
-            *old = freeSpace(old->offset, old->size);
-            changed.insert(static_cast<std::size_t>(old - records.begin()));
+        if (const auto old = names.find(entry.name)) {
+            records[*old] = freeSpace(records[*old].offset, records[*old].size);
+            changed.insert(*old);
         }
-        appended.push_back({entry.name, padToSectors(entry.content)});
+        appended.push_back({entry.name, paddedContent(entry.content, storage)});
     }
     return appended;
 }
@@ -38,7 +47,8 @@ std::vector<Appended> replaceOrAdd(std::vector<Record>& records, std::set<std::s
 // Clears the sectors a grown version 2 directory needs: free space there shrinks, entries there move to
 // the end. Repeats because every moved entry adds a record.
 void makeRoomForDirectory(std::vector<Record>& records, std::set<std::size_t>& changed,
-                          std::vector<Appended>& appended, const EntryReader& readEntry) {
+                          std::vector<Appended>& appended, const EntryReader& readEntry,
+                          std::vector<Bytes>& storage) {
     for (bool moved = true; moved;) {
         moved = false;
         // One more record than appended: the separator the chain may need.
@@ -51,7 +61,7 @@ void makeRoomForDirectory(std::vector<Record>& records, std::set<std::size_t>& c
             if (isFreeSpace(record.name)) {
                 record = record.end() > needed ? freeSpace(needed, record.end() - needed) : freeSpace(0, 0);
             } else {
-                appended.push_back({record.name, readEntry(record)});
+                appended.push_back({record.name, kept(readEntry(record), storage)});
                 record = freeSpace(0, 0);
                 moved = true;
             }
@@ -62,11 +72,13 @@ void makeRoomForDirectory(std::vector<Record>& records, std::set<std::size_t>& c
 
 // The records to write, grouped into runs of neighbours so each run is one write.
 void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
-                         const std::set<std::size_t>& changed, std::vector<PlannedWrite>& writes) {
+                         const std::set<std::size_t>& changed, std::vector<PlannedWrite>& writes,
+                         std::vector<Bytes>& storage) {
     const FileRole role = result.version == ArchiveVersion::v2 ? FileRole::data : FileRole::directory;
     if (result.version == ArchiveVersion::v2 && result.records.size() != oldCount) {
         writes.push_back(
-            {role, 0, encodeVersionTwoHeader(static_cast<std::uint32_t>(result.records.size()))});
+            {role, 0,
+             kept(encodeVersionTwoHeader(static_cast<std::uint32_t>(result.records.size())), storage)});
     }
     std::vector<std::size_t> indices(changed.begin(), changed.end());
     for (std::size_t i = oldCount; i < result.records.size(); ++i) {
@@ -77,13 +89,13 @@ void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
         while (last + 1 < indices.size() && indices[last + 1] == indices[last] + 1) {
             ++last;
         }
-        PlannedWrite write{role, firstRecordAt(result.version) + indices[first] * recordBytes, {}};
-        write.bytes.resize((last - first + 1) * recordBytes);
+        Bytes run((last - first + 1) * recordBytes);
         for (std::size_t i = first; i <= last; ++i) {
             encodeRecord(result.version, result.records[indices[i]],
-                         std::span(write.bytes).subspan((i - first) * recordBytes, recordBytes));
+                         std::span(run).subspan((i - first) * recordBytes, recordBytes));
         }
-        writes.push_back(std::move(write));
+        writes.push_back({role, firstRecordAt(result.version) + indices[first] * recordBytes,
+                          kept(std::move(run), storage)});
         first = last + 1;
     }
 }
@@ -104,8 +116,8 @@ Bytes padToSectors(std::span<const std::uint8_t> content) {
     return padded;
 }
 
-SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>& pending,
-                  const EntryReader& readEntry) {
+SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
+                  const std::vector<PendingEntry>& pending, const EntryReader& readEntry) {
     SavePlan plan;
     if (pending.empty()) {
         plan.result = current;
@@ -113,19 +125,19 @@ SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>
     }
     std::vector<Record> records = current.records;
     std::set<std::size_t> changed;
-    std::vector<Appended> appended = replaceOrAdd(records, changed, pending);
+    std::vector<Appended> appended = replaceOrAdd(records, currentNames, changed, pending, plan.storage);
     std::uint64_t next = appendSector(current);
     if (current.version == ArchiveVersion::v2) {
-        makeRoomForDirectory(records, changed, appended, readEntry);
+        makeRoomForDirectory(records, changed, appended, readEntry, plan.storage);
         next = std::max(next, directorySectors(records.size() + appended.size() + 1));
     }
     if (!records.empty() && !gameSkips(records.back().name) && records.back().end() != next) {
         records.push_back(freeSpace(next, 0));
     }
-    for (Appended& entry : appended) {
+    for (const Appended& entry : appended) {
         const std::uint64_t size = entry.padded.size() / sectorBytes;
         records.push_back({entry.name, static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(size)});
-        plan.writes.push_back({FileRole::data, next * sectorBytes, std::move(entry.padded)});
+        plan.writes.push_back({FileRole::data, next * sectorBytes, entry.padded});
         next += size;
     }
     if (next > fourGiBSector) {
@@ -133,7 +145,7 @@ SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>
             "Speichern nicht möglich: das Archiv würde größer als 4 GiB, die das Spiel lesen kann");
     }
     plan.result = DirectoryImage{current.version, std::move(records), next * sectorBytes};
-    planDirectoryWrites(plan.result, current.records.size(), changed, plan.writes);
+    planDirectoryWrites(plan.result, current.records.size(), changed, plan.writes, plan.storage);
     return plan;
 }
 

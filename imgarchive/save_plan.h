@@ -11,6 +11,7 @@
 
 #include "imgarchive/directory_image.h"
 #include "imgarchive/journal.h"
+#include "imgarchive/name_index.h"
 
 #include <functional>
 #include <string>
@@ -20,13 +21,15 @@ namespace velmora::imgarchive {
 
 struct PendingEntry {
     std::string name;
-    Bytes content;
+    Bytes content; // padded to whole sectors already saves a copy of it
 };
 
+// The bytes point into the pending entries or into the plan's own storage, so the plan is only good
+// while the entries it was made from are unchanged.
 struct PlannedWrite {
     FileRole file = FileRole::data;
     std::uint64_t offset = 0;
-    Bytes bytes;
+    std::span<const std::uint8_t> bytes;
 
     std::uint64_t end() const { return offset + bytes.size(); }
 };
@@ -34,14 +37,16 @@ struct PlannedWrite {
 struct SavePlan {
     DirectoryImage result;
     std::vector<PlannedWrite> writes;
+    std::vector<Bytes> storage; // directory records and moved entries
 };
 
 using EntryReader = std::function<Bytes(const Record&)>;
 
-// `current` must obey the reading rules; so does `result`. `readEntry` fetches the bytes of an entry
-// that has to move out of the directory's way. Throws ArchiveError when the result would reach 4 GiB.
-SavePlan planSave(const DirectoryImage& current, const std::vector<PendingEntry>& pending,
-                  const EntryReader& readEntry);
+// `current` must obey the reading rules, and `currentNames` index it; `result` obeys the rules too.
+// `readEntry` fetches the bytes of an entry that has to move out of the directory's way. Throws ArchiveError
+// when the result would reach 4 GiB.
+SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
+                  const std::vector<PendingEntry>& pending, const EntryReader& readEntry);
 
 // The first sector after everything the archive holds now: where appended data goes.
 std::uint64_t appendSector(const DirectoryImage& image);
