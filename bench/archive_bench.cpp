@@ -132,6 +132,8 @@ Imports writeImports(FileSystem& fs, const std::filesystem::path& folder,
         const auto path = folder / "import" / name;
         const auto file = fs.open(path, OpenMode::create);
         file->write(0, Bytes(length, static_cast<std::uint8_t>(0xA0 + i)));
+        // On the device before any timing starts, so no measured flush writes them out as well.
+        file->flush();
         imports.files.push_back(path);
         imports.bytes += length;
     }

@@ -11,10 +11,6 @@ constexpr std::size_t lastDotIndex = 20;
 
 } // namespace
 
-char foldedChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return foldedChar(x) == foldedChar(y); });
 }

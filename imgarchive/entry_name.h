@@ -10,7 +10,10 @@ namespace velmora::imgarchive {
 // Name of the records that cover sectors no entry uses any more. It has no dot, so the game skips it.
 inline constexpr std::string_view freeSpaceName = "__free__";
 
-char foldedChar(char c);
+// Inline: it runs for every character of every name while an index of 16,000 names is built.
+constexpr char foldedChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 bool sameName(std::string_view a, std::string_view b);
 std::string foldedName(std::string_view name);
 // True when the game skips the record outright: no dot, or the dot past index 20.
