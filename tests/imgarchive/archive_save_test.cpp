@@ -69,9 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, RoundTripTest, ::testing::Values(ArchiveVersi
                              return version.param == ArchiveVersion::v1 ? "v1" : "v2";
                          });
 
+// Replacements of stock entries; "a.dff" is the first record and has one sector, "c.col" three.
 struct Replacement {
     const char* what;
-    std::size_t bytes; // the stock entry c.col has 3 sectors
+    const char* fileName;
+    const char* entry;
+    std::size_t bytes;
 };
 
 void PrintTo(const Replacement& c, std::ostream* os) {
@@ -86,35 +89,23 @@ TEST_P(ReplaceTest, ReplacesTheEntryAndKeepsItsNeighbours) {
     const Bytes content = patterned(GetParam().bytes, 9);
     {
         Archive archive = Archive::open(*fs, img);
-        archive.import(file("c.col", content));
+        archive.import(file(GetParam().fileName, content));
         archive.save();
     }
     GameView expected = storedView(stock);
-    expected["c.col"] = padded(content);
+    expected[GetParam().entry] = padded(content);
     EXPECT_EQ(gameView(img), expected);
     expectReadable(img);
+    const std::string entry = GetParam().entry;
     const auto records = recordsOf(img);
-    EXPECT_EQ(std::ranges::count_if(records, [](const Record& r) { return sameName(r.name, "c.col"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(records, [&](const Record& r) { return sameName(r.name, entry); }), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceTest,
-                         ::testing::Values(Replacement{"smaller", 2048 + 1}, Replacement{"equal", 3 * 2048},
-                                           Replacement{"bigger", 7 * 2048 + 100}));
-
-TEST_F(SaveTest, LetterCaseDoesNotMakeASecondEntry) {
-    const auto img = folder / "gta3.img";
-    writeVersionTwo(img, versionTwoChain(stock));
-    const Bytes content = patterned(50, 4);
-    {
-        Archive archive = Archive::open(*fs, img);
-        archive.import(file("A.DFF", content));
-        archive.save();
-    }
-    GameView expected = storedView(stock);
-    expected["a.dff"] = padded(content);
-    EXPECT_EQ(gameView(img), expected);
-    expectReadable(img);
-}
+                         ::testing::Values(Replacement{"smaller", "c.col", "c.col", 2048 + 1},
+                                           Replacement{"equal", "c.col", "c.col", 3 * 2048},
+                                           Replacement{"bigger", "c.col", "c.col", 7 * 2048 + 100},
+                                           Replacement{"other letter case", "A.DFF", "a.dff", 50}));
 
 TEST_F(SaveTest, TheLastImportOfANameWins) {
     const auto img = folder / "gta3.img";

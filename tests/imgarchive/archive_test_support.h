@@ -3,6 +3,7 @@
 // archive to compare against.
 
 #include "imgarchive/archive.h"
+#include "imgarchive/report.h"
 #include "tests/imgarchive/archive_builder.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,13 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<FileSystem> fs = makeNativeFileSystem();
+};
+
+// Keeps every line the program reports.
+class RecordingReport final : public Report {
+public:
+    void line(std::string_view text) override { lines.emplace_back(text); }
+    std::vector<std::string> lines;
 };
 
 // `content` as the archive stores it: padded with zeros to whole sectors.

@@ -16,12 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class RecordingReport final : public Report {
-public:
-    void line(std::string_view text) override { lines.emplace_back(text); }
-    std::vector<std::string> lines;
-};
-
 class CommandLineTest : public ArchiveFixture {
 protected:
     CommandLineTest() { writeVersionTwo(img, versionTwoChain({{"androm.dff", 2}, {"at400.txd", 1}})); }

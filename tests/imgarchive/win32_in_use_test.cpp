@@ -16,12 +16,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class RecordingReport final : public Report {
-public:
-    void line(std::string_view text) override { lines.emplace_back(text); }
-    std::vector<std::string> lines;
-};
-
 class InUseTest : public ArchiveFixture {
 protected:
     InUseTest() { writeVersionTwo(img, versionTwoChain({{"androm.dff", 2}})); }

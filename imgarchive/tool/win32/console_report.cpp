@@ -2,6 +2,7 @@
 // a file) gets the UTF-8 bytes.
 
 #include "imgarchive/tool/console.h"
+#include "imgarchive/win32/wide_text.h"
 
 #include <windows.h>
 
@@ -10,17 +11,6 @@
 namespace velmora::imgarchive {
 namespace {
 
-std::wstring wideFromUtf8(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 class Win32ConsoleReport final : public Report {
 public:
     void line(std::string_view text) override {
@@ -28,7 +18,7 @@ public:
         DWORD mode = 0;
         DWORD written = 0;
         if (GetConsoleMode(output_, &mode)) {
-            const std::wstring wide = wideFromUtf8(bytes);
+            const std::wstring wide = wideFrom(CP_UTF8, bytes);
             WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         } else {
             WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
