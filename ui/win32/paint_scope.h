@@ -3,6 +3,8 @@
 // never flickers.
 
 #include "platform/win32/unique_handle.h"
+#include "ui/win32/gdi_handles.h"
+#include "ui/win32/selected_object.h"
 
 #include <windows.h>
 
@@ -41,24 +43,24 @@ public:
 private:
     HDC target_;
     RECT area_;
-    platform::UniqueHandle<HDC, DeleteDC> memory_;
-    platform::UniqueHandle<HGDIOBJ, DeleteObject> bitmap_;
-    HGDIOBJ previousBitmap_ = nullptr;
+    MemoryDc memory_;
+    platform::UniqueHandle<HBITMAP, DeleteObject> bitmap_;
+    // Released first: the bitmap leaves the context before either is deleted.
+    SelectedObject selection_;
 };
 
 inline BufferedPaint::BufferedPaint(HDC target, const RECT& area)
     : target_(target)
     , area_(area)
     , memory_(CreateCompatibleDC(target))
-    , bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)) {
-    previousBitmap_ = SelectObject(memory_.get(), bitmap_.get());
+    , bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top))
+    , selection_(memory_.get(), bitmap_.get()) {
     SetViewportOrgEx(memory_.get(), -area.left, -area.top, nullptr);
 }
 
 inline BufferedPaint::~BufferedPaint() {
     BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, memory_.get(),
            area_.left, area_.top, SRCCOPY);
-    SelectObject(memory_.get(), previousBitmap_);
 }
 
 } // namespace velmora::ui::win32
