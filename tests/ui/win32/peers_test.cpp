@@ -45,12 +45,11 @@ struct Peers : testing::NativeFixture, ::testing::Test {
         window.create();
         window.show();
     }
-    HCURSOR cursorOver(HWND target, HWND over) {
+    // The cursor after the system asks a child control for it; the control passes the question to its
+    // parent first, as every control does.
+    static HCURSOR cursorOver(HWND child) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-        RECT r{};
-        GetWindowRect(over, &r);
-        SetCursorPos(r.left + 2, r.top + 2);
-        SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(over),
+        SendMessageW(child, WM_SETCURSOR, reinterpret_cast<WPARAM>(child),
                      MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         return GetCursor();
     }
@@ -163,8 +162,10 @@ TEST_F(Peers, TheHandCursorShowsWhereTheModelAsksForIt) {
     HWND hwnd = handleOf(window);
     const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
     window.Box.setCursor(Cursor::Hand);
-    EXPECT_EQ(cursorOver(hwnd, handleOf(window.Box)), hand) << "a check box with the hand cursor";
-    EXPECT_NE(cursorOver(hwnd, handleOf(window.Go)), hand) << "a button with the default cursor";
+    EXPECT_EQ(cursorOver(handleOf(window.Box)), hand) << "a check box with the hand cursor";
+    window.Text.setCursor(Cursor::Hand);
+    EXPECT_EQ(cursorOver(handleOf(window.Text)), hand) << "a text box with the hand cursor";
+    EXPECT_NE(cursorOver(handleOf(window.Go)), hand) << "a button with the default cursor";
 
     // Over the label, which has no window of its own, the window decides by the label's place.
     POINT p{window.Title.left() + 3, window.Title.top() + 3};
