@@ -26,22 +26,34 @@ std::string scriptText(FileSystem& fs, const std::filesystem::path& path) {
     return text;
 }
 
+// `script.txt` gets `script.log`; a script that ends in .log itself keeps it and gets another .log.
+std::filesystem::path logPathFor(const std::filesystem::path& script) {
+    if (sameName(displayText(script.extension()), ".log")) {
+        return std::filesystem::path(script) += ".log";
+    }
+    return std::filesystem::path(script).replace_extension(".log");
+}
+
 int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& console) {
-    const auto logPath = std::filesystem::path(script).replace_extension(".log");
+    // Read before the log is created, so nothing can empty the script first.
+    std::string text;
+    std::string unreadable;
+    try {
+        text = scriptText(fs, script);
+    } catch (const ArchiveError& error) {
+        unreadable = error.what();
+    }
     std::optional<LogFileReport> log;
     try {
-        log.emplace(fs, logPath);
+        log.emplace(fs, logPathFor(script));
     } catch (const ArchiveError& error) {
         console.line(std::string("Warnung: kein Protokoll, ") + error.what());
     }
     std::optional<TeeReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + displayText(script));
-    std::string text;
-    try {
-        text = scriptText(fs, script);
-    } catch (const ArchiveError& error) {
-        report.line(std::string("Fehler: das Skript kann nicht gelesen werden: ") + error.what());
+    if (!unreadable.empty()) {
+        report.line("Fehler: das Skript kann nicht gelesen werden: " + unreadable);
         return exitFailure;
     }
     return runScript(fs, text, report) ? exitSuccess : exitFailure;

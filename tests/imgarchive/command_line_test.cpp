@@ -130,6 +130,14 @@ TEST_F(CommandLineTest, AMissingScriptIsAFailure) {
     EXPECT_THAT(console.lines.back(), HasSubstr("das Skript kann nicht gelesen werden"));
 }
 
+TEST_F(CommandLineTest, AScriptNamedLikeItsLogIsNotOverwritten) {
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-close\r\n";
+    const auto path = file("install.log", Bytes(text.begin(), text.end()));
+    EXPECT_EQ(run({"-script", path}), exitSuccess);
+    EXPECT_EQ(readBytes(path), Bytes(text.begin(), text.end()));
+    EXPECT_THAT(readBytes(folder / "install.log.log"), Not(::testing::IsEmpty()));
+}
+
 TEST_F(CommandLineTest, ListShowsEveryRecord) {
     EXPECT_EQ(run({"-list", img}), exitSuccess);
     EXPECT_THAT(console.lines, Contains(HasSubstr("androm.dff")));
