@@ -49,7 +49,7 @@ int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& c
     } catch (const ArchiveError& error) {
         console.line(std::string("Warnung: kein Protokoll, ") + error.what());
     }
-    std::optional<TeeReport> both;
+    std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + displayText(script));
     if (!unreadable.empty()) {

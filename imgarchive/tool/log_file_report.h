@@ -23,20 +23,18 @@ private:
     std::uint64_t length_ = 0;
 };
 
-// Sends every line to two reports.
-class TeeReport final : public Report {
+// Sends every line to the console and to the log. A log that stops taking lines (a full disk) is dropped
+// with a warning on the console: the archive work matters more than its record.
+class ConsoleAndLogReport final : public Report {
 public:
-    TeeReport(Report& first, Report& second)
-        : first_(first)
-        , second_(second) {}
-    void line(std::string_view text) override {
-        first_.line(text);
-        second_.line(text);
-    }
+    ConsoleAndLogReport(Report& console, Report& log)
+        : console_(console)
+        , log_(&log) {}
+    void line(std::string_view text) override;
 
 private:
-    Report& first_;
-    Report& second_;
+    Report& console_;
+    Report* log_;
 };
 
 } // namespace velmora::imgarchive

@@ -1,6 +1,7 @@
 // The SparkCS program run in-process: scripts as the installer writes them, the log beside the script,
 // and -list, -check and -rebuild on hand-made archives.
 
+#include "imgarchive/archive_error.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/command_line.h"
 #include "tests/imgarchive/archive_test_support.h"
@@ -136,6 +137,55 @@ TEST_F(CommandLineTest, AScriptNamedLikeItsLogIsNotOverwritten) {
     EXPECT_EQ(run({"-script", path}), exitSuccess);
     EXPECT_EQ(readBytes(path), Bytes(text.begin(), text.end()));
     EXPECT_THAT(readBytes(folder / "install.log.log"), Not(::testing::IsEmpty()));
+}
+
+// The real file layer, except that log files stop taking writes after the first few, as on a full disk.
+class FullDiskForLogs final : public FileSystem {
+public:
+    explicit FullDiskForLogs(FileSystem& inner)
+        : inner_(inner) {}
+    std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        auto file = inner_.open(path, mode);
+        return path.extension() == ".log" ? std::make_unique<FillingFile>(std::move(file)) : std::move(file);
+    }
+    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        inner_.rename(from, to);
+    }
+    void remove(const std::filesystem::path& path) override { inner_.remove(path); }
+
+private:
+    class FillingFile final : public File {
+    public:
+        explicit FillingFile(std::unique_ptr<File> inner)
+            : inner_(std::move(inner)) {}
+        std::uint64_t size() override { return inner_->size(); }
+        void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
+        void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+            if (++writes_ > 3) {
+                throw FileError(FileErrorKind::other, "script.log", "Datenträger voll");
+            }
+            inner_->write(offset, bytes);
+        }
+        void flush() override { inner_->flush(); }
+        void truncate(std::uint64_t length) override { inner_->truncate(length); }
+
+    private:
+        std::unique_ptr<File> inner_;
+        int writes_ = 0;
+    };
+
+    FileSystem& inner_;
+};
+
+TEST_F(CommandLineTest, ALogThatStopsWorkingDoesNotStopTheScript) {
+    file("androm.txd", patterned(3000, 1));
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-save", "-close"});
+    FullDiskForLogs disk(*fs);
+    EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitSuccess);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Warnung: das Protokoll wird nicht weitergeschrieben")));
+    EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
+    EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
 }
 
 TEST_F(CommandLineTest, ListShowsEveryRecord) {
