@@ -188,6 +188,16 @@ TEST_F(CommandLineTest, ALogThatStopsWorkingDoesNotStopTheScript) {
     EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
 }
 
+TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {
+    const auto german = folder.path() / std::filesystem::path(u8"Straße");
+    std::filesystem::create_directories(german);
+    writeBytes(german / "des_n.txd", patterned(500, 7));
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-import \"" +
+                             scriptTextFromPath(german / "des_n.txd") + "\"\r\n-save\r\n-close\r\n";
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitSuccess);
+    EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
+}
+
 TEST_F(CommandLineTest, ListShowsEveryRecord) {
     EXPECT_EQ(run({"-list", img}), exitSuccess);
     EXPECT_THAT(console.lines, Contains(HasSubstr("androm.dff")));
@@ -250,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenArchive{"overlap", {{"a.dff", 1, 3}, {"x", 0, 0}, {"b.txd", 2, 2}}, "Überlappung"},
         BrokenArchive{"duplicate", {{"a.dff", 1, 1}, {"b.txd", 2, 1}, {"b.txd", 3, 1}}, "Doppelter Name"},
         BrokenArchive{"data in the directory", {{"a.dff", 0, 1}, {"b.txd", 1, 1}}, "liegt im Verzeichnis"}));
+
+TEST_F(ArchiveFixture, RebuildRefusesARecordPastTheEndAndChangesNothing) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain({{"a.dff", 1}, {"b.txd", 3}}));
+    Bytes bytes = readBytes(img);
+    bytes.resize(bytes.size() - sectorBytes);
+    writeBytes(img, bytes);
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines.back(), HasSubstr("reicht über das Dateiende hinaus"));
+    EXPECT_EQ(readBytes(img), bytes);
+    EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {}),
+                ElementsAre(img));
+}
 
 TEST_F(ArchiveFixture, CheckPassesOnAStockLayout) {
     const auto img = folder / "gta3.img";
