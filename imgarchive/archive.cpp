@@ -45,7 +45,7 @@ Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles
     const std::vector<FileRole> roles =
         files.directory ? std::vector{FileRole::data, FileRole::directory} : std::vector{FileRole::data};
     for (const FileRole role : roles) {
-        File& file = role == FileRole::data ? *files.data : files.directoryFile();
+        File& file = files.fileOf(role);
         FileBefore before{role, file.size(), {}};
         for (const PlannedWrite& write : writes) {
             if (write.file != role || write.offset >= before.oldLength) {
@@ -145,7 +145,7 @@ void Archive::commit(const SavePlan& plan) {
     writeJournal(*fs_, paths_, journal);
     try {
         for (const PlannedWrite& write : plan.writes) {
-            fileFor(write.file).write(write.offset, write.bytes);
+            files_.fileOf(write.file).write(write.offset, write.bytes);
         }
         files_.data->flush();
         if (files_.directory) {
@@ -161,10 +161,6 @@ void Archive::commit(const SavePlan& plan) {
         unrecovered_ = false;
         throw;
     }
-}
-
-File& Archive::fileFor(FileRole role) {
-    return role == FileRole::data ? *files_.data : files_.directoryFile();
 }
 
 } // namespace velmora::imgarchive

@@ -42,7 +42,6 @@ public:
 private:
     Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files);
     void commit(const SavePlan& plan);
-    File& fileFor(FileRole role);
 
     FileSystem* fs_;
     ArchivePaths paths_;

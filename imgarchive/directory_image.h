@@ -10,6 +10,9 @@
 
 namespace velmora::imgarchive {
 
+// Which of an archive's files: the data, or the version 1 directory (for version 2 that is the data).
+enum class FileRole : std::uint8_t { data = 0, directory = 1 };
+
 // The files that make up one archive. Version 2 keeps its directory inside `data`; version 1 keeps it in
 // `directory` beside it. The journal and the rebuild's temporary files lie beside `data` too.
 struct ArchivePaths {
@@ -18,6 +21,9 @@ struct ArchivePaths {
 
     // Accepts the data file or, for version 1, its `.dir` file.
     static ArchivePaths of(const std::filesystem::path& given);
+    const std::filesystem::path& pathOf(FileRole role) const {
+        return role == FileRole::data ? data : directory;
+    }
     std::filesystem::path journal() const;
     std::filesystem::path replacement(const std::filesystem::path& file) const;
 };
@@ -36,6 +42,7 @@ struct ArchiveFiles {
     std::unique_ptr<File> directory;
 
     File& directoryFile() { return directory ? *directory : *data; }
+    File& fileOf(FileRole role) { return role == FileRole::data ? *data : directoryFile(); }
 };
 
 // Opens the archive's files after telling its version; refuses version 3, VERF and unknown files.

@@ -63,26 +63,18 @@ std::optional<Journal> readJournal(FileSystem& fs, const ArchivePaths& paths) {
     return decodeJournal(bytes);
 }
 
-const std::filesystem::path& pathOf(const ArchivePaths& paths, FileRole role) {
-    return role == FileRole::data ? paths.data : paths.directory;
-}
-
-File& fileOf(ArchiveFiles& files, FileRole role) {
-    return role == FileRole::data ? *files.data : files.directoryFile();
-}
-
 void restoreFromJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
     ArchiveFiles files;
     for (const FileBefore& before : journal.files) {
         auto& slot = before.role == FileRole::data ? files.data : files.directory;
-        slot = fs.open(pathOf(paths, before.role), OpenMode::readWrite);
+        slot = fs.open(paths.pathOf(before.role), OpenMode::readWrite);
     }
     restoreFiles(journal, files);
 }
 
 void completeReplacement(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
     for (const FileBefore& before : journal.files) {
-        const auto& target = pathOf(paths, before.role);
+        const auto& target = paths.pathOf(before.role);
         const auto replacement = paths.replacement(target);
         if (fs.exists(replacement)) {
             fs.rename(replacement, target);
@@ -166,7 +158,7 @@ void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& jour
 
 void restoreFiles(const Journal& journal, ArchiveFiles& files) {
     for (const FileBefore& before : journal.files) {
-        File& file = fileOf(files, before.role);
+        File& file = files.fileOf(before.role);
         for (const SavedRegion& region : before.regions) {
             file.write(region.offset, region.oldBytes);
         }

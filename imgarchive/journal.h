@@ -18,8 +18,6 @@
 
 namespace velmora::imgarchive {
 
-enum class FileRole : std::uint8_t { data = 0, directory = 1 };
-
 struct SavedRegion {
     std::uint64_t offset = 0;
     Bytes oldBytes;
