@@ -142,7 +142,15 @@ void Archive::save() {
 
 void Archive::commit(const SavePlan& plan) {
     const Journal journal = rollBackJournalFor(plan.writes, files_);
-    writeJournal(*fs_, paths_, journal);
+    try {
+        writeJournal(*fs_, paths_, journal);
+    } catch (const ArchiveError&) {
+        // Nothing is changed yet; a journal left behind would only be rolled back later for nothing.
+        if (fs_->exists(paths_.journal())) {
+            fs_->remove(paths_.journal());
+        }
+        throw;
+    }
     try {
         for (const PlannedWrite& write : plan.writes) {
             files_.fileOf(write.file).write(write.offset, write.bytes);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace velmora::imgarchive::testing {
@@ -55,9 +56,11 @@ void importFiles(const TempFolder& folder) {
     writeBytes(folder / "other.col", patterned(2048, 4)); // new, exactly one sector
 }
 
+constexpr std::array importNames{"e1.dff", "E2.DFF", "new.txd", "other.col"};
+
 void runImportScript(const TempFolder& folder, FileSystem& fs) {
     std::string script = "-open \"" + scriptTextFromPath(archiveIn(folder)) + "\"\r\n";
-    for (const char* name : {"e1.dff", "E2.DFF", "new.txd", "other.col"}) {
+    for (const char* name : importNames) {
         script += "-import \"" + scriptTextFromPath(folder / name) + "\"\r\n";
     }
     script += "-save\r\n-close\r\n";
@@ -103,7 +106,7 @@ protected:
         const TempFolder folder;
         GetParam().build(folder);
         oldState = stateOf(folder);
-        FaultyFileSystem counting(*fs, FaultyFileSystem::never, Crash::kill);
+        FaultyFileSystem counting(*fs, FaultyFileSystem::never, Fault::kill);
         GetParam().act(folder, counting);
         newState = stateOf(folder);
         changes = counting.changes();
@@ -113,9 +116,9 @@ protected:
 
     // Interrupts the run at `failAt`, or just after it ended when that is past its last change, and
     // leaves the folder as the crash did.
-    void interrupt(const TempFolder& folder, std::size_t failAt, Crash crash) {
+    void interrupt(const TempFolder& folder, std::size_t failAt, Fault fault) {
         GetParam().build(folder);
-        FaultyFileSystem faulty(*fs, failAt, crash);
+        FaultyFileSystem faulty(*fs, failAt, fault);
         GetParam().act(folder, faulty);
         if (failAt == changes) {
             faulty.crashNow();
@@ -146,11 +149,11 @@ protected:
 };
 
 TEST_P(FaultTest, EveryInterruptionRecoversToTheOldOrTheNewArchive) {
-    for (const Crash crash : {Crash::kill, Crash::powerLossAll, Crash::powerLossEveryOther}) {
+    for (const Fault fault : {Fault::kill, Fault::powerLossAll, Fault::powerLossEveryOther}) {
         for (std::size_t failAt = 0; failAt <= changes; ++failAt) {
             const TempFolder folder;
-            interrupt(folder, failAt, crash);
-            expectOldOrNewAfterRecovery(folder, "crash " + std::to_string(static_cast<int>(crash)) +
+            interrupt(folder, failAt, fault);
+            expectOldOrNewAfterRecovery(folder, "fault " + std::to_string(static_cast<int>(fault)) +
                                                     " at change " + std::to_string(failAt) + " of " +
                                                     std::to_string(changes));
         }
@@ -161,8 +164,8 @@ TEST_P(FaultTest, ARecoveryInterruptedInTurnStillEndsInTheOldOrTheNewArchive) {
     for (std::size_t failAt = 0; failAt <= changes; ++failAt) {
         for (std::size_t recoveryFailAt = 0;; ++recoveryFailAt) {
             const TempFolder folder;
-            interrupt(folder, failAt, Crash::kill);
-            FaultyFileSystem faulty(*fs, recoveryFailAt, Crash::powerLossAll);
+            interrupt(folder, failAt, Fault::kill);
+            FaultyFileSystem faulty(*fs, recoveryFailAt, Fault::powerLossAll);
             try {
                 const Archive recovered = Archive::open(faulty, archiveIn(folder));
             } catch (const ArchiveError&) {
@@ -186,7 +189,7 @@ TEST(FaultOutcomeTest, ARebuildInterruptedAfterItsJournalEndsAsTheNewArchive) {
         const TempFolder folder;
         scenario.build(folder);
         const ArchiveState before = stateOf(folder);
-        FaultyFileSystem faulty(*fs, failAt, Crash::powerLossAll);
+        FaultyFileSystem faulty(*fs, failAt, Fault::powerLossAll);
         scenario.act(folder, faulty);
         if (!faulty.crashed()) {
             break;
@@ -199,6 +202,35 @@ TEST(FaultOutcomeTest, ARebuildInterruptedAfterItsJournalEndsAsTheNewArchive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FaultTest, ::testing::ValuesIn(scenarios));
+
+// An error that goes away again (a disk full for a moment): the failed save is undone at once, the
+// imports stay queued, and saving again gives the new archive.
+TEST(PassingErrorTest, AFailedSaveIsUndoneAtOnceAndTheNextSaveSucceeds) {
+    auto fs = makeNativeFileSystem();
+    for (const Scenario& scenario : {scenarios[0], scenarios[1]}) {
+        const TempFolder uninterrupted;
+        scenario.build(uninterrupted);
+        const ArchiveState oldState = stateOf(uninterrupted);
+        FaultyFileSystem counting(*fs, FaultyFileSystem::never, Fault::kill);
+        scenario.act(uninterrupted, counting);
+        const ArchiveState newState = stateOf(uninterrupted);
+        for (std::size_t failAt = 0; failAt < counting.changes(); ++failAt) {
+            const TempFolder folder;
+            scenario.build(folder);
+            FaultyFileSystem faulty(*fs, failAt, Fault::passingError);
+            Archive archive = Archive::open(faulty, archiveIn(folder));
+            for (const char* name : importNames) {
+                archive.import(folder / name);
+            }
+            EXPECT_THROW(archive.save(), ArchiveError) << scenario.what << ", change " << failAt;
+            EXPECT_EQ(stateOf(folder), oldState) << scenario.what << ", change " << failAt;
+            EXPECT_FALSE(std::filesystem::exists(folder / "gta3.img.journal")) << failAt;
+            EXPECT_EQ(archive.pendingCount(), importNames.size());
+            archive.save();
+            EXPECT_EQ(stateOf(folder), newState) << scenario.what << ", change " << failAt;
+        }
+    }
+}
 
 } // namespace
 } // namespace velmora::imgarchive::testing

@@ -35,7 +35,7 @@ public:
             fs_.change();
         } catch (const FileError&) {
             // A killed process may have got part of its last write out.
-            if (fs_.crashMode() == Crash::kill) {
+            if (fs_.fault() == Fault::kill || fs_.fault() == Fault::passingError) {
                 inner_->write(offset, bytes.first(bytes.size() / 2));
             }
             throw;
@@ -64,16 +64,16 @@ private:
     std::unique_ptr<File> inner_;
 };
 
-FileError crashError(const std::filesystem::path& path) {
-    return FileError(FileErrorKind::other, path, "simulierter Absturz");
+FileError simulatedError(const std::filesystem::path& path) {
+    return FileError(FileErrorKind::other, path, "simulierter Fehler");
 }
 
 } // namespace
 
-FaultyFileSystem::FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Crash crash)
+FaultyFileSystem::FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Fault fault)
     : inner_(inner)
     , failAt_(failAtChange)
-    , crashMode_(crash) {}
+    , fault_(fault) {}
 
 FaultyFileSystem::~FaultyFileSystem() = default;
 
@@ -106,15 +106,19 @@ void FaultyFileSystem::remove(const std::filesystem::path& path) {
 void FaultyFileSystem::change() {
     checkAlive();
     if (changes_ == failAt_) {
-        crash();
-        throw crashError("");
+        if (fault_ == Fault::passingError) {
+            ++changes_;
+        } else {
+            crash();
+        }
+        throw simulatedError("");
     }
     ++changes_;
 }
 
 void FaultyFileSystem::checkAlive() const {
     if (crashed_) {
-        throw crashError("");
+        throw simulatedError("");
     }
 }
 
@@ -125,7 +129,7 @@ void FaultyFileSystem::unregisterOpen(const std::filesystem::path& path, File& i
 
 void FaultyFileSystem::crash() {
     crashed_ = true;
-    if (crashMode_ == Crash::kill) {
+    if (fault_ == Fault::kill) {
         return;
     }
     for (auto& [path, writes] : unflushed_) {
@@ -145,7 +149,7 @@ void FaultyFileSystem::loseUnflushedWrites(const std::filesystem::path& path,
     }
     for (std::size_t k = writes.size(); k-- > 0;) {
         const Unflushed& write = writes[k];
-        if (crashMode_ == Crash::powerLossAll) {
+        if (fault_ == Fault::powerLossAll) {
             file->write(write.offset, write.oldBytes);
             file->truncate(write.oldLength);
         } else if (k % 2 == 0 && write.written > 0) {

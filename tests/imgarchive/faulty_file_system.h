@@ -1,10 +1,12 @@
 #pragma once
-// A file layer that stops working at a chosen change, as a killed process or a power loss would, over a
-// real file layer. Every call that changes a file counts; the chosen one and all calls after it fail.
+// A file layer that fails at a chosen change, over a real file layer. Every call that changes a file
+// counts. After a kill or a power loss the chosen call and all calls after it fail; a passing error fails
+// the chosen call only, as a disk that was full for a moment would.
 //
-// On a kill, what was written stays. On a power loss, writes not yet flushed are lost: all of them, or
-// every other one, since a disk may keep any part of them. Names created, renamed or removed count as
-// on the device at once, as the real layers make them so before returning.
+// On a kill, what was written stays, and the failing write got half its bytes out; so it does for a
+// passing error. On a power loss, writes not yet flushed are lost: all of them, or every other one, since
+// a disk may keep any part of them. Names created, renamed or removed count as on the device at once, as
+// the real layers make them so before returning.
 
 #include "imgarchive/bytes.h"
 #include "imgarchive/file_system.h"
@@ -17,13 +19,13 @@
 
 namespace velmora::imgarchive::testing {
 
-enum class Crash { kill, powerLossAll, powerLossEveryOther };
+enum class Fault { kill, powerLossAll, powerLossEveryOther, passingError };
 
 class FaultyFileSystem final : public FileSystem {
 public:
     static constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
-    FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Crash crash);
+    FaultyFileSystem(FileSystem& inner, std::size_t failAtChange, Fault fault);
     ~FaultyFileSystem() override;
 
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override;
@@ -35,7 +37,7 @@ public:
     // The power fails (or the process is killed) now, between two calls.
     void crashNow() { crash(); }
     bool crashed() const { return crashed_; }
-    Crash crashMode() const { return crashMode_; }
+    Fault fault() const { return fault_; }
 
     // For the files: counts a change, failing it (and crashing) when its turn has come.
     void change();
@@ -58,7 +60,7 @@ private:
 
     FileSystem& inner_;
     std::size_t failAt_;
-    Crash crashMode_;
+    Fault fault_;
     std::size_t changes_ = 0;
     bool crashed_ = false;
     std::map<std::filesystem::path, std::vector<Unflushed>> unflushed_;
