@@ -33,7 +33,7 @@ void LabelPeer::paint(const Label& label, HDC dc, GdiCache& gdi) {
     const Font& font = label.font();
     SelectedObject selected(dc, gdi.font(font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, toColorRef(label.enabled() ? font.color : Color::rgb(0x80, 0x80, 0x80)));
+    SetTextColor(dc, label.enabled() ? toColorRef(font.color) : GetSysColor(COLOR_GRAYTEXT));
     UINT format = DT_EXPANDTABS;
     switch (label.alignment()) {
     case Alignment::Left:
