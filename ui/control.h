@@ -74,6 +74,8 @@ protected:
     void notify(Property what);
     // Updates the text the native side already shows, without echoing it back.
     void assignTextFromPeer(std::string text) { text_ = std::move(text); }
+    // Updates the place the native side already shows, without echoing it back.
+    void assignBoundsFromPeer(const Rect& r) { bounds_ = r; }
 
 private:
     void notifyFontChanged();

@@ -63,6 +63,9 @@ public:
     bool setFocus(Control& control);
     // The native side reports where the focus went on its own (a click, the Tab key of a native dialog).
     void focusMovedByPeer(Control* control) { focused_ = control; }
+    // The native side placed the window itself (centred, or where the system puts new windows): left, top
+    // and the outer size follow, so that a later change of one of them keeps the others.
+    void placedByPeer(const Rect& frame) { assignBoundsFromPeer(frame); }
 
     std::function<void()> onCreate;
     std::function<void()> onShow;

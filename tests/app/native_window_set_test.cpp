@@ -70,6 +70,8 @@ TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
     GetWindowRect(hwnd, &frame);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     EXPECT_LE(std::abs(frame.left + frame.right - screenWidth), 1) << "centred on the screen";
+    EXPECT_EQ(terms().left(), frame.left) << "the model knows where the window was centred";
+    EXPECT_EQ(terms().top(), frame.top);
 
     for (ui::Window* w : windows.created()) {
         SCOPED_TRACE(w->name());

@@ -49,7 +49,7 @@ WindowPeer::WindowPeer(Window& window, GdiCache& gdi)
     if (!created)
         throw std::runtime_error("Das Fenster " + window.name() + " konnte nicht angelegt werden.");
     ownership_ = decltype(ownership_)(created);
-    applyFrame(true);
+    applyFrame(true, window.placement() == Placement::SystemDefault);
     applyOpacity();
 }
 
@@ -85,22 +85,27 @@ DWORD WindowPeer::exStyle() const {
     return ex;
 }
 
-POINT WindowPeer::placedOrigin(SIZE outer) const {
+POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
     switch (window_.placement()) {
     case Placement::ScreenCenter:
-        return {(GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2,
-                (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
+        if (showing)
+            return {(GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2,
+                    (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
+        break;
     case Placement::Designed:
-        return {window_.left(), window_.top()};
+        break;
     case Placement::SystemDefault:
+        if (showing) {
+            RECT now{};
+            GetWindowRect(hwnd_, &now);
+            return {now.left, now.top};
+        }
         break;
     }
-    RECT now{};
-    GetWindowRect(hwnd_, &now);
-    return {now.left, now.top};
+    return {window_.left(), window_.top()};
 }
 
-void WindowPeer::applyFrame(bool sizeFromClient) {
+void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
     SetWindowLongPtrW(hwnd_, GWL_STYLE,
                       static_cast<LONG_PTR>(style() | (IsWindowVisible(hwnd_) ? WS_VISIBLE : 0)));
     SIZE outer{window_.width(), window_.height()};
@@ -110,9 +115,10 @@ void WindowPeer::applyFrame(bool sizeFromClient) {
         AdjustWindowRectEx(&r, style(), FALSE, exStyle());
         outer = {r.right - r.left, r.bottom - r.top};
     }
-    const POINT origin = placedOrigin(outer);
+    const POINT origin = placedOrigin(outer, showing);
     SetWindowPos(hwnd_, nullptr, origin.x, origin.y, outer.cx, outer.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    window_.placedByPeer({origin.x, origin.y, outer.cx, outer.cy});
 }
 
 void WindowPeer::applyOpacity() {
@@ -124,15 +130,15 @@ void WindowPeer::applyOpacity() {
 void WindowPeer::propertyChanged(Property what) {
     switch (what) {
     case Property::Bounds:
-        applyFrame(false);
+        applyFrame(false, false);
         break;
     case Property::ClientSize:
-        applyFrame(true);
+        applyFrame(true, false);
         break;
     case Property::Visible:
         if (window_.visible()) {
             if (window_.placement() == Placement::ScreenCenter)
-                applyFrame(true);
+                applyFrame(false, true);
             ShowWindow(hwnd_, window_.windowState() == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
         } else {
             ShowWindow(hwnd_, SW_HIDE);

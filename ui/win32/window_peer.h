@@ -28,9 +28,10 @@ private:
 
     DWORD style() const;
     DWORD exStyle() const;
-    // Applies the border style and the size, from the client size or from the bounds.
-    void applyFrame(bool sizeFromClient);
-    POINT placedOrigin(SIZE outer) const;
+    // Applies the border style, the size (from the client size or from the bounds) and the place; `showing`
+    // places the window by its placement rule, otherwise it goes where the model says.
+    void applyFrame(bool sizeFromClient, bool showing);
+    POINT placedOrigin(SIZE outer, bool showing) const;
     void applyOpacity();
     void paint();
     bool setCursor(HWND over, WORD hitTest);

@@ -71,12 +71,25 @@ TEST_F(Peers, TheFrameFollowsTheModel) {
     EXPECT_EQ(client.right, 320);
     EXPECT_EQ(client.bottom, 240);
 
-    window.setBorderStyle(BorderStyle::None);
+    // The model's bounds are the outer frame, as the native side placed it.
     RECT frame{};
     GetWindowRect(hwnd, &frame);
-    EXPECT_EQ(frame.right - frame.left, 320) << "no frame: the window is its client area";
+    EXPECT_EQ((Rect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}),
+              window.bounds());
     EXPECT_EQ(frame.left, 40);
     EXPECT_EQ(frame.top, 30);
+
+    // Without a frame the same outer size is all client area.
+    window.setBorderStyle(BorderStyle::None);
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, window.width());
+    EXPECT_EQ(client.bottom, window.height());
+
+    window.setWidth(500);
+    GetWindowRect(hwnd, &frame);
+    EXPECT_EQ(frame.right - frame.left, 500);
+    EXPECT_EQ(frame.bottom - frame.top, window.height()) << "a new width keeps the height";
+    EXPECT_EQ(frame.left, 40);
 
     window.setCaption("Neu");
     wchar_t caption[16] = {};
