@@ -1,11 +1,11 @@
 // How long the installer's archive step takes on a full-size archive, against two yardsticks: the floor
 // (only writing and flushing the imported bytes) and a full rebuild of the same archive.
 //
-//   archive_bench [--folder <dir>] [--entries <n>] [--keep]
+//   archive_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--keep]
 //
 // Builds a version 2 archive of 16,000 entries (about 1 GB) in the folder, writes 60 files of 20–200 KB
 // (a third replacing smaller entries, a third replacing bigger ones, a third new) and a script for them,
-// then times, once each: the script run (open, imports, save, close), the floor, and -rebuild.
+// then times the script run (open, imports, save, close) and the floor in turns, and -rebuild once.
 
 #include "imgarchive/compact_writer.h"
 #include "imgarchive/inspection.h"
@@ -32,6 +32,7 @@ constexpr std::size_t importCount = 60;
 struct Options {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-archive-bench";
     std::size_t entries = 16000;
+    std::size_t rounds = 5;
     bool keep = false;
 };
 
@@ -62,6 +63,11 @@ std::string entryName(std::size_t index) {
     char name[24];
     std::snprintf(name, sizeof name, "m%05zu.%s", index, index % 3 == 0 ? "txd" : "dff");
     return name;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 double secondsOf(const std::function<void()>& step) {
@@ -171,10 +177,13 @@ Options parse(int argc, char** argv) {
             options.folder = argv[++i];
         } else if (argument == "--entries" && i + 1 < argc) {
             options.entries = std::stoul(argv[++i]);
+        } else if (argument == "--rounds" && i + 1 < argc) {
+            options.rounds = std::max<std::size_t>(1, std::stoul(argv[++i]));
         } else if (argument == "--keep") {
             options.keep = true;
         } else {
-            throw std::invalid_argument("usage: archive_bench [--folder <dir>] [--entries <n>] [--keep]");
+            throw std::invalid_argument(
+                "usage: archive_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--keep]");
         }
     }
     if (options.entries < 3 * importCount) {
@@ -198,17 +207,31 @@ int run(const Options& options) {
 
     CountingReport report;
     const std::string script = scriptFor(img, imports);
-    bool succeeded = false;
-    const double ours = secondsOf([&] { succeeded = runScript(*fs, script, report); });
-    const double floor = secondsOf([&] { writeFloor(*fs, options.folder / "floor.bin", imports); });
+    bool succeeded = true;
+    // Both sides read the same files first, untimed, so neither pays alone for a cold cache or a cold
+    // heap; then they take turns, and the medians count.
+    writeFloor(*fs, options.folder / "floor.bin", imports);
+    std::vector<double> ours;
+    std::vector<double> floors;
+    for (std::size_t round = 0; round < options.rounds; ++round) {
+        ours.push_back(secondsOf([&] { succeeded = runScript(*fs, script, report) && succeeded; }));
+        // A fresh file each time, as the floor is defined.
+        std::filesystem::remove(options.folder / "floor.bin");
+        floors.push_back(secondsOf([&] { writeFloor(*fs, options.folder / "floor.bin", imports); }));
+    }
     const bool readable = findBreaches(inspectArchive(*fs, img)).empty();
     const double rebuild = secondsOf([&] { rebuildArchive(*fs, img); });
 
-    std::printf("import+save (script run): %8.1f ms\n", ours * 1e3);
-    std::printf("floor (write+flush):      %8.1f ms\n", floor * 1e3);
-    std::printf("-rebuild:                 %8.1f ms\n", rebuild * 1e3);
-    std::printf("import+save / floor:   %6.2f   (target at most 1.5)\n", ours / floor);
-    std::printf("rebuild / import+save: %6.1f   (target at least 20)\n", rebuild / ours);
+    const double ourMedian = median(ours);
+    const double floorMedian = median(floors);
+    std::printf("medians of %zu rounds (fastest–slowest):\n", options.rounds);
+    std::printf("import+save (script run): %8.1f ms (%.1f–%.1f)\n", ourMedian * 1e3,
+                *std::ranges::min_element(ours) * 1e3, *std::ranges::max_element(ours) * 1e3);
+    std::printf("floor (write+flush):      %8.1f ms (%.1f–%.1f)\n", floorMedian * 1e3,
+                *std::ranges::min_element(floors) * 1e3, *std::ranges::max_element(floors) * 1e3);
+    std::printf("-rebuild:                 %8.1f ms (once)\n", rebuild * 1e3);
+    std::printf("import+save / floor:   %6.2f   (target at most 1.5)\n", ourMedian / floorMedian);
+    std::printf("rebuild / import+save: %6.1f   (target at least 20)\n", rebuild / ourMedian);
     if (!options.keep) {
         std::filesystem::remove_all(options.folder);
     }

@@ -2,28 +2,87 @@
 
 #include "imgarchive/entry_name.h"
 
+#include <bit>
+
 namespace velmora::imgarchive {
+namespace {
 
-std::optional<std::size_t> NameIndex::find(std::string_view name) const {
-    const auto found = records_.find(name);
-    return found == records_.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::optional<std::size_t> NameIndex::add(std::string_view name, std::size_t record) {
-    const auto [at, added] = records_.try_emplace(std::string(name), record);
-    return added ? std::nullopt : std::optional(at->second);
-}
-
-std::size_t NameIndex::FoldedHash::operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037u;
+// FNV-1a over the folded letters.
+std::uint32_t foldedHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
     for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(foldedChar(c))) * 1099511628211u;
+        hash = (hash ^ static_cast<unsigned char>(foldedChar(c))) * 16777619u;
     }
     return hash;
 }
 
-bool NameIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-    return sameName(a, b);
+} // namespace
+
+bool NameIndex::holds(const Entry& entry, std::string_view name, std::uint32_t hash) const {
+    if (entry.hash != hash || entry.length != name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (names_[entry.at + i] != foldedChar(name[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t NameIndex::slotOf(std::string_view name, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (slots_[slot] == empty || holds(entries_[slots_[slot] - 1], name, hash)) {
+            return slot;
+        }
+    }
+}
+
+void NameIndex::growTo(std::size_t slots) {
+    slots_.assign(std::bit_ceil(slots), empty);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t slot = entries_[i].hash & mask;
+        while (slots_[slot] != empty) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+void NameIndex::reserve(std::size_t records) {
+    entries_.reserve(records);
+    names_.reserve(records * 12); // stock names are about a dozen letters
+    if (slots_.size() < 2 * records) {
+        growTo(2 * records);
+    }
+}
+
+std::optional<std::size_t> NameIndex::find(std::string_view name) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    const std::uint32_t slot = slots_[slotOf(name, foldedHash(name))];
+    return slot == empty ? std::nullopt : std::optional(entries_[slot - 1].record);
+}
+
+std::optional<std::size_t> NameIndex::add(std::string_view name, std::size_t record) {
+    if (2 * (entries_.size() + 1) > slots_.size()) {
+        growTo(std::max<std::size_t>(16, 2 * slots_.size()));
+    }
+    const std::uint32_t hash = foldedHash(name);
+    const std::size_t slot = slotOf(name, hash);
+    if (slots_[slot] != empty) {
+        return entries_[slots_[slot] - 1].record;
+    }
+    entries_.push_back(
+        {hash, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(name.size()), record});
+    for (const char c : name) {
+        names_ += foldedChar(c);
+    }
+    slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+    return std::nullopt;
 }
 
 } // namespace velmora::imgarchive

@@ -1,0 +1,57 @@
+// The name index finds records by name without letter case, keeps the first record of a name, and keeps
+// every name findable while its table grows.
+
+#include "imgarchive/name_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora::imgarchive {
+namespace {
+
+TEST(NameIndex, FindsWithoutLetterCaseAndKeepsTheFirstRecordOfAName) {
+    NameIndex index;
+    EXPECT_EQ(index.find("androm.dff"), std::nullopt) << "an empty index";
+    EXPECT_EQ(index.add("Androm.DFF", 3), std::nullopt);
+    EXPECT_EQ(index.add("androm.txd", 4), std::nullopt);
+    const struct {
+        const char* name;
+        std::optional<std::size_t> record;
+    } cases[] = {
+        {"androm.dff", 3},
+        {"ANDROM.DFF", 3},
+        {"androm.txd", 4},
+        {"androm.df", std::nullopt},
+        {"androm.dff2", std::nullopt},
+        {"", std::nullopt},
+        {"xandrom.dff", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(index.find(c.name), c.record) << c.name;
+    }
+    EXPECT_EQ(index.add("ANDROM.dff", 9), 3u) << "a second record of the name points to the first";
+    EXPECT_EQ(index.find("androm.dff"), 3u);
+}
+
+TEST(NameIndex, EveryNameStaysFindableWhileTheTableGrows) {
+    NameIndex index;
+    constexpr std::size_t count = 20000;
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(index.add("m" + std::to_string(i) + ".dff", i), std::nullopt) << i;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(index.find("M" + std::to_string(i) + ".DFF"), i) << i;
+    }
+    EXPECT_EQ(index.find("m20000.dff"), std::nullopt);
+
+    NameIndex reserved;
+    reserved.reserve(3);
+    for (std::size_t i = 0; i < 100; ++i) {
+        ASSERT_EQ(reserved.add("n" + std::to_string(i) + ".txd", i), std::nullopt) << "more than reserved";
+    }
+    EXPECT_EQ(reserved.find("n99.txd"), 99u);
+}
+
+} // namespace
+} // namespace velmora::imgarchive
