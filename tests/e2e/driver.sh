@@ -1,5 +1,11 @@
 # Shared steps of the end-to-end scripts: start the program under Wine, find its windows by title, click
-# into a client area, wait for the program to end. Sourced, not run.
+# into a client area, wait for the program to end. Sourced, not run, with the script's arguments:
+# <Velmora.exe> <screenshot folder>.
+
+program=$1
+shots=$2
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+mkdir -p "$shots"
 
 fail() {
     echo "FAIL: $*" >&2

@@ -3,11 +3,7 @@
 # ends. Saves a screenshot of the question.
 # usage: refusal.sh <Velmora.exe> <screenshot folder>
 set -euo pipefail
-program=$1
-shots=$2
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/tests/e2e/driver.sh"
-mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
 start_program "$program"
 terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
