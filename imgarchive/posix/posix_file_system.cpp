@@ -36,7 +36,7 @@ void flushFolderOf(const std::filesystem::path& path) {
         folder = ".";
     }
     const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid() || ::fsync(fd.get()) != 0) {
+    if (!fd || ::fsync(fd.get()) != 0) {
         throw errorFromErrno(errno, folder);
     }
 }
@@ -110,7 +110,7 @@ public:
                           : mode == OpenMode::readWrite ? O_RDWR
                                                         : O_RDWR | O_CREAT | O_TRUNC;
         UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC, 0644));
-        if (!fd.valid()) {
+        if (!fd) {
             throw errorFromErrno(errno, path);
         }
         struct stat info {};

@@ -1,35 +1,19 @@
 #pragma once
 // Sole owner of a POSIX file descriptor.
 
-#include <unistd.h>
+#include "platform/unique_resource.h"
 
-#include <utility>
+#include <unistd.h>
 
 namespace velmora::imgarchive {
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd)
-        : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept
-        : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
+struct FileDescriptorTraits {
+    using Handle = int;
+    static constexpr int none() { return -1; }
+    static bool valid(int fd) { return fd >= 0; }
+    static void release(int fd) { ::close(fd); }
 };
+
+using UniqueFd = platform::UniqueResource<FileDescriptorTraits>;
 
 } // namespace velmora::imgarchive

@@ -114,7 +114,7 @@ public:
         const DWORD disposition = mode == OpenMode::create ? CREATE_ALWAYS : OPEN_EXISTING;
         UniqueHandle handle(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!handle.valid()) {
+        if (!handle) {
             throw errorFromCode(GetLastError(), path);
         }
         return std::make_unique<Win32File>(std::move(handle), path);

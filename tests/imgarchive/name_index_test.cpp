@@ -34,21 +34,29 @@ TEST(NameIndex, FindsWithoutLetterCaseAndKeepsTheFirstRecordOfAName) {
     EXPECT_EQ(index.find("androm.dff"), 3u);
 }
 
+// prefix + number + extension, built by appending (GCC 12 warns falsely about `"m" + std::to_string(i)`).
+std::string numbered(const char* prefix, std::size_t number, const char* extension) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    name += extension;
+    return name;
+}
+
 TEST(NameIndex, EveryNameStaysFindableWhileTheTableGrows) {
     NameIndex index;
     constexpr std::size_t count = 20000;
     for (std::size_t i = 0; i < count; ++i) {
-        ASSERT_EQ(index.add("m" + std::to_string(i) + ".dff", i), std::nullopt) << i;
+        ASSERT_EQ(index.add(numbered("m", i, ".dff"), i), std::nullopt) << i;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        ASSERT_EQ(index.find("M" + std::to_string(i) + ".DFF"), i) << i;
+        ASSERT_EQ(index.find(numbered("M", i, ".DFF")), i) << i;
     }
     EXPECT_EQ(index.find("m20000.dff"), std::nullopt);
 
     NameIndex reserved;
     reserved.reserve(3);
     for (std::size_t i = 0; i < 100; ++i) {
-        ASSERT_EQ(reserved.add("n" + std::to_string(i) + ".txd", i), std::nullopt) << "more than reserved";
+        ASSERT_EQ(reserved.add(numbered("n", i, ".txd"), i), std::nullopt) << "more than reserved";
     }
     EXPECT_EQ(reserved.find("n99.txd"), 99u);
 }

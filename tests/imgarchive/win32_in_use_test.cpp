@@ -31,7 +31,7 @@ protected:
 
 TEST_F(InUseTest, OpeningForChangesFailsAsInUse) {
     const UniqueHandle game = holdLikeTheGame();
-    ASSERT_TRUE(game.valid());
+    ASSERT_TRUE(game);
     try {
         Archive::open(*fs, img);
         FAIL() << "opened";
@@ -49,7 +49,7 @@ TEST_F(InUseTest, ScriptAndRebuildFailAndLeaveTheArchiveWhileListingWorks) {
     const auto scriptPath = file("script.txt", Bytes(script.begin(), script.end()));
     {
         const UniqueHandle game = holdLikeTheGame();
-        ASSERT_TRUE(game.valid());
+        ASSERT_TRUE(game);
         EXPECT_EQ(runCommandLine({"-script", scriptPath}, *fs, console), exitFailure);
         EXPECT_THAT(console.lines,
                     Contains(HasSubstr("Fehler in Zeile 1: Datei wird gerade von einem anderen")));
