@@ -5,9 +5,9 @@
 #include "launcher/form3.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
-#include "platform/win32/wide_string.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/win32/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,7 @@ namespace {
 
 using testing::handleOf;
 
-std::string windowText(HWND hwnd) {
-    wchar_t text[256] = {};
-    GetWindowTextW(hwnd, text, 256);
-    return platform::toUtf8(text);
-}
+using ui::win32::windowText;
 
 struct NativeWindowSet : ::testing::Test {
     NativeWindowSet() {

@@ -36,5 +36,16 @@ TEST(WideString, ReplacesInvalidSequences) {
                                                                    "b");
 }
 
+TEST(WideString, ConvertsThroughAnAnsiCodePage) {
+    // Code page 1252, the ANSI code page of German Windows: one byte per letter.
+    constexpr unsigned westernEuropean = 1252;
+    EXPECT_EQ(wideFrom(westernEuropean, "Stra\xDF"
+                                        "e"),
+              L"Stra\u00DFe");
+    EXPECT_EQ(narrowTo(westernEuropean, L"Stra\u00DFe"), "Stra\xDF"
+                                                         "e");
+    EXPECT_EQ(narrowTo(westernEuropean, L"\u2603"), "?") << "a letter the code page lacks";
+}
+
 } // namespace
 } // namespace velmora::platform

@@ -31,9 +31,9 @@ HFONT GdiCache::font(const Font& font) {
                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, platform::toWide(font.face).c_str());
         if (!made)
             throw std::runtime_error("Die Schrift " + font.face + " konnte nicht angelegt werden.");
-        found = fonts_.emplace(std::move(key), GdiHandle(made)).first;
+        found = fonts_.emplace(std::move(key), FontHandle(made)).first;
     }
-    return static_cast<HFONT>(found->second.get());
+    return found->second.get();
 }
 
 HBRUSH GdiCache::brush(Color color) {
@@ -43,9 +43,9 @@ HBRUSH GdiCache::brush(Color color) {
         HBRUSH made = CreateSolidBrush(value);
         if (!made)
             throw std::runtime_error("Ein Pinsel konnte nicht angelegt werden.");
-        found = brushes_.emplace(value, GdiHandle(made)).first;
+        found = brushes_.emplace(value, BrushHandle(made)).first;
     }
-    return static_cast<HBRUSH>(found->second.get());
+    return found->second.get();
 }
 
 } // namespace velmora::ui::win32

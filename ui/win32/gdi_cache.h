@@ -1,8 +1,8 @@
 #pragma once
 // Fonts and brushes live as long as the windows that use them; each distinct one is made once.
 
-#include "platform/win32/unique_handle.h"
 #include "ui/font.h"
+#include "ui/win32/gdi_handles.h"
 
 #include <windows.h>
 
@@ -20,10 +20,9 @@ public:
 
 private:
     using FontKey = std::tuple<std::string, int, bool, bool, bool>;
-    using GdiHandle = platform::UniqueHandle<HGDIOBJ, DeleteObject>;
 
-    std::map<FontKey, GdiHandle> fonts_;
-    std::map<COLORREF, GdiHandle> brushes_;
+    std::map<FontKey, FontHandle> fonts_;
+    std::map<COLORREF, BrushHandle> brushes_;
 };
 
 } // namespace velmora::ui::win32

@@ -1,5 +1,5 @@
 #pragma once
-// Owners of the GDI objects the boxes create; each is released exactly once.
+// Owners of the GDI objects the peers and the boxes create; each is released exactly once.
 
 #include "platform/win32/unique_handle.h"
 
@@ -8,6 +8,8 @@
 namespace velmora::ui::win32 {
 
 using FontHandle = platform::UniqueHandle<HFONT, DeleteObject>;
+using BrushHandle = platform::UniqueHandle<HBRUSH, DeleteObject>;
+using BitmapHandle = platform::UniqueHandle<HBITMAP, DeleteObject>;
 using MemoryDc = platform::UniqueHandle<HDC, DeleteDC>;
 
 } // namespace velmora::ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/memo_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/window_text.h"
 
 #include <string>
 
@@ -21,12 +22,6 @@ DWORD scrollStyle(ScrollBars bars) {
         return WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL;
     }
     return 0;
-}
-
-std::wstring nativeWindowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 } // namespace
@@ -63,7 +58,7 @@ void MemoPeer::propertyChanged(Property what) {
 // not come back here; only the player's edits do.
 void MemoPeer::command(WORD code) {
     if (code == EN_CHANGE)
-        memo_.textEditedByPeer(platform::toUtf8(nativeWindowText(handle())));
+        memo_.textEditedByPeer(windowText(handle()));
     else
         ChildWindowPeer::command(code);
 }

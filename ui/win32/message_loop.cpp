@@ -1,8 +1,8 @@
 #include "ui/win32/message_loop.h"
 
-#include "platform/win32/wide_string.h"
 #include "ui/application.h"
 #include "ui/timer.h"
+#include "ui/win32/report_failure.h"
 #include "ui/win32/window_peer.h"
 
 #include <algorithm>
@@ -14,10 +14,6 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
-
-void reportFailure(const std::exception& e) {
-    MessageBoxW(nullptr, platform::toWide(e.what()).c_str(), L"Velmora", MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
 
 } // namespace
 
@@ -76,7 +72,7 @@ LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wPa
     try {
         self->tick(wParam);
     } catch (const std::exception& e) {
-        reportFailure(e);
+        reportFailure(nullptr, e);
     }
     return 0;
 }
@@ -131,7 +127,7 @@ int Win32EventLoop::run() {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         } catch (const std::exception& e) {
-            reportFailure(e);
+            reportFailure(nullptr, e);
         }
     }
     return static_cast<int>(msg.wParam);

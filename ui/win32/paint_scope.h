@@ -2,7 +2,6 @@
 // BeginPaint/EndPaint for one WM_PAINT, and an off-screen copy of the painted area so that a repaint
 // never flickers.
 
-#include "platform/win32/unique_handle.h"
 #include "ui/win32/gdi_handles.h"
 #include "ui/win32/selected_object.h"
 
@@ -44,7 +43,7 @@ private:
     HDC target_;
     RECT area_;
     MemoryDc memory_;
-    platform::UniqueHandle<HBITMAP, DeleteObject> bitmap_;
+    BitmapHandle bitmap_;
     // Released first: the bitmap leaves the context before either is deleted.
     SelectedObject selection_;
 };

@@ -6,6 +6,7 @@
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/paint_scope.h"
+#include "ui/win32/report_failure.h"
 
 #include <exception>
 #include <stdexcept>
@@ -181,8 +182,7 @@ LRESULT CALLBACK WindowPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     try {
         return self->handleMessage(msg, wParam, lParam);
     } catch (const std::exception& e) {
-        MessageBoxW(hwnd, platform::toWide(e.what()).c_str(), L"Velmora",
-                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        reportFailure(hwnd, e);
         return 0;
     }
 }

@@ -2,7 +2,7 @@
 // a file) gets the UTF-8 bytes.
 
 #include "imgarchive/tool/console.h"
-#include "imgarchive/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ public:
         DWORD mode = 0;
         DWORD written = 0;
         if (GetConsoleMode(output_, &mode)) {
-            const std::wstring wide = wideFrom(CP_UTF8, bytes);
+            const std::wstring wide = platform::toWide(bytes);
             WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         } else {
             WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/win32/wide_string.h"
 #include "ui/win32/gdi_handles.h"
 #include "ui/win32/selected_object.h"
+#include "ui/win32/window_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -137,12 +138,6 @@ std::vector<HWND> openBoxes(DWORD thread) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
-}
-
-std::string windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return platform::toUtf8(text);
 }
 
 BoxDriver::BoxDriver(Action action, std::function<void(const ShownBox&)> whileOpen)

@@ -76,6 +76,4 @@ private:
 // The visible dialog-class windows of a thread.
 std::vector<HWND> openBoxes(DWORD thread);
 
-std::string windowText(HWND window);
-
 } // namespace velmora::ui::win32::test

@@ -5,6 +5,7 @@
 #include "ui/check_box.h"
 #include "ui/label.h"
 #include "ui/memo.h"
+#include "ui/win32/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ TEST_F(Peers, TheFrameFollowsTheModel) {
     EXPECT_EQ(frame.left, 40);
 
     window.setCaption("Neu");
-    wchar_t caption[16] = {};
-    GetWindowTextW(hwnd, caption, 16);
-    EXPECT_STREQ(caption, L"Neu");
+    EXPECT_EQ(win32::windowText(hwnd), "Neu");
 
     window.hide();
     EXPECT_FALSE(IsWindowVisible(hwnd));
@@ -131,9 +130,7 @@ TEST_F(Peers, ChildControlsFollowTheModel) {
     EXPECT_EQ(r.bottom, 28);
 
     window.Text.setLines({"eins", "zwei"});
-    wchar_t text[32] = {};
-    GetWindowTextW(handleOf(window.Text), text, 32);
-    EXPECT_STREQ(text, L"eins\r\nzwei");
+    EXPECT_EQ(win32::windowText(handleOf(window.Text)), "eins\r\nzwei");
 
     Font big{.face = "Tahoma", .pixelHeight = 21, .bold = true};
     window.setFont(big);
