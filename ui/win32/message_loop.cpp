@@ -32,37 +32,38 @@ Win32EventLoop::Win32EventLoop() {
     SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+namespace {
+
+UINT_PTR idOf(Timer& timer) {
+    return reinterpret_cast<UINT_PTR>(&timer);
+}
+
+} // namespace
+
 Win32EventLoop::~Win32EventLoop() {
-    for (const auto& [id, timer] : timers_)
-        KillTimer(timerWindow_.get(), id);
+    for (Timer* timer : timers_)
+        KillTimer(timerWindow_.get(), idOf(*timer));
     SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, 0);
 }
 
 void Win32EventLoop::startTimer(Timer& timer) {
-    auto found = timerIds_.find(&timer);
-    if (found == timerIds_.end()) {
-        found = timerIds_.emplace(&timer, nextTimerId_++).first;
-        timers_.emplace(found->second, &timer);
-    }
-    // Setting an existing timer again restarts its count, as the model expects.
+    // Setting a running timer again restarts its count, as the model expects.
     const UINT interval = static_cast<UINT>(std::max(timer.interval(), static_cast<int>(USER_TIMER_MINIMUM)));
-    if (!SetTimer(timerWindow_.get(), found->second, interval, nullptr))
+    if (!SetTimer(timerWindow_.get(), idOf(timer), interval, nullptr))
         throw std::runtime_error("Der Zeitgeber " + timer.name() + " konnte nicht gestartet werden.");
+    timers_.insert(&timer);
 }
 
 void Win32EventLoop::stopTimer(Timer& timer) {
-    const auto found = timerIds_.find(&timer);
-    if (found == timerIds_.end())
-        return;
-    KillTimer(timerWindow_.get(), found->second);
-    timers_.erase(found->second);
-    timerIds_.erase(found);
+    if (timers_.erase(&timer) > 0)
+        KillTimer(timerWindow_.get(), idOf(timer));
 }
 
 void Win32EventLoop::tick(UINT_PTR id) {
-    const auto found = timers_.find(id);
+    // Only a timer still running: its id may have come from a message queued before it stopped.
+    const auto found = timers_.find(reinterpret_cast<Timer*>(id));
     if (found != timers_.end() && app_)
-        app_->timerFired(*found->second);
+        app_->timerFired(**found);
 }
 
 LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include <map>
+#include <set>
 
 namespace velmora::ui::win32 {
 
@@ -34,9 +34,8 @@ private:
     Application* app_ = nullptr;
     // Receives the WM_TIMER messages; a message-only window, never shown.
     platform::UniqueHandle<HWND, DestroyWindow> timerWindow_;
-    std::map<UINT_PTR, Timer*> timers_;
-    std::map<Timer*, UINT_PTR> timerIds_;
-    UINT_PTR nextTimerId_ = 1;
+    // The running timers; each one's address is its Win32 timer id.
+    std::set<Timer*> timers_;
     bool quitting_ = false;
 };
 
