@@ -1,9 +1,9 @@
 #include "app/ok_help_right_dlg.h"
 
 #include "app/is_administrator.h"
-#include "app/window_set.h"
 #include "launcher/form3.h"
 #include "ui/dialogs.h"
+#include "windowset/window_set.h"
 
 namespace velmora::app {
 
@@ -34,7 +34,7 @@ const std::vector<std::string>& termsOfUse() {
     return lines;
 }
 
-TOKHelpRightDlg::TOKHelpRightDlg(WindowSet& windows)
+TOKHelpRightDlg::TOKHelpRightDlg(windowset::WindowSet& windows)
     : TOKRightDlg2(windows.application(), "OKHelpRightDlg")
     , windows_(windows) {
     setCaption("Anfang...");

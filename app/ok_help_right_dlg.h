@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
-namespace velmora::app {
-
+namespace velmora::windowset {
 class WindowSet;
+}
+
+namespace velmora::app {
 
 // The terms of use: the program's main window. It checks the administrator rights while it is created and
 // hands over to the launcher once the player has agreed.
 class TOKHelpRightDlg : public TOKRightDlg2 {
 public:
-    explicit TOKHelpRightDlg(WindowSet& windows);
+    explicit TOKHelpRightDlg(windowset::WindowSet& windows);
 
     ui::Label Label1{*this, "Label1"};
     ui::Memo Memo1{*this, "Memo1"};
@@ -33,7 +35,7 @@ public:
     void Button1Click();
 
 private:
-    WindowSet& windows_;
+    windowset::WindowSet& windows_;
 };
 
 // The lines of the terms text, as the memo shows them.

@@ -1,11 +1,11 @@
 // The program's entry point: plugs the native peers and the Windows services into the window set.
 
-#include "app/window_set.h"
 #include "platform/win32/win32_application_folder.h"
 #include "platform/win32/win32_security_tokens.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
+#include "windowset/window_set.h"
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
 
-    velmora::app::WindowSet windows(loop, dialogs, {tokens, folder});
+    velmora::windowset::WindowSet windows(loop, dialogs, {tokens, folder});
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

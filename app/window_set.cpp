@@ -1,4 +1,4 @@
-#include "app/window_set.h"
+#include "windowset/window_set.h"
 
 #include "app/ok_help_right_dlg.h"
 #include "compat/form9.h"
@@ -17,7 +17,7 @@
 
 #include <exception>
 
-namespace velmora::app {
+namespace velmora::windowset {
 
 WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services)
     : app_(loop, dialogs)
@@ -68,4 +68,4 @@ std::vector<ui::Window*> WindowSet::created() const {
     return created_;
 }
 
-} // namespace velmora::app
+} // namespace velmora::windowset

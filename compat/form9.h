@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::compat {
 
 class TForm9 : public ui::Window {
 public:
-    explicit TForm9(app::WindowSet& windows);
+    explicit TForm9(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::compat

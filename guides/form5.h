@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::guides {
 
 class TForm5 : public ui::Window {
 public:
-    explicit TForm5(app::WindowSet& windows);
+    explicit TForm5(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::guides

@@ -1,11 +1,11 @@
 #include "guides/form7.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::guides {
 
-TForm7::TForm7(app::WindowSet& windows)
+TForm7::TForm7(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "Form7") {
     ui::applyDesign(*this, {.caption = "Beschreibung des Mods",
                             .clientSize = {619, 518},

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::guides {
 
 class THilfedialog : public ui::Window {
 public:
-    explicit THilfedialog(app::WindowSet& windows);
+    explicit THilfedialog(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::guides

@@ -1,11 +1,11 @@
 #include "install/ok_help_bottom_dlg.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::install {
 
-TOKHelpBottomDlg::TOKHelpBottomDlg(app::WindowSet& windows)
+TOKHelpBottomDlg::TOKHelpBottomDlg(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "OKHelpBottomDlg") {
     ui::applyDesign(*this, {.caption = "FRAGE?",
                             .clientSize = {304, 202},

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::install {
 
 class TOKHelpBottomDlg : public ui::Window {
 public:
-    explicit TOKHelpBottomDlg(app::WindowSet& windows);
+    explicit TOKHelpBottomDlg(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::install

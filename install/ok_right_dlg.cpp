@@ -1,11 +1,11 @@
 #include "install/ok_right_dlg.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::install {
 
-TOKRightDlg::TOKRightDlg(app::WindowSet& windows)
+TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "OKRightDlg") {
     ui::applyDesign(*this, {.caption = "Installations-Dialog",
                             .clientSize = {791, 559},

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::install {
 
 class TOKRightDlg : public ui::Window {
 public:
-    explicit TOKRightDlg(app::WindowSet& windows);
+    explicit TOKRightDlg(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::install

@@ -1,11 +1,11 @@
 #include "launcher/about_box.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::launcher {
 
-TAboutBox::TAboutBox(app::WindowSet& windows)
+TAboutBox::TAboutBox(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "AboutBox") {
     ui::applyDesign(*this, {.caption = "Info über Velmora™",
                             .clientSize = {344, 366},

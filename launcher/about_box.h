@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::launcher {
 
 class TAboutBox : public ui::Window {
 public:
-    explicit TAboutBox(app::WindowSet& windows);
+    explicit TAboutBox(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::launcher

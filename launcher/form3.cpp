@@ -1,11 +1,11 @@
 #include "launcher/form3.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::launcher {
 
-TForm3::TForm3(app::WindowSet& windows)
+TForm3::TForm3(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "Form3") {
     ui::applyDesign(*this, {.caption = "Velmora™",
                             .clientSize = {982, 717},

@@ -3,7 +3,7 @@
 #include "ui/timer.h"
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -12,7 +12,7 @@ namespace velmora::launcher {
 // The launcher main window: its intro starts when the terms window enables Timer4.
 class TForm3 : public ui::Window {
 public:
-    explicit TForm3(app::WindowSet& windows);
+    explicit TForm3(windowset::WindowSet& windows);
 
     ui::Timer Timer4{*this, "Timer4", 1000, false};
 };

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::launcher {
 
 class TForm6 : public ui::Window {
 public:
-    explicit TForm6(app::WindowSet& windows);
+    explicit TForm6(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::launcher

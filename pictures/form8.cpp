@@ -1,11 +1,11 @@
 #include "pictures/form8.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::pictures {
 
-TForm8::TForm8(app::WindowSet& windows)
+TForm8::TForm8(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "Form8") {
     ui::applyDesign(*this, {.caption = "Form8"});
 }

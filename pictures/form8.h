@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::pictures {
 
 class TForm8 : public ui::Window {
 public:
-    explicit TForm8(app::WindowSet& windows);
+    explicit TForm8(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::pictures

@@ -1,11 +1,11 @@
 #include "pictures/pages_dlg.h"
 
-#include "app/window_set.h"
 #include "ui/window_design.h"
+#include "windowset/window_set.h"
 
 namespace velmora::pictures {
 
-TPagesDlg::TPagesDlg(app::WindowSet& windows)
+TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "PagesDlg") {
     ui::applyDesign(*this, {.caption = "Die Bilder...",
                             .clientSize = {703, 540},

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::windowset {
 class WindowSet;
 }
 
@@ -10,7 +10,7 @@ namespace velmora::pictures {
 
 class TPagesDlg : public ui::Window {
 public:
-    explicit TPagesDlg(app::WindowSet& windows);
+    explicit TPagesDlg(windowset::WindowSet& windows);
 };
 
 } // namespace velmora::pictures

@@ -31,9 +31,13 @@ public:
     explicit operator bool() const { return Traits::valid(handle_); }
     // For the calls that hand out a new handle; whatever was held before is released first.
     Handle* put() {
-        *this = UniqueResource();
+        reset();
         return &handle_;
     }
+    // Releases what is held and takes the new handle, if any.
+    void reset(Handle handle = Traits::none()) { UniqueResource(handle).swap(*this); }
+    // Gives up ownership without releasing: the caller is now responsible for the handle.
+    [[nodiscard]] Handle release() { return std::exchange(handle_, Traits::none()); }
 
 private:
     void swap(UniqueResource& other) noexcept { std::swap(handle_, other.handle_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/peer_factory.h"
 
 #include <functional>
 
@@ -24,6 +25,9 @@ public:
 
     // The player presses the button: the handler runs if the button is visible and enabled.
     void click();
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
 };
 
 } // namespace velmora::ui

@@ -19,7 +19,7 @@ void CheckBox::setWordWrap(bool on) {
     if (on == wordWrap_)
         return;
     wordWrap_ = on;
-    notify(Property::Text);
+    notify(Property::Style);
 }
 
 void CheckBox::click() {

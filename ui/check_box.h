@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/peer_factory.h"
 
 #include <functional>
 
@@ -26,6 +27,9 @@ public:
 
     // The player clicks the box: it toggles, then the handler runs, if the box is visible and enabled.
     void click();
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
 
 private:
     bool checked_ = false;

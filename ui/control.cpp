@@ -110,8 +110,10 @@ void Control::setCursor(Cursor c) {
     notify(Property::Cursor);
 }
 
-void Control::attachPeer(std::unique_ptr<ControlPeer> peer) {
-    peer_ = std::move(peer);
+void Control::createPeers(PeerFactory& factory) {
+    createPeer(factory);
+    for (Control* child : children_)
+        child->createPeers(factory);
 }
 
 void Control::notify(Property what) {

@@ -3,6 +3,7 @@
 #include "ui/font.h"
 #include "ui/geometry.h"
 #include "ui/peer.h"
+#include "ui/surface_port.h"
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace velmora::ui {
 
+class PeerFactory;
 class Window;
 
 enum class Cursor { Default, Hand };
@@ -67,10 +69,20 @@ public:
     // Whether Enter stays with this control when it has the focus instead of pressing the default button.
     virtual bool wantsReturn() const { return false; }
 
-    void attachPeer(std::unique_ptr<ControlPeer> peer);
+    // Gives this control and every control inside it its native peer, parents before their children.
+    void createPeers(PeerFactory& factory);
     ControlPeer* peer() const { return peer_.get(); }
+    // The drawing port of a control that holds others and has a peer; none otherwise.
+    virtual SurfacePort* surface() const { return nullptr; }
 
 protected:
+    // Each control kind asks the factory for the peer of its own kind.
+    virtual void createPeer(PeerFactory& factory) = 0;
+    template <class Port> Port* attachPeer(std::unique_ptr<Port> peer) {
+        Port* port = peer.get();
+        peer_ = std::move(peer);
+        return port;
+    }
     void notify(Property what);
     // Updates the text the native side already shows, without echoing it back.
     void assignTextFromPeer(std::string text) { text_ = std::move(text); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/peer_factory.h"
 
 namespace velmora::ui {
 
@@ -25,6 +26,9 @@ public:
         wordWrap_ = on;
         notify(Property::Text);
     }
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
 
 private:
     Alignment alignment_ = Alignment::Left;

@@ -49,8 +49,10 @@ void Memo::setText(std::string text) {
 }
 
 void Memo::setScrollBars(ScrollBars s) {
+    if (s == scrollBars_)
+        return;
     scrollBars_ = s;
-    notify(Property::Text);
+    notify(Property::Style);
 }
 
 void Memo::setReadOnly(bool on) {

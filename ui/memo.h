@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/peer_factory.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // The player edited the text in the native box; the model follows without echoing it back.
     void textEditedByPeer(const std::string& text);
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
 
 private:
     static std::vector<std::string> split(const std::string& text);

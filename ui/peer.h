@@ -16,10 +16,16 @@ enum class Property {
     ClientSize,
     Opacity,
     ZOrder,
+    WindowState,
+    // A style the native control may only take at creation (word wrap, scroll bars, bevels).
+    Style,
+    Picture,
 };
 
-// The native side of one control. Without a peer the model works alone, which is how the window logic is
-// tested.
+// The native side of one control. State flows down as property changes; a control kind that needs more
+// than state (capture, blend, play, navigate) has a port derived from this, and what the system reports
+// comes back up as a model event on the control. Without a peer the model works alone, which is how the
+// window logic is tested.
 class ControlPeer {
 public:
     ControlPeer() = default;

@@ -1,14 +1,34 @@
 #pragma once
 
+#include "ui/peer.h"
+#include "ui/surface_port.h"
+
+#include <memory>
+
 namespace velmora::ui {
 
+class Button;
+class CheckBox;
+class Image;
+class Label;
+class Memo;
+class Panel;
 class Window;
 
-// Builds the native peers of a window and its controls once its design is complete.
+// Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
+// a kind without a peer here is a compile error, not a failure at start-up. A new control kind adds one
+// function here and implements it in every factory.
 class PeerFactory {
 public:
     virtual ~PeerFactory() = default;
-    virtual void createPeers(Window& window) = 0;
+
+    virtual std::unique_ptr<SurfacePort> makePeer(Window& window) = 0;
+    virtual std::unique_ptr<SurfacePort> makePeer(Panel& panel) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(Label& label) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(Image& image) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(Button& button) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(CheckBox& box) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(Memo& memo) = 0;
 };
 
 } // namespace velmora::ui

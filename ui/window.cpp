@@ -37,8 +37,16 @@ void Window::setBorderStyle(BorderStyle style) {
 void Window::setWindowState(WindowState state) {
     if (state == windowState_)
         return;
+    if (state == WindowState::Maximized)
+        normalBounds_ = bounds();
     windowState_ = state;
-    notify(Property::Bounds);
+    notify(Property::WindowState);
+    if (state == WindowState::Normal)
+        setBounds(normalBounds_);
+}
+
+void Window::createPeer(PeerFactory& factory) {
+    surface_ = attachPeer(factory.makePeer(*this));
 }
 
 void Window::setAlphaBlend(bool on) {
@@ -70,7 +78,7 @@ void Window::create() {
         return;
     created_ = true;
     if (auto* factory = app_.peerFactory())
-        factory->createPeers(*this);
+        createPeers(*factory);
     if (onCreate)
         app_.runCreation(onCreate);
 }

@@ -45,7 +45,13 @@ public:
     Placement placement() const { return placement_; }
     void setPlacement(Placement placement) { placement_ = placement; }
     WindowState windowState() const { return windowState_; }
+    // Maximising keeps the bounds it had, and the normal state returns to them.
     void setWindowState(WindowState state);
+    const Rect& normalBounds() const { return normalBounds_; }
+
+    // Painting through an off-screen buffer; the blend effects switch it on for the window they draw on.
+    bool doubleBuffered() const { return doubleBuffered_; }
+    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
 
     // Whole-window opacity; it takes effect only while alpha blending is switched on.
     bool alphaBlend() const { return alphaBlend_; }
@@ -67,6 +73,8 @@ public:
     // and the outer size follow, so that a later change of one of them keeps the others.
     void placedByPeer(const Rect& frame) { assignBoundsFromPeer(frame); }
 
+    SurfacePort* surface() const override { return surface_; }
+
     std::function<void()> onCreate;
     std::function<void()> onShow;
     std::function<void()> onClose;
@@ -85,6 +93,9 @@ public:
     // Returns whether the model used the key; unused keys go on to the focused native control.
     bool key(Key k);
 
+protected:
+    void createPeer(PeerFactory& factory) override;
+
 private:
     void moveFocus(bool forward);
 
@@ -93,6 +104,9 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     Placement placement_ = Placement::SystemDefault;
     WindowState windowState_ = WindowState::Normal;
+    Rect normalBounds_;
+    bool doubleBuffered_ = false;
+    SurfacePort* surface_ = nullptr;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     Button* defaultButton_ = nullptr;

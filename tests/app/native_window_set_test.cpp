@@ -1,13 +1,13 @@
 // The window set with its native peers under the real message loop: what the player's system shows.
 
 #include "app/ok_help_right_dlg.h"
-#include "app/window_set.h"
 #include "launcher/form3.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/win32/window_text.h"
+#include "windowset/window_set.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ struct NativeWindowSet : ::testing::Test {
     ui::win32::Win32PeerFactory peers;
     platform::FakeSecurityTokens tokens{testing::administratorToken()};
     platform::FakeApplicationFolder folder;
-    WindowSet windows{loop, dialogs, {tokens, folder}};
+    windowset::WindowSet windows{loop, dialogs, {tokens, folder}};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

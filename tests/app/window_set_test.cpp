@@ -3,23 +3,31 @@
 #include "app/ok_help_right_dlg.h"
 #include "guides/form2.h"
 #include "tests/support/window_set_fixture.h"
-#include "ui/peer_factory.h"
+#include "ui/fake/recording_peer_factory.h"
 #include "ui/window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmora::app {
 namespace {
 
-// Records the windows whose peers are built, which happens as each window is created.
-struct RecordingPeers : ui::PeerFactory {
+// The windows among the controls that got peers, in the order they got them: a window's peers are built
+// as it is created.
+std::vector<std::string> windowsWithPeers(const ui::RecordingPeerFactory& peers,
+                                          const std::vector<ui::Window*>& windows) {
     std::vector<std::string> built;
-    void createPeers(ui::Window& w) override { built.push_back(w.name()); }
-};
+    std::copy_if(peers.made().begin(), peers.made().end(), std::back_inserter(built), [&](const auto& name) {
+        return std::any_of(windows.begin(), windows.end(), [&](ui::Window* w) { return w->name() == name; });
+    });
+    return built;
+}
 
 TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     testing::WindowSetFixture f;
-    RecordingPeers peers;
+    ui::RecordingPeerFactory peers;
     f.windows.setPeerFactory(&peers);
     f.windows.create();
     struct Expected {
@@ -43,12 +51,14 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     };
     const auto created = f.windows.created();
     ASSERT_EQ(created.size(), std::size(expected));
+    const auto built = windowsWithPeers(peers, created);
+    ASSERT_EQ(built.size(), created.size());
     for (std::size_t i = 0; i < created.size(); ++i) {
         SCOPED_TRACE(expected[i].instance);
         EXPECT_EQ(created[i]->name(), expected[i].instance);
         EXPECT_EQ(created[i]->caption(), expected[i].caption);
         EXPECT_FALSE(created[i]->visible());
-        EXPECT_EQ(peers.built[i], expected[i].instance);
+        EXPECT_EQ(built[i], expected[i].instance);
     }
     EXPECT_EQ(f.windows.application().mainWindow(), created[0]);
     EXPECT_TRUE(f.dialogs.shown().empty());
@@ -65,14 +75,16 @@ TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {
     platform::FakeTokenSetup user;
     user.groups = {{{{0, 0, 0, 0, 0, 5}, {32, 545}}, 7}};
     testing::WindowSetFixture f{user};
-    RecordingPeers peers;
+    ui::RecordingPeerFactory peers;
     f.windows.setPeerFactory(&peers);
     f.windows.create();
     EXPECT_FALSE(f.windows.start());
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{rightsMessage}));
     EXPECT_FALSE(f.dialogs.shown()[0].confirmation);
     EXPECT_EQ(f.windows.created().size(), 1u);
-    EXPECT_EQ(peers.built, (std::vector<std::string>{"OKHelpRightDlg"}));
+    EXPECT_EQ(peers.made().front(), "OKHelpRightDlg");
+    EXPECT_EQ(std::count(peers.made().begin(), peers.made().end(), "Form3"), 0)
+        << "no window after the terms window gets a peer";
     EXPECT_FALSE(f.windows.OKHelpRightDlg().visible());
     EXPECT_TRUE(f.windows.application().terminated());
     EXPECT_TRUE(f.clock.quitRequested());

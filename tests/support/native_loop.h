@@ -13,7 +13,7 @@
 namespace velmora::testing {
 
 inline HWND handleOf(const ui::Control& control) {
-    auto* peer = dynamic_cast<ui::win32::NativePeer*>(control.peer());
+    auto* peer = ui::win32::nativePeer(control);
     return peer ? peer->handle() : nullptr;
 }
 

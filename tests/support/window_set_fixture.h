@@ -1,11 +1,11 @@
 #pragma once
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
-#include "app/window_set.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
+#include "windowset/window_set.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ struct WindowSetFixture {
     ui::ScriptedDialogs dialogs;
     platform::FakeSecurityTokens tokens;
     platform::FakeApplicationFolder folder;
-    app::WindowSet windows{clock, dialogs, {tokens, folder}};
+    windowset::WindowSet windows{clock, dialogs, {tokens, folder}};
 };
 
 } // namespace velmora::testing

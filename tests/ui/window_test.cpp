@@ -4,6 +4,7 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/memo.h"
+#include "ui/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_F(WindowTest, InputReachesOnlyVisibleEnabledControls) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window w{app, "W"};
-        Control panel{&w, "Panel"};
+        Panel panel{w, "Panel"};
         Button b{panel, "B"};
         CheckBox box{panel, "Box"};
         int runs = 0;

@@ -4,14 +4,30 @@ namespace velmora::ui::win32 {
 
 CheckBoxPeer::CheckBoxPeer(CheckBox& box, GdiCache& gdi)
     : ClickablePeer(box, gdi, BS_CHECKBOX | (box.wordWrap() ? BS_MULTILINE : 0)) {
-    propertyChanged(Property::Checked);
+    showState();
+}
+
+void CheckBoxPeer::showState() {
+    SendMessageW(handle(), BM_SETCHECK, model().checked() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void CheckBoxPeer::propertyChanged(Property what) {
-    if (what == Property::Checked)
-        SendMessageW(handle(), BM_SETCHECK, model().checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-    else
+    switch (what) {
+    case Property::Checked:
+        showState();
+        break;
+    case Property::Style: {
+        // A button reads its multi-line style when it paints, so the style can change in place.
+        LONG_PTR style = GetWindowLongPtrW(handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(BS_MULTILINE);
+        if (model().wordWrap())
+            style |= BS_MULTILINE;
+        SetWindowLongPtrW(handle(), GWL_STYLE, style);
+        InvalidateRect(handle(), nullptr, TRUE);
+        break;
+    }
+    default:
         ChildWindowPeer::propertyChanged(what);
+    }
 }
 
 } // namespace velmora::ui::win32

@@ -10,6 +10,9 @@ class CheckBoxPeer final : public ClickablePeer<CheckBox> {
 public:
     CheckBoxPeer(CheckBox& box, GdiCache& gdi);
     void propertyChanged(Property what) override;
+
+private:
+    void showState() override;
 };
 
 } // namespace velmora::ui::win32

@@ -2,6 +2,8 @@
 
 #include "platform/win32/wide_string.h"
 #include "ui/win32/gdi_cache.h"
+#include "ui/win32/peer_registry.h"
+#include "ui/win32/window_peer.h"
 #include "ui/window.h"
 
 #include <stdexcept>
@@ -9,33 +11,51 @@
 
 namespace velmora::ui::win32 {
 
-namespace {
-
-HWND parentHandle(Control& control) {
-    for (Control* c = control.parent(); c; c = c->parent())
-        if (auto* peer = dynamic_cast<NativePeer*>(c->peer()); peer && peer->handle())
-            return peer->handle();
-    throw std::logic_error("Das Element " + control.name() + " hat kein Fenster, in dem es liegen kann.");
-}
-
-} // namespace
-
 ChildWindowPeer::ChildWindowPeer(Control& control, GdiCache& gdi, const ChildWindowClass& kind)
     : NativePeer(control)
-    , gdi_(gdi) {
-    const Rect& r = control.bounds();
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (control.visible() ? WS_VISIBLE : 0) |
-                        (control.enabled() ? 0 : WS_DISABLED);
-    hwnd_ = decltype(hwnd_)(CreateWindowExW(kind.exStyle, kind.className, L"", style, r.left, r.top, r.width,
-                                            r.height, parentHandle(control), nullptr,
-                                            GetModuleHandleW(nullptr), nullptr));
-    if (!hwnd_)
-        throw std::runtime_error("Das Element " + control.name() + " konnte nicht angelegt werden.");
-    registerChild(hwnd_.get());
-    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(control.font())), FALSE);
+    , gdi_(gdi)
+    , registry_(WindowPeer::of(control).controls())
+    , kind_(kind)
+    , id_(registry_.add(*this)) {
+    try {
+        createWindow(kind.style);
+    } catch (...) {
+        registry_.remove(id_);
+        throw;
+    }
 }
 
-ChildWindowPeer::~ChildWindowPeer() = default;
+ChildWindowPeer::~ChildWindowPeer() {
+    registry_.remove(id_);
+}
+
+void ChildWindowPeer::createWindow(DWORD kindStyle) {
+    const Control& c = control();
+    const Rect& r = c.bounds();
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kindStyle | (c.visible() ? WS_VISIBLE : 0) |
+                        (c.enabled() ? 0 : WS_DISABLED);
+    hwnd_.reset(CreateWindowExW(kind_.exStyle, kind_.className, L"", style, r.left, r.top, r.width, r.height,
+                                holderHandle(c), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id_)),
+                                GetModuleHandleW(nullptr), nullptr));
+    if (!hwnd_)
+        throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
+    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
+    SetWindowTextW(hwnd_.get(), nativeText().c_str());
+}
+
+void ChildWindowPeer::recreate(DWORD kindStyle) {
+    HWND old = hwnd_.get();
+    // The new control takes the old one's place among its siblings and, if it had it, the focus.
+    HWND above = GetWindow(old, GW_HWNDPREV);
+    const bool focused = GetFocus() == old;
+    kind_.style = kindStyle;
+    hwnd_.reset();
+    createWindow(kindStyle);
+    SetWindowPos(hwnd_.get(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    showState();
+    if (focused)
+        SetFocus(hwnd_.get());
+}
 
 std::wstring ChildWindowPeer::nativeText() const {
     return platform::toWide(control().text());
@@ -51,18 +71,9 @@ Color ChildWindowPeer::defaultBackground() const {
 void ChildWindowPeer::propertyChanged(Property what) {
     HWND hwnd = hwnd_.get();
     const Control& c = control();
+    if (applyPlacement(hwnd, c, what))
+        return;
     switch (what) {
-    case Property::Bounds: {
-        const Rect& r = c.bounds();
-        MoveWindow(hwnd, r.left, r.top, r.width, r.height, TRUE);
-        break;
-    }
-    case Property::Visible:
-        ShowWindow(hwnd, c.visible() ? SW_SHOWNA : SW_HIDE);
-        break;
-    case Property::Enabled:
-        EnableWindow(hwnd, c.enabled());
-        break;
     case Property::Text:
         SetWindowTextW(hwnd, nativeText().c_str());
         break;

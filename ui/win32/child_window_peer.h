@@ -1,12 +1,16 @@
 #pragma once
-// A control with a window of its own (button, check box, text box) inside a top-level window.
+// A control with a window of its own (button, check box, text box) inside a window or panel.
 
 #include "platform/win32/unique_handle.h"
+#include "ui/peer.h"
 #include "ui/win32/native_peer.h"
+
+#include <string>
 
 namespace velmora::ui::win32 {
 
 class GdiCache;
+class PeerRegistry;
 
 struct ChildWindowClass {
     const wchar_t* className;
@@ -14,25 +18,36 @@ struct ChildWindowClass {
     DWORD exStyle = 0;
 };
 
-class ChildWindowPeer : public NativePeer {
+class ChildWindowPeer : public ControlPeer, public NativePeer {
 public:
     ChildWindowPeer(Control& control, GdiCache& gdi, const ChildWindowClass& kind);
     ~ChildWindowPeer() override;
 
     HWND handle() const override { return hwnd_.get(); }
     void propertyChanged(Property what) override;
+
+protected:
     HBRUSH prepareColors(HDC dc) override;
     void command(WORD code) override;
 
-protected:
     GdiCache& gdi() { return gdi_; }
     // The text the native control shows for the model's text.
     virtual std::wstring nativeText() const;
     // The colour behind the control when it has none of its own.
     virtual Color defaultBackground() const;
+    // Replaces the native control by one with the new style, for the styles the system takes only at
+    // creation; the model's state is shown again in the new one.
+    void recreate(DWORD style);
+    // Puts the model's kind-specific state (check mark, lines) into a newly made native control.
+    virtual void showState() {}
 
 private:
+    void createWindow(DWORD style);
+
     GdiCache& gdi_;
+    PeerRegistry& registry_;
+    ChildWindowClass kind_;
+    UINT id_;
     platform::UniqueHandle<HWND, DestroyWindow> hwnd_;
 };
 

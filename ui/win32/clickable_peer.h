@@ -9,10 +9,9 @@ template <class Model> class ClickablePeer : public ChildWindowPeer {
 public:
     ClickablePeer(Model& model, GdiCache& gdi, DWORD kindStyle)
         : ChildWindowPeer(model, gdi, {L"BUTTON", static_cast<DWORD>(WS_TABSTOP | BS_NOTIFY) | kindStyle})
-        , model_(model) {
-        propertyChanged(Property::Text);
-    }
+        , model_(model) {}
 
+protected:
     void command(WORD code) override {
         if (code == BN_CLICKED)
             model_.click();
@@ -20,7 +19,6 @@ public:
             ChildWindowPeer::command(code);
     }
 
-protected:
     Model& model() const { return model_; }
 
 private:

@@ -6,36 +6,20 @@
 
 namespace velmora::ui::win32 {
 
-LabelPeer::LabelPeer(Label& label, HWND canvas)
-    : NativePeer(label)
+LabelPeer::LabelPeer(Label& label, GdiCache& gdi)
+    : WindowlessPeer(label)
     , label_(label)
-    , canvas_(canvas)
-    , painted_(label.bounds()) {
-    invalidate(painted_);
-}
+    , gdi_(gdi) {}
 
-void LabelPeer::invalidate(const Rect& r) const {
-    const RECT area{r.left, r.top, r.right(), r.bottom()};
-    InvalidateRect(canvas_, &area, TRUE);
-}
-
-void LabelPeer::propertyChanged(Property what) {
-    if (what == Property::Cursor || what == Property::Focus)
+void LabelPeer::paint(HDC dc, POINT origin) {
+    if (label_.text().empty())
         return;
-    invalidate(painted_);
-    painted_ = label_.bounds();
-    invalidate(painted_);
-}
-
-void LabelPeer::paint(const Label& label, HDC dc, GdiCache& gdi) {
-    if (!label.showing() || label.text().empty())
-        return;
-    const Font& font = label.font();
-    SelectedObject selected(dc, gdi.font(font));
+    const Font& font = label_.font();
+    SelectedObject selected(dc, gdi_.font(font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, label.enabled() ? toColorRef(font.color) : GetSysColor(COLOR_GRAYTEXT));
+    SetTextColor(dc, label_.enabled() ? toColorRef(font.color) : GetSysColor(COLOR_GRAYTEXT));
     UINT format = DT_EXPANDTABS;
-    switch (label.alignment()) {
+    switch (label_.alignment()) {
     case Alignment::Left:
         format |= DT_LEFT;
         break;
@@ -46,11 +30,11 @@ void LabelPeer::paint(const Label& label, HDC dc, GdiCache& gdi) {
         format |= DT_RIGHT;
         break;
     }
-    if (label.wordWrap())
+    if (label_.wordWrap())
         format |= DT_WORDBREAK;
-    const Rect& b = label.bounds();
-    RECT area{b.left, b.top, b.right(), b.bottom()};
-    std::wstring text = platform::toWide(label.text());
+    const Rect& b = label_.bounds();
+    RECT area{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
+    std::wstring text = platform::toWide(label_.text());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
 }
 

@@ -24,17 +24,23 @@ DWORD scrollStyle(ScrollBars bars) {
     return 0;
 }
 
+// Scroll bars and automatic horizontal scrolling are taken only when the box is created.
+DWORD memoStyle(const Memo& memo) {
+    return static_cast<DWORD>(WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
+                              scrollStyle(memo.scrollBars()) |
+                              (memo.readOnly() ? ES_READONLY : ES_WANTRETURN));
+}
+
 } // namespace
 
 MemoPeer::MemoPeer(Memo& memo, GdiCache& gdi)
-    : ChildWindowPeer(memo, gdi,
-                      {L"EDIT",
-                       static_cast<DWORD>(WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
-                                          scrollStyle(memo.scrollBars()) |
-                                          (memo.readOnly() ? ES_READONLY : ES_WANTRETURN)),
-                       WS_EX_CLIENTEDGE})
+    : ChildWindowPeer(memo, gdi, {L"EDIT", memoStyle(memo), WS_EX_CLIENTEDGE})
     , memo_(memo) {
-    propertyChanged(Property::Text);
+    showState();
+}
+
+void MemoPeer::showState() {
+    ChildWindowPeer::propertyChanged(Property::Text);
 }
 
 std::wstring MemoPeer::nativeText() const {
@@ -49,6 +55,10 @@ std::wstring MemoPeer::nativeText() const {
 }
 
 void MemoPeer::propertyChanged(Property what) {
+    if (what == Property::Style) {
+        recreate(memoStyle(memo_));
+        return;
+    }
     if (what == Property::Enabled)
         SendMessageW(handle(), EM_SETREADONLY, memo_.readOnly(), 0);
     ChildWindowPeer::propertyChanged(what);

@@ -9,13 +9,15 @@ class MemoPeer final : public ChildWindowPeer {
 public:
     MemoPeer(Memo& memo, GdiCache& gdi);
     void propertyChanged(Property what) override;
-    void command(WORD code) override;
 
 protected:
+    void command(WORD code) override;
     std::wstring nativeText() const override;
     Color defaultBackground() const override { return colors::windowBackground; }
 
 private:
+    void showState() override;
+
     Memo& memo_;
 };
 

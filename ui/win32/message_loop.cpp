@@ -98,6 +98,19 @@ void Win32EventLoop::quit() {
     PostQuitMessage(0);
 }
 
+bool Win32EventLoop::preTranslate(const MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST)
+        return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    WindowPeer* window = WindowPeer::fromHandle(root);
+    if (!window)
+        return false;
+    for (HWND h = msg.hwnd; h && h != root; h = GetParent(h))
+        if (NativePeer* peer = window->controls().byHandle(h); peer && peer->preTranslate(msg))
+            return true;
+    return false;
+}
+
 bool Win32EventLoop::routeKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN)
         return false;
@@ -123,7 +136,7 @@ int Win32EventLoop::run() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         try {
-            if (routeKey(msg))
+            if (preTranslate(msg) || routeKey(msg))
                 continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);

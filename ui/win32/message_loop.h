@@ -28,8 +28,11 @@ public:
 private:
     static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void tick(UINT_PTR id);
-    // Enter, Esc and Tab go to the model's keyboard rules before the focused control sees them.
-    bool routeKey(const MSG& msg);
+    // A key goes first to the controls from the message's window up to its top-level window, which may
+    // keep it (a browser's own accelerators), then to the model's keyboard rules (Enter, Esc, Tab), and
+    // only then to the focused native control.
+    static bool preTranslate(const MSG& msg);
+    static bool routeKey(const MSG& msg);
 
     Application* app_ = nullptr;
     // Receives the WM_TIMER messages; a message-only window, never shown.

@@ -2,36 +2,34 @@
 
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
+#include "ui/win32/image_peer.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/memo_peer.h"
+#include "ui/win32/panel_peer.h"
 #include "ui/win32/window_peer.h"
-
-#include <memory>
-#include <stdexcept>
 
 namespace velmora::ui::win32 {
 
-void Win32PeerFactory::createPeers(Window& window) {
-    auto peer = std::make_unique<WindowPeer>(window, gdi_);
-    HWND canvas = peer->handle();
-    window.attachPeer(std::move(peer));
-    createChildPeers(window, canvas);
+std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(Window& window) {
+    return std::make_unique<WindowPeer>(window, gdi_);
 }
-
-void Win32PeerFactory::createChildPeers(Control& parent, HWND canvas) {
-    for (Control* child : parent.children()) {
-        if (auto* button = dynamic_cast<Button*>(child))
-            child->attachPeer(std::make_unique<ButtonPeer>(*button, gdi_));
-        else if (auto* box = dynamic_cast<CheckBox*>(child))
-            child->attachPeer(std::make_unique<CheckBoxPeer>(*box, gdi_));
-        else if (auto* memo = dynamic_cast<Memo*>(child))
-            child->attachPeer(std::make_unique<MemoPeer>(*memo, gdi_));
-        else if (auto* label = dynamic_cast<Label*>(child))
-            child->attachPeer(std::make_unique<LabelPeer>(*label, canvas));
-        else
-            throw std::logic_error("Für das Element " + child->name() +
-                                   " gibt es keine Windows-Darstellung.");
-    }
+std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(Panel& panel) {
+    return std::make_unique<PanelPeer>(panel, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Label& label) {
+    return std::make_unique<LabelPeer>(label, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Image& image) {
+    return std::make_unique<ImagePeer>(image);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Button& button) {
+    return std::make_unique<ButtonPeer>(button, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(CheckBox& box) {
+    return std::make_unique<CheckBoxPeer>(box, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Memo& memo) {
+    return std::make_unique<MemoPeer>(memo, gdi_);
 }
 
 } // namespace velmora::ui::win32

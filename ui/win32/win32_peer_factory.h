@@ -1,7 +1,6 @@
 #pragma once
-// Gives every control of a window the native peer of its kind.
+// Gives every control kind its native peer.
 
-#include "ui/control.h"
 #include "ui/peer_factory.h"
 #include "ui/win32/gdi_cache.h"
 
@@ -9,11 +8,15 @@ namespace velmora::ui::win32 {
 
 class Win32PeerFactory final : public PeerFactory {
 public:
-    void createPeers(Window& window) override;
+    std::unique_ptr<SurfacePort> makePeer(Window& window) override;
+    std::unique_ptr<SurfacePort> makePeer(Panel& panel) override;
+    std::unique_ptr<ControlPeer> makePeer(Label& label) override;
+    std::unique_ptr<ControlPeer> makePeer(Image& image) override;
+    std::unique_ptr<ControlPeer> makePeer(Button& button) override;
+    std::unique_ptr<ControlPeer> makePeer(CheckBox& box) override;
+    std::unique_ptr<ControlPeer> makePeer(Memo& memo) override;
 
 private:
-    void createChildPeers(Control& parent, HWND canvas);
-
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
     GdiCache gdi_;
 };

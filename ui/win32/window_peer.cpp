@@ -2,13 +2,7 @@
 
 #include "platform/win32/wide_string.h"
 #include "ui/application.h"
-#include "ui/label.h"
-#include "ui/win32/gdi_cache.h"
-#include "ui/win32/label_peer.h"
-#include "ui/win32/paint_scope.h"
-#include "ui/win32/report_failure.h"
 
-#include <exception>
 #include <stdexcept>
 
 namespace velmora::ui::win32 {
@@ -16,21 +10,6 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr const wchar_t* windowClassName = L"VelmoraWindow";
-// The executable's first icon, the one Explorer shows for it.
-constexpr int applicationIconId = 1;
-
-void registerWindowClass(WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(applicationIconId));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = windowClassName;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("Die Fensterklasse konnte nicht angemeldet werden.");
-}
 
 bool isProgramWindow(HWND hwnd) {
     wchar_t name[32] = {};
@@ -40,29 +19,31 @@ bool isProgramWindow(HWND hwnd) {
 } // namespace
 
 WindowPeer::WindowPeer(Window& window, GdiCache& gdi)
-    : NativePeer(window)
-    , window_(window)
-    , gdi_(gdi) {
-    registerWindowClass(&WindowPeer::windowProc);
-    HWND created = CreateWindowExW(exStyle(), windowClassName, platform::toWide(window.caption()).c_str(),
-                                   style(), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
-    if (!created)
-        throw std::runtime_error("Das Fenster " + window.name() + " konnte nicht angelegt werden.");
-    ownership_ = decltype(ownership_)(created);
+    : HolderPeer(window, gdi, controls_)
+    , window_(window) {
+    const std::wstring caption = platform::toWide(window.caption());
+    createWindow({windowClassName,
+                  style(),
+                  exStyle(),
+                  caption.c_str(),
+                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT},
+                  nullptr,
+                  0});
     applyFrame(true, window.placement() == Placement::SystemDefault);
     applyOpacity();
-}
-
-WindowPeer::~WindowPeer() {
-    // The messages of the window's destruction must not reach a half-destroyed peer.
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
 }
 
 WindowPeer* WindowPeer::fromHandle(HWND hwnd) {
     if (!hwnd || !isProgramWindow(hwnd))
         return nullptr;
-    return reinterpret_cast<WindowPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return dynamic_cast<WindowPeer*>(reinterpret_cast<HolderPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+}
+
+WindowPeer& WindowPeer::of(const Control& control) {
+    auto* peer = dynamic_cast<WindowPeer*>(control.window().peer());
+    if (!peer)
+        throw std::logic_error("Das Fenster von " + control.name() + " hat noch keine Windows-Darstellung.");
+    return *peer;
 }
 
 DWORD WindowPeer::style() const {
@@ -98,7 +79,7 @@ POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
     case Placement::SystemDefault:
         if (showing) {
             RECT now{};
-            GetWindowRect(hwnd_, &now);
+            GetWindowRect(handle(), &now);
             return {now.left, now.top};
         }
         break;
@@ -107,28 +88,56 @@ POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
 }
 
 void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
-    SetWindowLongPtrW(hwnd_, GWL_STYLE,
-                      static_cast<LONG_PTR>(style() | (IsWindowVisible(hwnd_) ? WS_VISIBLE : 0)));
+    HWND hwnd = handle();
+    const DWORD visibleState = GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_MAXIMIZE | WS_DISABLED);
+    SetWindowLongPtrW(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style() | visibleState));
+    if (window_.windowState() == WindowState::Maximized && IsZoomed(hwnd)) {
+        // The system keeps a maximised window at the screen's size; a new frame style changes the
+        // client area inside it.
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+        reportFrame();
+        return;
+    }
     SIZE outer{window_.width(), window_.height()};
-    if (sizeFromClient || outer.cx <= 0 || outer.cy <= 0) {
+    // A window may be 0 × 0 with a caption (the launcher grows from nothing): the size is taken as given.
+    if (sizeFromClient) {
         const Size client = window_.clientSize();
         RECT r{0, 0, client.width, client.height};
         AdjustWindowRectEx(&r, style(), FALSE, exStyle());
         outer = {r.right - r.left, r.bottom - r.top};
     }
     const POINT origin = placedOrigin(outer, showing);
-    SetWindowPos(hwnd_, nullptr, origin.x, origin.y, outer.cx, outer.cy,
+    SetWindowPos(hwnd, nullptr, origin.x, origin.y, outer.cx, outer.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     window_.placedByPeer({origin.x, origin.y, outer.cx, outer.cy});
 }
 
+void WindowPeer::reportFrame() {
+    RECT frame{};
+    GetWindowRect(handle(), &frame);
+    window_.placedByPeer({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+}
+
 void WindowPeer::applyOpacity() {
-    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
+    HWND hwnd = handle();
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
     if (window_.alphaBlend())
-        SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(window_.alphaBlendValue()), LWA_ALPHA);
+        SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(window_.alphaBlendValue()), LWA_ALPHA);
+}
+
+void WindowPeer::applyState() {
+    if (!window_.visible())
+        return; // applied when the window is shown
+    // Back in the normal state the model puts its own normal bounds back right after this.
+    const bool maximised = window_.windowState() == WindowState::Maximized;
+    ShowWindow(handle(), maximised ? SW_MAXIMIZE : SW_RESTORE);
+    if (maximised)
+        reportFrame();
 }
 
 void WindowPeer::propertyChanged(Property what) {
+    HWND hwnd = handle();
     switch (what) {
     case Property::Bounds:
         applyFrame(false, false);
@@ -136,80 +145,49 @@ void WindowPeer::propertyChanged(Property what) {
     case Property::ClientSize:
         applyFrame(true, false);
         break;
+    case Property::WindowState:
+        applyState();
+        break;
     case Property::Visible:
         if (window_.visible()) {
             if (window_.placement() == Placement::ScreenCenter)
                 applyFrame(false, true);
-            ShowWindow(hwnd_, window_.windowState() == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+            const bool maximised = window_.windowState() == WindowState::Maximized;
+            ShowWindow(hwnd, maximised ? SW_SHOWMAXIMIZED : SW_SHOW);
+            if (maximised)
+                reportFrame();
         } else {
-            ShowWindow(hwnd_, SW_HIDE);
+            ShowWindow(hwnd, SW_HIDE);
         }
         break;
     case Property::ZOrder:
         if (window_.visible()) {
-            SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-            SetForegroundWindow(hwnd_);
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            SetForegroundWindow(hwnd);
         }
         break;
     case Property::Enabled:
-        EnableWindow(hwnd_, window_.enabled());
+        EnableWindow(hwnd, window_.enabled());
         break;
     case Property::Text:
-        SetWindowTextW(hwnd_, platform::toWide(window_.caption()).c_str());
+        SetWindowTextW(hwnd, platform::toWide(window_.caption()).c_str());
         break;
     case Property::Opacity:
         applyOpacity();
         break;
     case Property::Color:
     case Property::Font:
-        InvalidateRect(hwnd_, nullptr, TRUE);
+        InvalidateRect(hwnd, nullptr, TRUE);
         break;
     default:
         break;
     }
 }
 
-LRESULT CALLBACK WindowPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<WindowPeer*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<WindowPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    // An exception must not unwind through the system's code that called us.
-    try {
-        return self->handleMessage(msg, wParam, lParam);
-    } catch (const std::exception& e) {
-        reportFailure(hwnd, e);
-        return 0;
-    }
-}
-
 LRESULT WindowPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (auto handled = holderMessage(msg, wParam, lParam))
+        return *handled;
     switch (msg) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // the background is painted with the labels, off screen
-    case WM_COMMAND:
-        if (lParam)
-            if (NativePeer* child = fromChild(reinterpret_cast<HWND>(lParam)))
-                child->command(HIWORD(wParam));
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-        if (NativePeer* child = fromChild(reinterpret_cast<HWND>(lParam)))
-            if (HBRUSH brush = child->prepareColors(reinterpret_cast<HDC>(wParam)))
-                return reinterpret_cast<LRESULT>(brush);
-        break;
-    case WM_SETCURSOR:
-        if (setCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam)))
-            return TRUE;
-        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE)
             activate();
@@ -223,7 +201,7 @@ LRESULT WindowPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefWindowProcW(hwnd_, msg, wParam, lParam);
+    return DefWindowProcW(handle(), msg, wParam, lParam);
 }
 
 void WindowPeer::activate() {
@@ -233,44 +211,10 @@ void WindowPeer::activate() {
         window_.key(Key::Tab);
         focused = window_.focusedControl();
     }
-    if (auto* peer = focused ? dynamic_cast<NativePeer*>(focused->peer()) : nullptr; peer && peer->handle())
+    if (NativePeer* peer = focused ? nativePeer(*focused) : nullptr; peer && peer->handle())
         SetFocus(peer->handle());
-    else if (GetFocus() != hwnd_)
-        SetFocus(hwnd_);
-}
-
-void WindowPeer::paint() {
-    PaintScope scope(hwnd_);
-    const RECT& area = scope.area();
-    if (area.right <= area.left || area.bottom <= area.top)
-        return;
-    BufferedPaint buffer(scope.dc(), area);
-    FillRect(buffer.dc(), &area, gdi_.brush(window_.color().value_or(colors::buttonFace)));
-    for (Control* child : window_.children())
-        if (auto* label = dynamic_cast<Label*>(child))
-            LabelPeer::paint(*label, buffer.dc(), gdi_);
-}
-
-bool WindowPeer::setCursor(HWND over, WORD hitTest) {
-    if (hitTest != HTCLIENT)
-        return false;
-    const Control* under = nullptr;
-    if (over == hwnd_) {
-        POINT p{};
-        GetCursorPos(&p);
-        ScreenToClient(hwnd_, &p);
-        under = &window_;
-        // Labels lie under the windowed controls; among themselves the later one is on top.
-        for (Control* child : window_.children())
-            if (dynamic_cast<Label*>(child) && child->showing() && child->bounds().contains(p.x, p.y))
-                under = child;
-    } else if (NativePeer* child = fromChild(over)) {
-        under = &child->control();
-    }
-    if (!under || under->cursor() != Cursor::Hand)
-        return false;
-    SetCursor(LoadCursorW(nullptr, IDC_HAND));
-    return true;
+    else if (GetFocus() != handle())
+        SetFocus(handle());
 }
 
 } // namespace velmora::ui::win32

@@ -1,30 +1,29 @@
 #pragma once
-// The native top-level window of a model window: its frame, its painting (background and labels), and
-// the decoding of its messages into model events.
+// The native top-level window of a model window: its frame, opacity and state, and the decoding of its
+// messages into model events. Painting and the children's notifications are the holder's.
 
-#include "platform/win32/unique_handle.h"
-#include "ui/win32/native_peer.h"
+#include "ui/win32/holder_peer.h"
+#include "ui/win32/peer_registry.h"
 #include "ui/window.h"
 
 namespace velmora::ui::win32 {
 
-class GdiCache;
-
-class WindowPeer final : public NativePeer {
+class WindowPeer final : public HolderPeer {
 public:
     WindowPeer(Window& window, GdiCache& gdi);
-    ~WindowPeer() override;
 
-    HWND handle() const override { return hwnd_; }
     void propertyChanged(Property what) override;
 
     Window& window() const { return window_; }
+    // The ids of the controls inside this window.
+    PeerRegistry& controls() { return controls_; }
     // The peer of one of the program's top-level windows, or none for any other window (a message box).
     static WindowPeer* fromHandle(HWND hwnd);
+    // The peer of the window a control lies in.
+    static WindowPeer& of(const Control& control);
 
 private:
-    static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     DWORD style() const;
     DWORD exStyle() const;
@@ -33,15 +32,14 @@ private:
     void applyFrame(bool sizeFromClient, bool showing);
     POINT placedOrigin(SIZE outer, bool showing) const;
     void applyOpacity();
-    void paint();
-    bool setCursor(HWND over, WORD hitTest);
+    void applyState();
+    // The model learns the frame the system gave the window.
+    void reportFrame();
     void activate();
 
     Window& window_;
-    GdiCache& gdi_;
-    HWND hwnd_ = nullptr;
-    // Owns the window; hwnd_ is known earlier, from its first message.
-    platform::UniqueHandle<HWND, DestroyWindow> ownership_;
+    // Declared before the window exists and destroyed after it: the holder only keeps a reference.
+    PeerRegistry controls_;
 };
 
 } // namespace velmora::ui::win32

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services.h"
 #include "ui/application.h"
+#include "windowset/services.h"
 
 #include <memory>
 #include <vector>
@@ -39,7 +39,7 @@ class TPagesDlg;
 class TForm8;
 } // namespace velmora::pictures
 
-namespace velmora::app {
+namespace velmora::windowset {
 
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
 // reachable from every window by instance name. It is the program's only program-wide state.
@@ -63,7 +63,7 @@ public:
     // The windows created so far, in creation order.
     std::vector<ui::Window*> created() const;
 
-    TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
+    app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
     install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
     guides::THilfedialog& Hilfedialog() { return *hilfedialog_; }
     compat::TForm9& Form9() { return *form9_; }
@@ -83,7 +83,7 @@ private:
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;
-    std::unique_ptr<TOKHelpRightDlg> okHelpRightDlg_;
+    std::unique_ptr<app::TOKHelpRightDlg> okHelpRightDlg_;
     std::unique_ptr<install::TOKRightDlg> okRightDlg_;
     std::unique_ptr<guides::THilfedialog> hilfedialog_;
     std::unique_ptr<compat::TForm9> form9_;
@@ -98,4 +98,4 @@ private:
     std::unique_ptr<pictures::TForm8> form8_;
 };
 
-} // namespace velmora::app
+} // namespace velmora::windowset

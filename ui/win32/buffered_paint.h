@@ -1,32 +1,13 @@
 #pragma once
-// BeginPaint/EndPaint for one WM_PAINT, and an off-screen copy of the painted area so that a repaint
-// never flickers.
+// An off-screen copy of the painted area, so that a repaint never flickers.
 
+#include "ui/win32/device_contexts.h"
 #include "ui/win32/gdi_handles.h"
 #include "ui/win32/selected_object.h"
 
 #include <windows.h>
 
 namespace velmora::ui::win32 {
-
-class PaintScope {
-public:
-    explicit PaintScope(HWND hwnd)
-        : hwnd_(hwnd) {
-        dc_ = BeginPaint(hwnd, &ps_);
-    }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    ~PaintScope() { EndPaint(hwnd_, &ps_); }
-
-    HDC dc() const { return dc_; }
-    const RECT& area() const { return ps_.rcPaint; }
-
-private:
-    HWND hwnd_;
-    PAINTSTRUCT ps_{};
-    HDC dc_;
-};
 
 // Drawing goes to a memory bitmap of the target's size; the destructor copies the area onto the target.
 class BufferedPaint {

@@ -5,7 +5,7 @@ class ApplicationFolder;
 class SecurityTokens;
 } // namespace velmora::platform
 
-namespace velmora::app {
+namespace velmora::windowset {
 
 // The operating-system services the windows use, owned by the program's entry point (or a test).
 struct Services {
@@ -13,4 +13,4 @@ struct Services {
     platform::ApplicationFolder& applicationFolder;
 };
 
-} // namespace velmora::app
+} // namespace velmora::windowset

@@ -1,0 +1,90 @@
+#include "ui/fake/recording_peer_factory.h"
+
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/panel.h"
+#include "ui/window.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace velmora::ui {
+
+namespace {
+
+class RecordingPeer final : public ControlPeer {
+public:
+    void propertyChanged(Property) override {}
+};
+
+} // namespace
+
+class RecordingSurface final : public SurfacePort {
+public:
+    RecordingSurface(RecordingPeerFactory& factory, Control& control)
+        : factory_(factory)
+        , control_(control) {}
+
+    void propertyChanged(Property) override {}
+
+    Picture capture(const Control& child) override {
+        Picture picture(child.width(), child.height(), RecordingPeerFactory::capturedPixel);
+        record({Drawing::Kind::Capture, control_.name(), child.bounds(), 0, picture.size()});
+        return picture;
+    }
+    void repaintNow(const Rect& area) override { record({Drawing::Kind::RepaintNow, control_.name(), area}); }
+    void blend(const Picture& picture, const Rect& area, int opacity) override {
+        record({Drawing::Kind::Blend, control_.name(), area, opacity, picture.size()});
+    }
+    void invalidateAll() override { record({Drawing::Kind::InvalidateAll, control_.name()}); }
+
+private:
+    void record(Drawing d) { factory_.drawings_.push_back(std::move(d)); }
+
+    RecordingPeerFactory& factory_;
+    Control& control_;
+};
+
+std::unique_ptr<ControlPeer> RecordingPeerFactory::plain(Control& control) {
+    made_.push_back(control.name());
+    return std::make_unique<RecordingPeer>();
+}
+
+std::unique_ptr<SurfacePort> RecordingPeerFactory::surface(Control& control) {
+    made_.push_back(control.name());
+    return std::make_unique<RecordingSurface>(*this, control);
+}
+
+std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(Window& window) {
+    return surface(window);
+}
+std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(Panel& panel) {
+    return surface(panel);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Label& label) {
+    return plain(label);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Image& image) {
+    return plain(image);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Button& button) {
+    return plain(button);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(CheckBox& box) {
+    return plain(box);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Memo& memo) {
+    return plain(memo);
+}
+
+std::vector<Drawing> RecordingPeerFactory::frames() const {
+    std::vector<Drawing> blends;
+    std::copy_if(drawings_.begin(), drawings_.end(), std::back_inserter(blends),
+                 [](const Drawing& d) { return d.kind == Drawing::Kind::Blend; });
+    return blends;
+}
+
+} // namespace velmora::ui

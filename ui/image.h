@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/peer_factory.h"
+#include "ui/picture.h"
+
+namespace velmora::ui {
+
+// A picture drawn by the control's parent, like a label. Stretched it fills the bounds; otherwise it is
+// drawn at its own size, centred or from the top-left corner, and clipped to the bounds.
+class Image : public Control {
+public:
+    Image(Control& parent, std::string name)
+        : Control(&parent, std::move(name)) {}
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(Picture picture) {
+        picture_ = std::move(picture);
+        notify(Property::Picture);
+    }
+
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on) {
+        stretch_ = on;
+        notify(Property::Picture);
+    }
+    bool center() const { return center_; }
+    void setCenter(bool on) {
+        center_ = on;
+        notify(Property::Picture);
+    }
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    bool center_ = false;
+};
+
+} // namespace velmora::ui

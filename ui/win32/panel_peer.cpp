@@ -1,0 +1,67 @@
+#include "ui/win32/panel_peer.h"
+
+#include "ui/win32/peer_registry.h"
+#include "ui/win32/window_peer.h"
+
+namespace velmora::ui::win32 {
+
+namespace {
+
+UINT edgeOf(Bevel bevel, UINT raised, UINT sunken) {
+    switch (bevel) {
+    case Bevel::Raised:
+        return raised;
+    case Bevel::Lowered:
+        return sunken;
+    case Bevel::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+PanelPeer::PanelPeer(Panel& panel, GdiCache& gdi)
+    : HolderPeer(panel, gdi, WindowPeer::of(panel).controls())
+    , panel_(panel)
+    , id_(registry().add(*this)) {
+    const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible() ? WS_VISIBLE : 0) |
+                        (panel.enabled() ? 0 : WS_DISABLED);
+    try {
+        createWindow(
+            {L"VelmoraPanel", style, WS_EX_CONTROLPARENT, L"", panel.bounds(), holderHandle(panel), id_});
+    } catch (...) {
+        registry().remove(id_);
+        throw;
+    }
+}
+
+PanelPeer::~PanelPeer() {
+    registry().remove(id_);
+}
+
+void PanelPeer::paintFrame(HDC dc) {
+    RECT r{0, 0, panel_.width(), panel_.height()};
+    if (UINT outer = edgeOf(panel_.bevelOuter(), BDR_RAISEDOUTER, BDR_SUNKENOUTER)) {
+        DrawEdge(dc, &r, outer, BF_RECT);
+        InflateRect(&r, -1, -1);
+    }
+    if (UINT inner = edgeOf(panel_.bevelInner(), BDR_RAISEDINNER, BDR_SUNKENINNER))
+        DrawEdge(dc, &r, inner, BF_RECT);
+}
+
+void PanelPeer::propertyChanged(Property what) {
+    if (applyPlacement(handle(), panel_, what))
+        return;
+    switch (what) {
+    case Property::Style:
+    case Property::Color:
+    case Property::Font:
+        InvalidateRect(handle(), nullptr, FALSE);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmora::ui::win32
