@@ -1,5 +1,6 @@
 // The program's entry point: plugs the native peers and the Windows services into the window set.
 
+#include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
 #include "platform/win32/win32_security_tokens.h"
 #include "ui/win32/message_loop.h"
@@ -15,6 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    const velmora::platform::OleScope ole;
 
     velmora::ui::win32::Win32EventLoop loop;
     velmora::ui::win32::Win32Dialogs dialogs;

@@ -12,7 +12,7 @@ namespace {
 // The conversion functions count in int.
 int checkedLength(std::size_t length) {
     if (length > static_cast<std::size_t>(INT_MAX)) {
-        throw std::length_error("Text too long to convert to or from UTF-16");
+        throw std::length_error("Der Text ist zu lang, um ihn umzuwandeln.");
     }
     return static_cast<int>(length);
 }

@@ -1,12 +1,12 @@
 #include "platform/win32/win32_application_folder.h"
 
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_string.h"
 
 #include <windows.h>
 
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace velmora::platform {
 
@@ -20,8 +20,7 @@ std::wstring executablePath() {
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) {
-            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                    "GetModuleFileNameW");
+            throw systemFailure("Der Ordner des Programms ist nicht bekannt");
         }
         // A result that fills the whole buffer was cut short.
         if (length < buffer.size()) {
@@ -29,7 +28,7 @@ std::wstring executablePath() {
             return buffer;
         }
         if (buffer.size() >= longestPath) {
-            throw std::system_error(ERROR_INSUFFICIENT_BUFFER, std::system_category(), "GetModuleFileNameW");
+            throw systemFailure("Der Pfad des Programms ist zu lang", ERROR_INSUFFICIENT_BUFFER);
         }
         buffer.resize(buffer.size() * 2);
     }
@@ -41,7 +40,7 @@ std::string Win32ApplicationFolder::path() const {
     std::wstring folder = executablePath();
     const std::size_t lastSeparator = folder.find_last_of(L'\\');
     if (lastSeparator == std::wstring::npos) {
-        throw std::runtime_error("The executable's path names no folder: " + toUtf8(folder));
+        throw std::runtime_error("Der Pfad des Programms nennt keinen Ordner: " + toUtf8(folder));
     }
     folder.erase(lastSeparator + 1);
     return toUtf8(folder);

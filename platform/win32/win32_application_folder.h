@@ -7,7 +7,7 @@ namespace velmora::platform {
 
 class Win32ApplicationFolder final : public ApplicationFolder {
 public:
-    // Throws std::system_error when the system cannot tell the executable's path.
+    // Throws, with a German message, when the system cannot tell the executable's path.
     std::string path() const override;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/win32/box_dialog.h"
 
+#include "platform/win32/system_failure.h"
 #include "ui/win32/box_layout.h"
 #include "ui/win32/dialog_template.h"
 #include "ui/win32/message_font.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <system_error>
 
 namespace velmora::ui::win32 {
 
@@ -51,8 +51,7 @@ RECT workAreaFor(HWND owner) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "Der Bildschirm für die Meldung ist nicht bekannt");
+        throw platform::systemFailure("Der Bildschirm für die Meldung ist nicht bekannt");
     }
     return info.rcWork;
 }
@@ -234,8 +233,7 @@ int showBox(HWND owner, const BoxDescription& box) {
     const INT_PTR ended = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner,
                                                   boxProcedure, reinterpret_cast<LPARAM>(&session));
     if (ended <= 0) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "Die Meldung konnte nicht angezeigt werden");
+        throw platform::systemFailure("Die Meldung konnte nicht angezeigt werden");
     }
     return session.result();
 }

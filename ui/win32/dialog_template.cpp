@@ -27,7 +27,7 @@ DialogTemplate::DialogTemplate(DWORD style, std::wstring_view title) {
 void DialogTemplate::addControl(ControlClass kind, WORD id, DWORD style, std::wstring_view text) {
     WORD& count = words_[controlCountIndex];
     if (count == std::numeric_limits<WORD>::max()) {
-        throw std::length_error("Too many controls for one dialog template");
+        throw std::length_error("Die Meldung hat zu viele Elemente.");
     }
     ++count;
     alignToDword();

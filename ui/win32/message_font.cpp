@@ -1,7 +1,8 @@
 #include "ui/win32/message_font.h"
 
+#include "platform/win32/system_failure.h"
+
 #include <stdexcept>
-#include <system_error>
 
 namespace velmora::ui::win32 {
 
@@ -9,8 +10,7 @@ FontHandle createMessageFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "Die Schrift für Meldungen ist nicht bekannt");
+        throw platform::systemFailure("Die Schrift für Meldungen ist nicht bekannt");
     }
     FontHandle font(CreateFontIndirectW(&metrics.lfMessageFont));
     if (!font) {

@@ -1,0 +1,57 @@
+#include "ui/win32/wic_picture_files.h"
+
+#include "platform/win32/wide_string.h"
+
+#include <stdexcept>
+
+namespace velmora::ui::win32 {
+
+WicPictureFiles::WicPictureFiles() {
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put()))))
+        throw std::runtime_error("Bilder können auf diesem System nicht gelesen werden.");
+}
+
+std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) {
+    platform::ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, decoder.put())))
+        return std::nullopt;
+    platform::ComPtr<IWICBitmapFrameDecode> frame;
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(decoder->GetFrame(0, frame.put())) || FAILED(frame->GetSize(&width, &height)) || width == 0 ||
+        height == 0 || width > (1u << 15) || height > (1u << 15))
+        return std::nullopt;
+
+    // Scaling while decoding: only the shown pixels are ever held.
+    const Size fitted = fittedSize({static_cast<int>(width), static_cast<int>(height)}, box);
+    platform::ComPtr<IWICBitmapSource> source;
+    if (fitted.width != static_cast<int>(width) || fitted.height != static_cast<int>(height)) {
+        platform::ComPtr<IWICBitmapScaler> scaler;
+        if (FAILED(factory_->CreateBitmapScaler(scaler.put())) ||
+            FAILED(scaler->Initialize(frame.get(), static_cast<UINT>(fitted.width),
+                                      static_cast<UINT>(fitted.height), WICBitmapInterpolationModeFant)))
+            return std::nullopt;
+        source = scaler.query<IWICBitmapSource>();
+    } else {
+        source = frame.query<IWICBitmapSource>();
+    }
+    platform::ComPtr<IWICFormatConverter> converter;
+    if (!source || FAILED(factory_->CreateFormatConverter(converter.put())) ||
+        FAILED(converter->Initialize(source.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                     nullptr, 0.0, WICBitmapPaletteTypeCustom)))
+        return std::nullopt;
+
+    Picture picture(fitted.width, fitted.height);
+    const UINT stride = static_cast<UINT>(fitted.width) * 4;
+    const UINT bytes = stride * static_cast<UINT>(fitted.height);
+    if (FAILED(
+            converter->CopyPixels(nullptr, stride, bytes, reinterpret_cast<BYTE*>(picture.pixels().data()))))
+        return std::nullopt;
+    for (std::uint32_t& pixel : picture.pixels())
+        pixel &= 0x00FFFFFF;
+    return picture;
+}
+
+} // namespace velmora::ui::win32
