@@ -1,4 +1,6 @@
-// The file listing on the real file system: a tree with a link that leads back to its top.
+// The file listing on the real file system: a tree with a link that leads back to its top. Wine 8 makes
+// the link but leaves it out of folder listings, so here this shows the order and that the link does no
+// harm; that a listed link is not entered is shown against the fake file system.
 
 #include "install/collect_files.h"
 #include "platform/win32/wide_string.h"
