@@ -1,6 +1,6 @@
 #include "platform/win32/win32_system_information.h"
 
-#include "platform/win32/last_error.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_string.h"
 
 #include <windows.h>
@@ -20,7 +20,7 @@ std::uint32_t Win32SystemInformation::platformId() const {
     OSVERSIONINFOW version{};
     version.dwOSVersionInfoSize = sizeof version;
     if (!GetVersionExW(&version)) {
-        throwLastError("GetVersionExW");
+        throw systemFailure("Die Windows-Version ist nicht bekannt");
     }
     return version.dwPlatformId;
 }
@@ -52,7 +52,7 @@ std::uint64_t Win32SystemInformation::totalPhysicalMemoryBytes() const {
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;
     if (!GlobalMemoryStatusEx(&status)) {
-        throwLastError("GlobalMemoryStatusEx");
+        throw systemFailure("Der Arbeitsspeicher ist nicht bekannt");
     }
     return status.ullTotalPhys;
 }

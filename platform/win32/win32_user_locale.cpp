@@ -1,6 +1,6 @@
 #include "platform/win32/win32_user_locale.h"
 
-#include "platform/win32/last_error.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_string.h"
 
 #include <windows.h>
@@ -18,7 +18,7 @@ std::string Win32UserLocale::decimalSeparator() const {
     wchar_t separator[separatorBuffer];
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, separatorBuffer);
     if (length == 0) {
-        throwLastError("GetLocaleInfoW");
+        throw systemFailure("Das Zahlenformat des Benutzers ist nicht bekannt");
     }
     // The count includes the terminating zero.
     return toUtf8({separator, static_cast<std::size_t>(length - 1)});
