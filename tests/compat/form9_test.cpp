@@ -88,6 +88,8 @@ TEST_F(Form9Test, BeforeTheFirstCheckEveryCellIsEmptyButTheUserNamesVerdict) {
                        });
     EXPECT_EQ(form().SpinEdit1.text(), "0");
     EXPECT_FALSE(form().SpinEdit1.visible());
+    form().key(ui::Key::Tab);
+    EXPECT_EQ(form().focusedControl(), &form().Button1) << "the button comes first in the tab order";
 }
 
 TEST_F(Form9Test, ThePictureIsTallerThanItsPlaceAndDrawnFromTheTopLeft) {
