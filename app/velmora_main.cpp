@@ -2,7 +2,13 @@
 
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
+#include "platform/win32/win32_display.h"
+#include "platform/win32/win32_processor.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_security_tokens.h"
+#include "platform/win32/win32_system_information.h"
+#include "platform/win32/win32_user_locale.h"
+#include "ui/win32/bitmap_resources.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
@@ -23,8 +29,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
+    velmora::platform::Win32Registry registry;
+    velmora::platform::Win32SystemInformation system;
+    velmora::platform::Win32Display display;
+    velmora::platform::Win32Processor processor;
+    velmora::platform::Win32UserLocale locale;
+    velmora::ui::win32::BitmapResources pictures;
 
-    velmora::windowset::WindowSet windows(loop, dialogs, {tokens, folder});
+    velmora::windowset::WindowSet windows(
+        loop, dialogs, {tokens, folder, registry, system, display, processor, locale, pictures});
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

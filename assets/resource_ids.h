@@ -3,9 +3,12 @@
 
 // The first icon resource is the one Explorer shows for the executable.
 #define VELMORA_ICON_ID 1
+// The compatibility window's small computer picture (computer.bmp, drawn by make-computer-picture.sh).
+#define VELMORA_COMPUTER_PICTURE_ID 2
 
 #ifndef RC_INVOKED
 namespace velmora::assets {
 inline constexpr int applicationIconId = VELMORA_ICON_ID;
+inline constexpr int computerPictureId = VELMORA_COMPUTER_PICTURE_ID;
 } // namespace velmora::assets
 #endif

@@ -14,6 +14,8 @@ class Edit;
 class Image;
 class Label;
 class ListBox;
+class ListView;
+class ListViewPort;
 class Memo;
 class PageControl;
 class Panel;
@@ -39,6 +41,7 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
+    virtual std::unique_ptr<ListViewPort> makePeer(ListView& table) = 0;
 };
 
 } // namespace velmora::ui

@@ -3,7 +3,16 @@
 namespace velmora::platform {
 class ApplicationFolder;
 class SecurityTokens;
+class Registry;
+class SystemInformation;
+class Display;
+class Processor;
+class UserLocale;
 } // namespace velmora::platform
+
+namespace velmora::ui {
+class PictureResources;
+}
 
 namespace velmora::windowset {
 
@@ -11,6 +20,13 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    // What the compatibility check reads of the computer, and the program's built-in pictures.
+    platform::Registry& registry;
+    platform::SystemInformation& system;
+    platform::Display& display;
+    platform::Processor& processor;
+    platform::UserLocale& locale;
+    ui::PictureResources& pictureResources;
 };
 
 } // namespace velmora::windowset

@@ -7,6 +7,8 @@
 
 #include <lmcons.h>
 
+#include <string_view>
+
 namespace velmora::platform {
 
 namespace {
@@ -35,7 +37,9 @@ std::string Win32SystemInformation::languageName(std::uint16_t languageId) const
     if (length == 0 || length >= languageNameBuffer) {
         return {};
     }
-    return toUtf8({name, length});
+    // Some systems count the terminating zero as well; the name ends at the first one.
+    const std::wstring_view counted(name, length);
+    return toUtf8(counted.substr(0, counted.find(L'\0')));
 }
 
 std::string Win32SystemInformation::userName() const {

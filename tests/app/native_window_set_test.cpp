@@ -45,7 +45,8 @@ struct NativeWindowSet : ::testing::Test {
     ui::win32::Win32PeerFactory peers;
     platform::FakeSecurityTokens tokens{testing::administratorToken()};
     platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{loop, dialogs, {tokens, folder}};
+    testing::FakeComputer computer;
+    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder)};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

@@ -26,6 +26,10 @@ TEST(Win32SystemInformation, NamesLanguages) {
     EXPECT_NE(systemLanguage, "");
     EXPECT_NE(system.languageName(0x0407), "");
     EXPECT_NE(system.languageName(0x0407), system.languageName(0x0409));
+    for (const std::uint16_t language : {system.systemDefaultLanguageId(), std::uint16_t{0x0407}}) {
+        EXPECT_EQ(system.languageName(language).find('\0'), std::string::npos)
+            << "no terminating zero in the name of " << language << ", or it never equals a name";
+    }
 }
 
 TEST(Win32SystemInformation, NamesTheUserAsTheEnvironmentDoes) {

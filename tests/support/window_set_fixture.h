@@ -1,8 +1,15 @@
 #pragma once
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
+#include "assets/resource_ids.h"
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_display.h"
+#include "platform/fake/fake_processor.h"
+#include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/fake/fake_system_information.h"
+#include "platform/fake/fake_user_locale.h"
+#include "ui/fake/fake_picture_resources.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
 #include "windowset/window_set.h"
@@ -18,6 +25,22 @@ inline platform::FakeTokenSetup administratorToken() {
     return setup;
 }
 
+// The computer the compatibility window looks at, and the program's built-in pictures.
+struct FakeComputer {
+    FakeComputer() { pictures.add(assets::computerPictureId, ui::Picture(49, 45, 0x00C0C0C0)); }
+
+    windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder) {
+        return {tokens, folder, registry, system, display, processor, locale, pictures};
+    }
+
+    platform::FakeRegistry registry;
+    platform::FakeSystemInformation system;
+    platform::FakeDisplay display;
+    platform::FakeProcessor processor;
+    platform::FakeUserLocale locale;
+    ui::FakePictureResources pictures;
+};
+
 struct WindowSetFixture {
     explicit WindowSetFixture(platform::FakeTokenSetup token = administratorToken())
         : tokens(std::move(token)) {}
@@ -32,7 +55,8 @@ struct WindowSetFixture {
     ui::ScriptedDialogs dialogs;
     platform::FakeSecurityTokens tokens;
     platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{clock, dialogs, {tokens, folder}};
+    FakeComputer computer;
+    windowset::WindowSet windows{clock, dialogs, computer.services(tokens, folder)};
 };
 
 } // namespace velmora::testing

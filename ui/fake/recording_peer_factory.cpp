@@ -6,6 +6,7 @@
 #include "ui/edit.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/list_view.h"
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
@@ -21,6 +22,12 @@ namespace {
 class RecordingPeer final : public ControlPeer {
 public:
     void propertyChanged(Property) override {}
+};
+
+class RecordingListViewPeer final : public ListViewPort {
+public:
+    void propertyChanged(Property) override {}
+    void cellChanged(int, int) override {}
 };
 
 } // namespace
@@ -97,6 +104,11 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(PageControl& pages) 
 }
 std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
     return surface(sheet);
+}
+
+std::unique_ptr<ListViewPort> RecordingPeerFactory::makePeer(ListView& table) {
+    made_.push_back(table.name());
+    return std::make_unique<RecordingListViewPeer>();
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

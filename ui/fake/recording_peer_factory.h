@@ -34,6 +34,7 @@ public:
     std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) override;
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
+    std::unique_ptr<ListViewPort> makePeer(ListView& table) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }

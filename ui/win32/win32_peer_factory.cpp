@@ -7,6 +7,7 @@
 #include "ui/win32/image_peer.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/list_box_peer.h"
+#include "ui/win32/list_view_peer.h"
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
@@ -50,6 +51,10 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(PageControl& pages) {
 }
 std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(TabSheet& sheet) {
     return std::make_unique<PanelPeer>(sheet, gdi_);
+}
+
+std::unique_ptr<ListViewPort> Win32PeerFactory::makePeer(ListView& table) {
+    return std::make_unique<ListViewPeer>(table, gdi_);
 }
 
 } // namespace velmora::ui::win32

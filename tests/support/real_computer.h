@@ -1,0 +1,33 @@
+#pragma once
+// The computer the program runs on (Wine here), through the real Windows services, and the program's own
+// pictures: the compatibility window against the real system.
+
+#include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_security_tokens.h"
+#include "platform/win32/win32_display.h"
+#include "platform/win32/win32_processor.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_system_information.h"
+#include "platform/win32/win32_user_locale.h"
+#include "tests/support/window_set_fixture.h"
+#include "ui/win32/bitmap_resources.h"
+#include "windowset/services.h"
+
+namespace velmora::testing {
+
+struct RealComputer {
+    windowset::Services services() {
+        return {tokens, folder, registry, system, display, processor, locale, pictures};
+    }
+
+    platform::FakeSecurityTokens tokens{administratorToken()};
+    platform::FakeApplicationFolder folder;
+    platform::Win32Registry registry;
+    platform::Win32SystemInformation system;
+    platform::Win32Display display;
+    platform::Win32Processor processor;
+    platform::Win32UserLocale locale;
+    ui::win32::BitmapResources pictures;
+};
+
+} // namespace velmora::testing
