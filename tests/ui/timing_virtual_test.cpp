@@ -1,0 +1,17 @@
+#include "tests/support/virtual_loop.h"
+#include "tests/ui/timing_cases.h"
+
+namespace velmora::testing {
+namespace {
+
+std::unique_ptr<LoopUnderTest> makeVirtualLoop() {
+    return std::make_unique<VirtualLoop>();
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualClock, TimingTest,
+                         ::testing::Combine(::testing::Values(LoopKind{"VirtualClock", makeVirtualLoop}),
+                                            ::testing::ValuesIn(timingCases())),
+                         timingCaseName);
+
+} // namespace
+} // namespace velmora::testing
