@@ -252,19 +252,12 @@ void expectNoEarlierThan(const std::vector<Event>& seen, const TimingCase& c) {
 
 } // namespace
 
+const char* caseTitle(const TimingCase& c) {
+    return c.name;
+}
+
 std::vector<const TimingCase*> timingCases() {
-    std::vector<const TimingCase*> all;
-    for (const TimingCase& c : cases)
-        all.push_back(&c);
-    return all;
-}
-
-void PrintTo(const TimingParam& param, std::ostream* out) {
-    *out << std::get<0>(param).name << " " << std::get<1>(param)->name;
-}
-
-std::string timingCaseName(const ::testing::TestParamInfo<TimingParam>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param)->name;
+    return casesOf(cases);
 }
 
 TEST_P(TimingTest, KeepsTheThreadRules) {

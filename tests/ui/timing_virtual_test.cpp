@@ -11,7 +11,7 @@ std::unique_ptr<LoopUnderTest> makeVirtualLoop() {
 INSTANTIATE_TEST_SUITE_P(VirtualClock, TimingTest,
                          ::testing::Combine(::testing::Values(LoopKind{"VirtualClock", makeVirtualLoop}),
                                             ::testing::ValuesIn(timingCases())),
-                         timingCaseName);
+                         caseName<TimingParam>);
 
 } // namespace
 } // namespace velmora::testing

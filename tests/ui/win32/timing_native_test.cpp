@@ -11,7 +11,7 @@ std::unique_ptr<LoopUnderTest> makeNativeLoop() {
 INSTANTIATE_TEST_SUITE_P(NativeLoop, TimingTest,
                          ::testing::Combine(::testing::Values(LoopKind{"NativeLoop", makeNativeLoop}),
                                             ::testing::ValuesIn(timingCases())),
-                         timingCaseName);
+                         caseName<TimingParam>);
 
 } // namespace
 } // namespace velmora::testing
