@@ -35,4 +35,18 @@ template <class Case, std::size_t N> std::vector<const Case*> casesOf(const Case
     return all;
 }
 
+template <class Backend, class Case>
+class CaseTest : public ::testing::TestWithParam<CaseParam<Backend, Case>> {};
+
+template <class Backend, class Made> std::unique_ptr<Backend> makeAs() {
+    return std::make_unique<Made>();
+}
+
+// The parameters that run every case of the table on one backend.
+template <class Backend, class Case>
+auto onBackend(const char* name, std::unique_ptr<Backend> (*make)(), const std::vector<const Case*>& cases) {
+    return ::testing::Combine(::testing::Values(BackendKind<Backend>{name, make}),
+                              ::testing::ValuesIn(cases));
+}
+
 } // namespace velmora::testing

@@ -1,4 +1,7 @@
-#include "tests/ui/port_cases.h"
+// Each case states its steps and what should be seen once; the recording fake checks the calls its ports
+// got, the native peers the pixels on the screen and the state of their windows.
+
+#include "tests/ui/backend_tables.h"
 
 #include "ui/button.h"
 #include "ui/check_box.h"

@@ -1,17 +1,10 @@
 #include "tests/support/recording_port_backend.h"
-#include "tests/ui/port_cases.h"
+#include "tests/ui/backend_tables.h"
 
 namespace velmora::testing {
-namespace {
-
-std::unique_ptr<PortBackend> makeRecording() {
-    return std::make_unique<RecordingPortBackend>();
-}
 
 INSTANTIATE_TEST_SUITE_P(Recording, PortTest,
-                         ::testing::Combine(::testing::Values(PortKind{"Recording", makeRecording}),
-                                            ::testing::ValuesIn(portCases())),
+                         onBackend("Recording", makeAs<PortBackend, RecordingPortBackend>, portCases()),
                          caseName<PortParam>);
 
-} // namespace
 } // namespace velmora::testing

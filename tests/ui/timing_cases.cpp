@@ -2,7 +2,7 @@
 // exactly their moments; on the native loop they must come in the same order, none before its moment,
 // and nothing else may come before the end of the run.
 
-#include "tests/ui/timing_cases.h"
+#include "tests/ui/backend_tables.h"
 
 #include "ui/button.h"
 #include "ui/timer.h"
