@@ -25,7 +25,8 @@ public:
     SurfacePort* surface() const override { return surface_; }
 
 protected:
-    void createPeer(PeerFactory& factory) override { surface_ = attachPeer(factory.makePeer(*this)); }
+    void createPeer(PeerFactory& factory) override { attachSurface(factory.makePeer(*this)); }
+    void attachSurface(std::unique_ptr<SurfacePort> port) { surface_ = attachPeer(std::move(port)); }
 
 private:
     Bevel bevelInner_ = Bevel::None;

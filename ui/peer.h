@@ -20,6 +20,9 @@ enum class Property {
     // A style the native control may only take at creation (word wrap, scroll bars, bevels).
     Style,
     Picture,
+    // The lines of a list, and which one is selected or checked.
+    Items,
+    Selection,
 };
 
 // The native side of one control. State flows down as property changes; a control kind that needs more

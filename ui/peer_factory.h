@@ -9,10 +9,15 @@ namespace velmora::ui {
 
 class Button;
 class CheckBox;
+class CheckListBox;
+class Edit;
 class Image;
 class Label;
+class ListBox;
 class Memo;
+class PageControl;
 class Panel;
+class TabSheet;
 class Window;
 
 // Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
@@ -29,6 +34,11 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(Button& button) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(CheckBox& box) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(Memo& memo) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(Edit& edit) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(ListBox& list) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
+    virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
 };
 
 } // namespace velmora::ui

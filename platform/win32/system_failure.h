@@ -1,6 +1,7 @@
 #pragma once
-// An error of a system call as the player may read it: a German sentence with the system's error number,
-// which support can look up (the system's own text would be in the system's language, often English).
+// An error of a system call as the player may read it: a German sentence with the system's reason.
+
+#include "platform/win32/system_error_reason.h"
 
 #include <windows.h>
 
@@ -10,7 +11,7 @@
 namespace velmora::platform {
 
 inline std::runtime_error systemFailure(const std::string& what, DWORD code = GetLastError()) {
-    return std::runtime_error(what + " (Systemfehler " + std::to_string(code) + ").");
+    return std::runtime_error(what + " (" + systemErrorReason(code) + ").");
 }
 
 } // namespace velmora::platform

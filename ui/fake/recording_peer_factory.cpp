@@ -2,9 +2,12 @@
 
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/check_list_box.h"
+#include "ui/edit.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/memo.h"
+#include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 
@@ -78,6 +81,22 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(CheckBox& box) {
 }
 std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Memo& memo) {
     return plain(memo);
+}
+
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Edit& edit) {
+    return plain(edit);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(ListBox& list) {
+    return plain(list);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(CheckListBox& list) {
+    return plain(list);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(PageControl& pages) {
+    return plain(pages);
+}
+std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
+    return surface(sheet);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

@@ -90,12 +90,13 @@ HolderPeer::~HolderPeer() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
 }
 
-void HolderPeer::createWindow(const WindowSpec& spec) {
-    registerClass(spec.className, &HolderPeer::windowProc);
-    const Rect& r = spec.bounds;
-    HWND created = CreateWindowExW(
-        spec.exStyle, spec.className, spec.text, spec.style, r.left, r.top, r.width, r.height, spec.parent,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(spec.id)), GetModuleHandleW(nullptr), this);
+void HolderPeer::createWindow(const WindowSpec& request) {
+    registerClass(request.className, &HolderPeer::windowProc);
+    const Rect& r = request.bounds;
+    HWND created = CreateWindowExW(request.exStyle, request.className, request.text, request.style, r.left,
+                                   r.top, r.width, r.height, request.parent,
+                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(request.id)),
+                                   GetModuleHandleW(nullptr), this);
     if (!created)
         throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
     ownership_.reset(created);

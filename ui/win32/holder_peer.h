@@ -38,7 +38,7 @@ protected:
         UINT id; // 0 for a top-level window
     };
     // Registers the window class on first use and creates the window with this peer as its handler.
-    void createWindow(const WindowSpec& spec);
+    void createWindow(const WindowSpec& request);
 
     // The messages every holder handles: painting, the children's notifications, the cursor.
     std::optional<LRESULT> holderMessage(UINT msg, WPARAM wParam, LPARAM lParam);

@@ -2,9 +2,13 @@
 
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
+#include "ui/win32/check_list_box_peer.h"
+#include "ui/win32/edit_peer.h"
 #include "ui/win32/image_peer.h"
 #include "ui/win32/label_peer.h"
+#include "ui/win32/list_box_peer.h"
 #include "ui/win32/memo_peer.h"
+#include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
 #include "ui/win32/window_peer.h"
 
@@ -30,6 +34,22 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(CheckBox& box) {
 }
 std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Memo& memo) {
     return std::make_unique<MemoPeer>(memo, gdi_);
+}
+
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Edit& edit) {
+    return std::make_unique<EditPeer>(edit, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(ListBox& list) {
+    return std::make_unique<ListBoxPeer>(list, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(CheckListBox& list) {
+    return std::make_unique<CheckListBoxPeer>(list, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(PageControl& pages) {
+    return std::make_unique<PageControlPeer>(pages, gdi_);
+}
+std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(TabSheet& sheet) {
+    return std::make_unique<PanelPeer>(sheet, gdi_);
 }
 
 } // namespace velmora::ui::win32

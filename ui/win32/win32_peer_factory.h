@@ -15,6 +15,11 @@ public:
     std::unique_ptr<ControlPeer> makePeer(Button& button) override;
     std::unique_ptr<ControlPeer> makePeer(CheckBox& box) override;
     std::unique_ptr<ControlPeer> makePeer(Memo& memo) override;
+    std::unique_ptr<ControlPeer> makePeer(Edit& edit) override;
+    std::unique_ptr<ControlPeer> makePeer(ListBox& list) override;
+    std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) override;
+    std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
+    std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.

@@ -1,0 +1,67 @@
+#include "ui/win32/list_box_peer.h"
+
+#include "platform/win32/wide_string.h"
+#include "ui/window.h"
+
+namespace velmora::ui::win32 {
+
+namespace {
+
+constexpr DWORD listStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+
+} // namespace
+
+ListBoxPeer::ListBoxPeer(ListBox& list, GdiCache& gdi)
+    : ListBoxPeer(list, gdi, 0) {}
+
+ListBoxPeer::ListBoxPeer(ListBox& list, GdiCache& gdi, DWORD extraStyle)
+    : ChildWindowPeer(list, gdi, {L"LISTBOX", listStyle | extraStyle, WS_EX_CLIENTEDGE})
+    , list_(list) {
+    showState();
+}
+
+void ListBoxPeer::showState() {
+    HWND hwnd = handle();
+    SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : list_.items())
+        SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
+    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(list_.itemHeight(), 0));
+    SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
+    SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void ListBoxPeer::propertyChanged(Property what) {
+    switch (what) {
+    case Property::Items:
+    case Property::Style:
+        showState();
+        break;
+    case Property::Selection:
+    case Property::Checked:
+        SendMessageW(handle(), LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
+        InvalidateRect(handle(), nullptr, FALSE);
+        break;
+    default:
+        ChildWindowPeer::propertyChanged(what);
+    }
+}
+
+void ListBoxPeer::command(WORD code) {
+    switch (code) {
+    case LBN_SELCHANGE:
+        list_.selectedByPlayer(static_cast<int>(SendMessageW(handle(), LB_GETCURSEL, 0, 0)));
+        break;
+    case LBN_DBLCLK:
+        list_.doubleClick();
+        break;
+    case LBN_SETFOCUS:
+        control().window().focusMovedByPeer(&control());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmora::ui::win32

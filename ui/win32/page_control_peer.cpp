@@ -1,0 +1,63 @@
+#include "ui/win32/page_control_peer.h"
+
+#include "platform/win32/wide_string.h"
+
+#include <commctrl.h>
+
+namespace velmora::ui::win32 {
+
+PageControlPeer::PageControlPeer(PageControl& pages, GdiCache& gdi)
+    : ChildWindowPeer(pages, gdi, {WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN})
+    , pages_(pages) {
+    showState();
+}
+
+void PageControlPeer::showState() {
+    HWND hwnd = handle();
+    TabCtrl_DeleteAllItems(hwnd);
+    int index = 0;
+    for (const TabSheet* sheet : pages_.pages()) {
+        std::wstring caption = platform::toWide(sheet->text());
+        TCITEMW tab{};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = caption.data();
+        SendMessageW(hwnd, TCM_INSERTITEMW, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&tab));
+    }
+    TabCtrl_SetCurSel(hwnd, pages_.activePageIndex());
+    measurePageArea();
+}
+
+void PageControlPeer::measurePageArea() {
+    RECT area{0, 0, pages_.width(), pages_.height()};
+    TabCtrl_AdjustRect(handle(), FALSE, &area);
+    pages_.pageAreaMeasured({area.left, area.top, area.right - area.left, area.bottom - area.top});
+}
+
+void PageControlPeer::propertyChanged(Property what) {
+    switch (what) {
+    case Property::Selection:
+        TabCtrl_SetCurSel(handle(), pages_.activePageIndex());
+        break;
+    case Property::Bounds:
+        ChildWindowPeer::propertyChanged(what);
+        measurePageArea();
+        break;
+    case Property::Font:
+        ChildWindowPeer::propertyChanged(what);
+        measurePageArea();
+        break;
+    default:
+        ChildWindowPeer::propertyChanged(what);
+    }
+}
+
+bool PageControlPeer::reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {
+        pages_.selectedByPlayer(TabCtrl_GetCurSel(handle()));
+        result = 0;
+        return true;
+    }
+    return ChildWindowPeer::reflect(msg, wParam, lParam, result);
+}
+
+} // namespace velmora::ui::win32
