@@ -102,6 +102,35 @@ TEST_F(WindowTest, InputReachesOnlyVisibleEnabledControls) {
     }
 }
 
+TEST_F(WindowTest, BackToNormalRestoresTheBoundsItHadBeforeMaximising) {
+    const Rect designed{10, 20, 300, 200};
+    struct Case {
+        const char* name;
+        void (*whileMaximised)(Window&);
+    };
+    const Case cases[] = {
+        {"maximised and back", [](Window&) {}},
+        {"maximised twice", [](Window& w) { w.setWindowState(WindowState::Maximized); }},
+        // What the native side does: it reports the maximised frame.
+        {"the frame reported while maximised",
+         [](Window& w) {
+             w.placedByPeer({0, 0, 1280, 1024});
+         }},
+        {"shown while maximised", [](Window& w) { w.show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w{app, "W"};
+        w.setBounds(designed);
+        w.setWindowState(WindowState::Maximized);
+        c.whileMaximised(w);
+        EXPECT_EQ(w.windowState(), WindowState::Maximized);
+        w.setWindowState(WindowState::Normal);
+        EXPECT_EQ(w.bounds(), designed);
+        EXPECT_EQ(w.windowState(), WindowState::Normal);
+    }
+}
+
 struct KeyTest : WindowTest {
     Button ok{main, "OK"};
     Button cancel{main, "Cancel"};

@@ -47,6 +47,10 @@ Win32EventLoop::~Win32EventLoop() {
 }
 
 void Win32EventLoop::startTimer(Timer& timer) {
+    if (timer.interval() <= 0) {
+        stopTimer(timer); // a zero interval never ticks, as on the virtual clock
+        return;
+    }
     // Setting a running timer again restarts its count, as the model expects.
     const UINT interval = static_cast<UINT>(std::max(timer.interval(), static_cast<int>(USER_TIMER_MINIMUM)));
     if (!SetTimer(timerWindow_.get(), idOf(timer), interval, nullptr))

@@ -203,5 +203,34 @@ TEST_F(Peers, ALabelChangeRepaintsWhereItWasAndWhereItIs) {
     EXPECT_GE(dirty.bottom, 140);
 }
 
+TEST_F(Peers, MaximisingAndBackRestoresTheFrame) {
+    HWND hwnd = handleOf(window);
+    const auto frameOf = [hwnd] {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    for (bool hiddenWhileMaximising : {false, true}) {
+        SCOPED_TRACE(hiddenWhileMaximising ? "maximised while hidden" : "maximised while shown");
+        const Rect before = window.bounds();
+        ASSERT_EQ(frameOf(), before);
+        if (hiddenWhileMaximising)
+            window.hide();
+        window.setWindowState(WindowState::Maximized);
+        if (hiddenWhileMaximising) {
+            EXPECT_FALSE(IsWindowVisible(hwnd));
+            window.show();
+        }
+        EXPECT_TRUE(IsZoomed(hwnd));
+        EXPECT_EQ(window.bounds(), frameOf()) << "the model follows the maximised frame";
+        EXPECT_GT(window.width(), before.width);
+
+        window.setWindowState(WindowState::Normal);
+        EXPECT_FALSE(IsZoomed(hwnd));
+        EXPECT_EQ(frameOf(), before);
+        EXPECT_EQ(window.bounds(), before);
+    }
+}
+
 } // namespace
 } // namespace velmora::ui
