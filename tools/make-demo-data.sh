@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Makes a demo folder: the launcher's application folder with a sample data package (files, bilder,
-# intro.wmv) beside Velmora.exe and SparkCS.exe, and a sample game folder with a small gta3.img.
-# usage: make-demo-data.sh <demo folder> <Velmora.exe> [SparkCS.exe]
+# intro.wmv) beside Velmora.exe and SparkCS.exe, and a sample game folder with a gta3.img of a few
+# hundred entries and the game files the mod replaces, so that the installation's backups can be seen.
+# usage: make-demo-data.sh <demo folder> <Velmora.exe> [SparkCS.exe] [make_demo_archive] [stand-in game]
 set -euo pipefail
 demo=$1
 program=$2
 tool=${3:-}
+archiveMaker=${4:-}
+standInGame=${5:-}
 app="$demo/Velmora"
 game="$demo/GTA San Andreas"
 
@@ -23,7 +26,7 @@ sample() {
 files="$app/files"
 img="$files/models/gta3.img"
 for f in data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl data/maps/country/countryN.ipl \
-         stream.ini models/txd; do
+         stream.ini models/txd/LOADSCS.txd models/txd/loadsc1.txd models/txd/loadsc2.txd; do
     sample "$files/$f" 4096
 done
 for f in teleport.cs wetter.cs Navi.cs rauch.cs navi_shuttle.cs save.cs vending.cs break.cs gxthook.cleo; do
@@ -35,8 +38,8 @@ for f in shuttle/androm.dff shuttle/androm.txd shuttle/skin2/androm.txd sca/at40
          radar/radar17.txd radar/radar18.txd radar/radar29.txd; do
     sample "$img/$f" $((20000 + RANDOM))
 done
-# The map: 46 models and textures in two sub-folders.
-for i in $(seq -w 1 23); do
+# The map: 48 models and textures in two sub-folders.
+for i in $(seq -w 1 24); do
     sample "$img/maps/mond/mond$i.dff" $((8000 + RANDOM))
     sample "$img/maps/krater/krater$i.txd" $((8000 + RANDOM))
 done
@@ -53,30 +56,31 @@ done
 ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=25" -f lavfi -i "sine=frequency=440" \
     -t 4 -c:v wmv2 -b:v 800k -c:a wmav2 "$app/intro.wmv"
 
-# The game folder: the program, the files the mod replaces, and an archive with a few stock entries.
-sample "$game/gta_sa.exe" 65536
-for f in data/gta.dat data/maps/country/countN2.ipl data/maps/country/countryN.ipl stream.ini models/txd; do
+# The game folder: the program, the files the mod replaces, and an archive with a few hundred stock
+# entries, among them the names the mod replaces.
+if [ -n "$standInGame" ] && [ -f "$standInGame" ]; then
+    cp "$standInGame" "$game/gta_sa.exe"
+else
+    sample "$game/gta_sa.exe" 65536
+fi
+for f in data/gta.dat data/maps/country/countN2.ipl data/maps/country/countryN.ipl stream.ini \
+         models/txd/LOADSCS.txd models/txd/loadsc1.txd; do
     sample "$game/$f" 1024
 done
 mkdir -p "$game/cleo"
 
-# le32 <n>: four bytes, little-endian.
-le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
-# A version 2 archive: "VER2", the entry count, 32-byte entries (offset and size in 2048-byte sectors,
-# 24-byte name), the data from sector 1 on.
-archive="$game/models/gta3.img"
-names=(androm.dff at400.dff at400.txd bandito.dff bandito.txd cargobob.dff des_n.txd radar05.txd)
-{
-    printf 'VER2'
-    le32 ${#names[@]}
-    sector=1
-    for name in "${names[@]}"; do
-        le32 $sector
-        le32 2 # two sectors: streaming size 2, archive size 0
-        printf '%s' "$name"
-        head -c $((24 - ${#name})) /dev/zero
-        sector=$((sector + 2))
+if [ -n "$archiveMaker" ] && [ -x "$archiveMaker" ]; then
+    entries=$(mktemp -d)
+    trap 'rm -rf "$entries"' EXIT
+    for name in androm.dff androm.txd at400.dff at400.txd bandito.dff bandito.txd cargobob.dff cargobob.txd \
+                des_n.txd des_ne.txd radar05.txd radar06.txd radar17.txd radar18.txd radar29.txd; do
+        sample "$entries/$name" $((1000 + RANDOM % 3000))
     done
-} >"$archive"
-truncate -s 2048 "$archive"
-head -c $((${#names[@]} * 2 * 2048)) /dev/urandom >>"$archive"
+    for i in $(seq -w 1 150); do
+        sample "$entries/stock$i.dff" $((500 + RANDOM % 3000))
+        sample "$entries/stock$i.txd" $((500 + RANDOM % 3000))
+    done
+    "$archiveMaker" "$game/models/gta3.img" "$entries"/*
+else
+    echo "make-demo-data.sh: no archive maker given, the game folder has no gta3.img" >&2
+fi

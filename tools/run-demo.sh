@@ -7,7 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/build.sh"
 windows="$root/build/windows"
 demo="$root/demo"
-"$root/tools/make-demo-data.sh" "$demo" "$windows/app/Velmora.exe" "$(find "$windows/imgarchive" -name SparkCS.exe -print -quit 2>/dev/null)"
+"$root/tools/make-demo-data.sh" "$demo" "$windows/app/Velmora.exe" \
+    "$(find "$windows/imgarchive" -name SparkCS.exe -print -quit 2>/dev/null)" \
+    "$root/build/native/tools/make_demo_archive" "$windows/tools/stand_in_game/stand_in_game.exe"
 program="$demo/Velmora/Velmora.exe"
 echo "Demo folder: $demo (game folder: $demo/GTA San Andreas)"
 

@@ -1,0 +1,91 @@
+#include "install/archive_step.h"
+
+#include "install/archive_script.h"
+#include "platform/file_system.h"
+#include "platform/shell.h"
+#include "platform/text_encoding.h"
+
+namespace velmora::install {
+
+namespace {
+
+std::string notInstalled() {
+    return " Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.";
+}
+
+} // namespace
+
+ArchiveStep::ArchiveStep(platform::FileSystem& fs, platform::TextEncoding& encoding, platform::Shell& shell,
+                         std::string applicationFolder)
+    : fs_(fs)
+    , encoding_(encoding)
+    , shell_(shell)
+    , folder_(std::move(applicationFolder))
+    , startFailure_("das Skript wurde nicht geschrieben") {}
+
+ArchiveStep::~ArchiveStep() = default;
+
+StepResult ArchiveStep::writeScript(std::string_view gameFolder,
+                                    const std::vector<std::string>& importLines) {
+    if (auto unsafe = UnsafePathReason(folder_))
+        return {false, *unsafe};
+    const ArchiveScript script = BuildArchiveScript(encoding_, gameFolder, importLines);
+    if (!script.ok) {
+        startFailure_ = script.error;
+        return {false, script.error + notInstalled()};
+    }
+    const platform::FileOutcome written = fs_.writeFile(scriptPath(), script.bytes);
+    if (!written.ok) {
+        startFailure_ = "die Skriptdatei konnte nicht geschrieben werden";
+        return {false, "Die Skriptdatei " + scriptPath() + " konnte nicht geschrieben werden (" +
+                           written.reason + ")." + notInstalled()};
+    }
+    startFailure_.clear();
+    return {};
+}
+
+StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
+    if (!startFailure_.empty())
+        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "."};
+    const platform::FileOutcome removed = fs_.removeFile(logPath());
+    if (!removed.ok) {
+        startFailure_ =
+            "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
+        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
+    }
+    platform::StartOutcome outcome = shell_.start({.program = toolPath(),
+                                                   .parameters = "-script \"" + scriptPath() + "\"",
+                                                   .workingFolder = folder_,
+                                                   .ownerWindow = ownerWindow});
+    if (!outcome.started) {
+        startFailure_ = outcome.reason + " (" + toolPath() + ")";
+        return {false, "Das Archivwerkzeug SparkCS.exe konnte nicht gestartet werden: " + startFailure_ +
+                           "." + notInstalled()};
+    }
+    started_ = true;
+    tool_ = std::move(outcome.process);
+    return {};
+}
+
+ToolRun ArchiveStep::toolRun() {
+    if (!started_)
+        return {.state = ToolState::notStarted, .exitCode = 0, .startFailure = startFailure_};
+    if (!tool_)
+        return {.state = ToolState::unknown, .exitCode = 0, .startFailure = {}};
+    const platform::ProcessState state = tool_->state();
+    return {.state = state.running ? ToolState::running : ToolState::ended,
+            .exitCode = state.exitCode,
+            .startFailure = {}};
+}
+
+std::string ArchiveStep::complete(const InstallReport& report) {
+    const std::optional<std::string> log = fs_.readFile(logPath());
+    const std::vector<InstallFailure> failures = InstallationFailures(
+        report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt, logPath());
+    if (failures.empty())
+        return CompletionMessage(failures, {});
+    const platform::FileOutcome written = fs_.writeFile(failureListPath(), FailureListText(failures));
+    return CompletionMessage(failures, ListNote(failureListPath(), written.ok, written.reason));
+}
+
+} // namespace velmora::install

@@ -1,0 +1,54 @@
+#pragma once
+// What the player is told when the installation's progress bar is full: the plain "done" only when every
+// copy and every archive import succeeded, otherwise how many steps failed, the first few with their
+// reasons, and where the full list is.
+
+#include "install/install_report.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::platform {
+class FileSystem;
+}
+
+namespace velmora::install {
+
+inline constexpr const char* completedMessage = "Velmora - Automatische Installation abgeschlossen";
+// How many failures the message names; the rest are in the list file.
+inline constexpr std::size_t failuresShown = 5;
+
+enum class ToolState {
+    notStarted, // the start failed
+    running,
+    ended,
+    unknown, // started, but the shell gave no handle to watch it by
+};
+
+struct ToolRun {
+    ToolState state = ToolState::notStarted;
+    std::uint32_t exitCode = 0; // when ended
+    std::string startFailure;   // German, when not started
+};
+
+// Every failure: the engine's, then the archive tool's, read from its exit code and its log (the text
+// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). Empty: all went
+// well.
+std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
+                                                 std::optional<std::string_view> log,
+                                                 std::string_view logPath);
+
+// `listNote` says where the full list is (or why it is missing); unused when nothing failed.
+std::string CompletionMessage(const std::vector<InstallFailure>& failures, std::string_view listNote);
+
+// Writes every failure, one per line, UTF-8 with byte-order mark and CR LF as Windows editors expect.
+std::string FailureListText(const std::vector<InstallFailure>& failures);
+
+// The sentence of the message that points to the list file, after an attempt to write it.
+std::string ListNote(std::string_view listPath, bool written, std::string_view reason);
+
+} // namespace velmora::install

@@ -1,0 +1,30 @@
+#include "install/install_report.h"
+
+namespace velmora::install {
+
+namespace {
+
+std::string describe(const InstallStep& step) {
+    switch (step.kind) {
+    case StepKind::copy:
+        return "Kopieren von " + step.source + " nach " + step.destination;
+    case StepKind::backup:
+        return "Sichern von " + step.source + " nach " + step.destination;
+    case StepKind::import:
+        break;
+    }
+    return "Eintragen von " + step.source + " in gta3.img";
+}
+
+} // namespace
+
+std::vector<InstallFailure> failuresOf(const InstallReport& report) {
+    std::vector<InstallFailure> failures;
+    for (const InstallStep& step : report.steps) {
+        if (!step.ok)
+            failures.push_back({describe(step), step.reason});
+    }
+    return failures;
+}
+
+} // namespace velmora::install

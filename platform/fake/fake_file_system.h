@@ -1,0 +1,67 @@
+#pragma once
+// A file system held in memory. Tests build a tree (files, folders, links that lead elsewhere, folders
+// that refuse to be listed or written to, files in use) and afterwards read what was written. Names are
+// compared without letter case and listed in the order they were added, as the system lists them in no
+// promised order either. Masks know "*", "?" and the system's rule that "*.*" also matches a name
+// without a dot.
+
+#include "platform/file_system.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::platform {
+
+class FakeFileSystem final : public FileSystem {
+public:
+    // Adds the folder and any missing folders above it.
+    void addFolder(std::string_view path);
+    // Adds the file (and its folders); replaces one of the same name.
+    void addFile(std::string_view path, std::string_view content, std::uint32_t attributes = 0);
+    // A directory reparse point at `path` whose content is that of the folder `target`.
+    void addLink(std::string_view path, std::string_view target);
+    void refuseListing(std::string_view folder);
+    void refuseWritesIn(std::string_view folder);
+    void markInUse(std::string_view file);
+
+    std::optional<std::string> content(std::string_view path) const;
+    // Every path of the tree, files and folders, in the order they were added.
+    std::vector<std::string> paths() const;
+
+    std::vector<FoundEntry> list(std::string_view pattern) override;
+    FileOutcome copyFile(std::string_view from, std::string_view to) override;
+    bool fileExists(std::string_view path) override;
+    bool folderExists(std::string_view path) override;
+    FileOutcome createFolder(std::string_view path) override;
+    FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
+    std::optional<std::string> readFile(std::string_view path) override;
+    FileOutcome removeFile(std::string_view path) override;
+
+private:
+    struct Node {
+        std::string path; // resolved: no link on the way
+        bool folder = false;
+        std::string content;
+        std::uint32_t attributes = 0;
+        std::string linkTarget; // for a link: the folder it leads to
+        bool refusesListing = false;
+        bool refusesWrites = false;
+        bool inUse = false;
+    };
+
+    std::string resolve(std::string_view path) const;
+    Node* find(std::string_view path);
+    const Node* find(std::string_view path) const;
+    Node& add(std::string_view path, bool folder);
+    std::optional<FileOutcome> refusalToWrite(const std::string& resolvedFile) const;
+
+    std::vector<Node> nodes_;
+};
+
+// Whether `name` matches `mask` as the system's folder listing matches them.
+bool maskMatches(std::string_view mask, std::string_view name);
+
+} // namespace velmora::platform

@@ -1,0 +1,33 @@
+#pragma once
+// A shell that starts nothing: it records each request and answers as the test set it up. The state of
+// a "started" program is shared with the test, which lets it run or end at will.
+
+#include "platform/shell.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::platform {
+
+class FakeShell final : public Shell {
+public:
+    // The next starts fail with this reason; empty: they succeed.
+    void failStarts(std::string reason) { failure_ = std::move(reason); }
+    // The next successful starts give no process handle, as the shell may.
+    void giveNoHandle() { giveHandle_ = false; }
+    // The state every program started so far and from now on reports.
+    ProcessState& programState() { return *state_; }
+
+    const std::vector<ShellStart>& requests() const { return requests_; }
+
+    StartOutcome start(const ShellStart& request) override;
+
+private:
+    std::string failure_;
+    bool giveHandle_ = true;
+    std::shared_ptr<ProcessState> state_ = std::make_shared<ProcessState>(ProcessState{true, 0});
+    std::vector<ShellStart> requests_;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,67 @@
+#pragma once
+// The file operations the installation and the slideshow need. Paths are UTF-8 with "\" as separator;
+// a failure comes back with the system's reason in German, ready to show to the player.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora::platform {
+
+inline constexpr std::uint32_t attributeReadOnly = 0x1;
+inline constexpr std::uint32_t attributeDirectory = 0x10;
+inline constexpr std::uint32_t attributeReparsePoint = 0x400;
+
+// One entry of a folder listing: its long name and the system's attribute bits.
+struct FoundEntry {
+    std::string name;
+    std::uint32_t attributes = 0;
+
+    bool isDirectory() const { return (attributes & attributeDirectory) != 0; }
+    // A junction or symbolic link: following one can lead back up the tree.
+    bool isReparsePoint() const { return (attributes & attributeReparsePoint) != 0; }
+};
+
+// The result of a change to the file system. `reason` is empty when it succeeded.
+struct FileOutcome {
+    bool ok = true;
+    std::string reason;
+
+    static FileOutcome success() { return {}; }
+    static FileOutcome failure(std::string why) { return {false, std::move(why)}; }
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The entries matching `pattern` (a folder, "\" and a mask with the system's wildcards), in the order
+    // the system lists them, "." and ".." included where the system reports them. Nothing when the
+    // folder cannot be listed or nothing matches.
+    virtual std::vector<FoundEntry> list(std::string_view pattern) = 0;
+
+    // Copies `from` to `to`, replacing a file that is there.
+    virtual FileOutcome copyFile(std::string_view from, std::string_view to) = 0;
+
+    // True for an existing file, not a folder.
+    virtual bool fileExists(std::string_view path) = 0;
+    virtual bool folderExists(std::string_view path) = 0;
+
+    // Creates one folder; its parent must exist. Succeeds when the folder is already there.
+    virtual FileOutcome createFolder(std::string_view path) = 0;
+
+    // Writes `bytes` to a new file beside `path`, then puts it in place of `path`: a write that fails
+    // midway leaves the old file as it was.
+    virtual FileOutcome writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // The whole content of a file; nothing when it cannot be read.
+    virtual std::optional<std::string> readFile(std::string_view path) = 0;
+
+    // Removes a file; succeeds when there is none.
+    virtual FileOutcome removeFile(std::string_view path) = 0;
+};
+
+} // namespace velmora::platform

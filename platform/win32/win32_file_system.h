@@ -1,0 +1,20 @@
+#pragma once
+// The real file system through the Windows API.
+
+#include "platform/file_system.h"
+
+namespace velmora::platform {
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::vector<FoundEntry> list(std::string_view pattern) override;
+    FileOutcome copyFile(std::string_view from, std::string_view to) override;
+    bool fileExists(std::string_view path) override;
+    bool folderExists(std::string_view path) override;
+    FileOutcome createFolder(std::string_view path) override;
+    FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
+    std::optional<std::string> readFile(std::string_view path) override;
+    FileOutcome removeFile(std::string_view path) override;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,255 @@
+// The engine against a package and a game folder in memory: what it copies, saves, imports and reports.
+
+#include "install/archive_script.h"
+#include "install/checking.h"
+#include "platform/fake/fake_file_system.h"
+#include "platform/file_system_reasons.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace velmora::install {
+namespace {
+
+using platform::FakeFileSystem;
+using Lines = std::vector<std::string>;
+
+const std::string app = "C:\\Velmora\\";
+const std::string game = "D:\\Spiele\\SA\\";
+const std::string package = app + "files\\";
+const std::string archive = package + "models\\gta3.img\\";
+const std::string backups = game + "Velmora-Sicherung\\";
+
+const Lines replacedGameFiles{"data\\gta.dat", "data\\maps\\country\\countN2.ipl",
+                              "data\\maps\\country\\countryN.ipl", "stream.ini", "cleo\\gxthook.cleo"};
+
+class CheckingTest : public ::testing::Test {
+protected:
+    CheckingTest() {
+        for (const char* file :
+             {"data\\gta.dat", "data\\maps\\moonmod.ipl", "data\\maps\\country\\countN2.ipl",
+              "data\\maps\\country\\countryN.ipl", "stream.ini", "cleo\\gxthook.cleo"}) {
+            fs.addFile(package + file, std::string("neu:") + file);
+        }
+        for (const char* name : cleoScriptNames)
+            fs.addFile(package + "cleo\\" + name, std::string("neu:") + name);
+        for (const std::string& file : replacedGameFiles)
+            fs.addFile(game + file, "alt:" + file);
+        fs.addFolder(game + "models");
+        selection.applicationFolder = app;
+        selection.gameFolder = game;
+        // 47 map files in two sub-folders, as the sorted list box holds them.
+        for (int i = 1; i <= 47; ++i) {
+            std::string file = archive + (i <= 24 ? "maps\\krater\\k" : "maps\\mond\\m");
+            if (i < 10)
+                file += '0';
+            file += std::to_string(i);
+            file += ".dff";
+            selection.mapFiles.push_back(file);
+        }
+    }
+
+    CheckingResult run() { return Checking(fs, selection); }
+
+    std::string content(const std::string& path) const { return fs.content(path).value_or("<fehlt>"); }
+
+    FakeFileSystem fs;
+    InstallSelection selection;
+};
+
+Lines importsOf(std::initializer_list<const char*> files) {
+    Lines lines;
+    for (const char* file : files)
+        lines.push_back(ImportLine(archive + file));
+    return lines;
+}
+
+TEST_F(CheckingTest, NothingCheckedCopiesOnlyTheHookAndSavesTheGamesOwn) {
+    const CheckingResult result = run();
+    EXPECT_TRUE(result.importLines.empty());
+    EXPECT_EQ(content(game + "cleo\\gxthook.cleo"), "neu:cleo\\gxthook.cleo");
+    EXPECT_EQ(content(backups + "cleo\\gxthook.cleo"), "alt:cleo\\gxthook.cleo");
+    EXPECT_EQ(content(game + "data\\gta.dat"), "alt:data\\gta.dat");
+    ASSERT_EQ(result.report.steps.size(), 2u);
+    EXPECT_EQ(result.report.steps[0].kind, StepKind::backup);
+    EXPECT_EQ(result.report.steps[1].kind, StepKind::copy);
+    EXPECT_TRUE(failuresOf(result.report).empty());
+}
+
+TEST_F(CheckingTest, TheMapImportsEveryMapFileInSortedOrder) {
+    selection.map = true;
+    const CheckingResult result = run();
+    Lines expected;
+    for (const std::string& file : selection.mapFiles)
+        expected.push_back(ImportLine(file));
+    EXPECT_EQ(result.importLines, expected);
+    EXPECT_EQ(result.importLines.size(), 47u);
+    for (const std::string& file : replacedGameFiles) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(content(game + file), "neu:" + file);
+        EXPECT_EQ(content(backups + file), "alt:" + file);
+    }
+    EXPECT_EQ(content(game + "data\\maps\\moonmod.ipl"), "neu:data\\maps\\moonmod.ipl");
+    EXPECT_FALSE(fs.fileExists(backups + "data\\maps\\moonmod.ipl")) << "nothing was there to save";
+    EXPECT_TRUE(failuresOf(result.report).empty());
+}
+
+TEST_F(CheckingTest, ArchiveComponentsImportInTheirFixedOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(InstallSelection&)> choose;
+        Lines imports;
+        std::array<bool, 5> textures;
+    };
+    const Case cases[] = {
+        {"every model and texture, skin 1",
+         [](InstallSelection& s) {
+             s.models = {true, true, true, true};
+             s.textures = {true, true, true, false, false};
+         },
+         importsOf({"shuttle\\androm.dff", "sca\\at400.dff", "sca\\at400.txd", "LRV\\bandito.dff",
+                    "LRV\\bandito.txd", "Raumsonde\\cargobob.dff", "Raumsonde\\cargobob.txd",
+                    "strassentexturen\\des_n.txd", "strassentexturen\\des_ne.txd", "radar\\radar05.txd",
+                    "radar\\radar06.txd", "radar\\radar17.txd", "radar\\radar18.txd", "radar\\radar29.txd",
+                    "shuttle\\androm.txd"}),
+         {true, true, true, false, false}},
+        {"both skins: skin 1 wins and skin 2's mark goes",
+         [](InstallSelection& s) {
+             s.textures = {false, false, true, true, false};
+         },
+         importsOf({"shuttle\\androm.txd"}),
+         {false, false, true, false, false}},
+        {"skin 2 alone",
+         [](InstallSelection& s) {
+             s.textures = {false, false, false, true, false};
+         },
+         importsOf({"shuttle\\skin2\\androm.txd"}),
+         {false, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selection.models = {};
+        selection.textures = {};
+        c.choose(selection);
+        const CheckingResult result = run();
+        EXPECT_EQ(result.importLines, c.imports);
+        EXPECT_EQ(result.textures, c.textures);
+    }
+}
+
+TEST_F(CheckingTest, ScriptsAreCopiedIntoTheCleoFolder) {
+    selection.scripts = {false, true, false, false, true, false, false, true};
+    run();
+    for (std::size_t i = 0; i < cleoScriptNames.size(); ++i) {
+        const std::string name = cleoScriptNames[i];
+        EXPECT_EQ(fs.fileExists(game + "cleo\\" + name), selection.scripts[i]) << name;
+    }
+}
+
+TEST_F(CheckingTest, LoadScreensAsAFolderCopyEachFileIntoTheGamesFolder) {
+    fs.addFile(package + "models\\txd\\loadsc1.txd", "neu:1");
+    fs.addFile(package + "models\\txd\\loadsc2.txd", "neu:2");
+    fs.addFile(game + "models\\txd\\loadsc1.txd", "alt:1");
+    selection.textures[4] = true;
+    const CheckingResult result = run();
+    EXPECT_EQ(content(game + "models\\txd\\loadsc1.txd"), "neu:1");
+    EXPECT_EQ(content(game + "models\\txd\\loadsc2.txd"), "neu:2");
+    EXPECT_EQ(content(backups + "models\\txd\\loadsc1.txd"), "alt:1");
+    EXPECT_TRUE(failuresOf(result.report).empty());
+}
+
+TEST_F(CheckingTest, LoadScreensAsAFileAreOneCopy) {
+    fs.addFile(package + "models\\txd", "neu:txd");
+    fs.addFile(game + "models\\txd", "alt:txd");
+    selection.textures[4] = true;
+    const CheckingResult result = run();
+    EXPECT_EQ(content(game + "models\\txd"), "neu:txd");
+    EXPECT_EQ(content(backups + "models\\txd"), "alt:txd");
+    EXPECT_TRUE(failuresOf(result.report).empty());
+}
+
+TEST_F(CheckingTest, FailedCopiesAreRecordedWithTheirReasonAndTheRunGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeFileSystem&)> arrange;
+        InstallFailure failure;
+    };
+    const Case cases[] = {
+        {"write-protected destination",
+         [](FakeFileSystem& f) { f.addFile(game + "data\\gta.dat", "alt:data\\gta.dat", 0x1); },
+         {"Kopieren von " + package + "data\\gta.dat nach " + game + "data\\gta.dat",
+          platform::reasons::accessDenied}},
+        {"missing source",
+         [](FakeFileSystem& f) { f.removeFile(package + "stream.ini"); },
+         {"Kopieren von " + package + "stream.ini nach " + game + "stream.ini",
+          platform::reasons::fileNotFound}},
+        {"destination in use",
+         [](FakeFileSystem& f) { f.markInUse(game + "stream.ini"); },
+         {"Kopieren von " + package + "stream.ini nach " + game + "stream.ini", platform::reasons::inUse}},
+        {"no backup, no replacement",
+         [](FakeFileSystem& f) { f.refuseWritesIn(backups + "data"); },
+         {"Sichern von " + game + "data\\gta.dat nach " + backups + "data\\gta.dat",
+          platform::reasons::accessDenied}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFileSystem before = fs;
+        c.arrange(fs);
+        selection.map = true;
+        const CheckingResult result = run();
+        const auto failures = failuresOf(result.report);
+        ASSERT_FALSE(failures.empty());
+        EXPECT_EQ(failures.front(), c.failure);
+        EXPECT_EQ(content(game + "cleo\\gxthook.cleo"), "neu:cleo\\gxthook.cleo") << "the run stopped";
+        EXPECT_EQ(result.importLines.size(), 47u);
+        fs = before;
+    }
+}
+
+TEST_F(CheckingTest, AFileWhoseBackupFailsIsNotReplaced) {
+    fs.refuseWritesIn(backups + "data");
+    selection.map = true;
+    const auto failures = failuresOf(run().report);
+    // gta.dat and the two country files: each backup fails, and so each replacement is left undone.
+    ASSERT_EQ(failures.size(), 6u);
+    for (const std::string file :
+         {"data\\gta.dat", "data\\maps\\country\\countN2.ipl", "data\\maps\\country\\countryN.ipl"}) {
+        EXPECT_EQ(content(game + file), "alt:" + file);
+    }
+    EXPECT_EQ(failures[1].reason, "nicht ersetzt, weil die vorhandene Datei nicht gesichert werden konnte");
+    EXPECT_EQ(content(game + "stream.ini"), "neu:stream.ini") << "the backups outside data\\ work";
+}
+
+TEST_F(CheckingTest, ASecondInstallationKeepsTheFirstBackup) {
+    selection.map = true;
+    run();
+    fs.addFile(package + "data\\gta.dat", "neuer:data\\gta.dat");
+    const CheckingResult second = run();
+    EXPECT_EQ(content(game + "data\\gta.dat"), "neuer:data\\gta.dat");
+    EXPECT_EQ(content(backups + "data\\gta.dat"), "alt:data\\gta.dat");
+    EXPECT_TRUE(
+        std::none_of(second.report.steps.begin(), second.report.steps.end(), [](const InstallStep& s) {
+            return s.kind == StepKind::backup && s.source == game + "data\\gta.dat";
+        }));
+}
+
+TEST_F(CheckingTest, MapProblemsAreFailuresNotSilence) {
+    selection.map = true;
+    selection.mapFiles = {archive + "maps\\a.dff", archive + "maps\\b\"\r\n-close.dff"};
+    auto result = run();
+    EXPECT_EQ(result.importLines, (Lines{ImportLine(archive + "maps\\a.dff")}));
+    auto failures = failuresOf(result.report);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].reason.find("Anführungszeichen"), std::string::npos);
+
+    selection.mapFiles.clear();
+    result = run();
+    failures = failuresOf(result.report);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "der Ordner enthält keine Kartendateien");
+}
+
+} // namespace
+} // namespace velmora::install

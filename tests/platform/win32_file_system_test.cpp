@@ -1,0 +1,139 @@
+// The file-system service on the real system, and the fake's mask rule held against the system's.
+
+#include "platform/fake/fake_file_system.h"
+#include "platform/file_system_reasons.h"
+#include "platform/win32/kernel_handle.h"
+#include "platform/win32/wide_string.h"
+#include "platform/win32/win32_file_system.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace velmora::platform {
+namespace {
+
+class Win32FileSystemTest : public ::testing::Test {
+protected:
+    Win32FileSystemTest() {
+        root_ =
+            std::filesystem::temp_directory_path() / ("velmora-fs-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    ~Win32FileSystemTest() override {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_))
+            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::filesystem::remove_all(root_);
+    }
+
+    std::string path(const std::string& relative) const {
+        return toUtf8(root_.wstring()) + (relative.empty() ? "" : "\\" + relative);
+    }
+    void make(const std::string& relative, const std::string& content) {
+        std::ofstream(std::filesystem::path(toWide(path(relative))), std::ios::binary) << content;
+    }
+
+    std::filesystem::path root_;
+    Win32FileSystem fs;
+};
+
+// Opens the file sharing nothing, as a running game holds its files. (Read-only files would do on
+// Windows, but Wine run as root writes over them.)
+KernelHandle holdOpen(const std::string& file) {
+    return KernelHandle(CreateFileW(toWide(file).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+std::vector<std::string> namesOf(const std::vector<FoundEntry>& entries) {
+    std::vector<std::string> names;
+    for (const FoundEntry& entry : entries)
+        names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Win32FileSystemTest, MasksMatchAsTheFakeSays) {
+    const std::vector<std::string> names{"bild.JPG",  "Bild2.jpg", "ohne_punkt",
+                                         "a.jpg.txt", "ab.dff",    "b.txd"};
+    for (const std::string& name : names)
+        make(name, name);
+    for (const char* mask : {"*.*", "*.jpg", "*.JPG", "?.txd", "a*", "b*.*"}) {
+        SCOPED_TRACE(mask);
+        std::vector<std::string> expected;
+        for (const std::string& name : names) {
+            if (maskMatches(mask, name))
+                expected.push_back(name);
+        }
+        std::vector<std::string> listed = namesOf(fs.list(path(mask)));
+        std::erase_if(listed, [](const std::string& n) { return n == "." || n == ".."; });
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+TEST_F(Win32FileSystemTest, ListsAttributesAndNothingForAMissingFolder) {
+    make("datei.txt", "x");
+    std::filesystem::create_directory(root_ / "Ordner");
+    const auto entries = fs.list(path("*.*"));
+    const auto find = [&](const char* name) {
+        return *std::find_if(entries.begin(), entries.end(),
+                             [&](const FoundEntry& e) { return e.name == name; });
+    };
+    EXPECT_TRUE(find("Ordner").isDirectory());
+    EXPECT_FALSE(find("datei.txt").isDirectory());
+    EXPECT_TRUE(fs.list(path("Fehlt\\*.*")).empty());
+}
+
+TEST_F(Win32FileSystemTest, CopiesOverAndReportsWhyACopyFailed) {
+    make("quelle", "neu");
+    make("ziel", "alt");
+    ASSERT_TRUE(fs.copyFile(path("quelle"), path("ziel")).ok);
+    EXPECT_EQ(fs.readFile(path("ziel")), "neu");
+
+    EXPECT_EQ(fs.copyFile(path("fehlt"), path("ziel")).reason, reasons::fileNotFound);
+    EXPECT_EQ(fs.copyFile(path("quelle"), path("Fehlt\\ziel")).reason, reasons::folderNotFound);
+    const KernelHandle held = holdOpen(path("ziel"));
+    EXPECT_EQ(fs.copyFile(path("quelle"), path("ziel")).reason, reasons::inUse);
+}
+
+TEST_F(Win32FileSystemTest, FoldersAndExistence) {
+    make("datei", "x");
+    EXPECT_TRUE(fs.createFolder(path("Neu")).ok);
+    EXPECT_TRUE(fs.createFolder(path("Neu")).ok) << "an existing folder is no failure";
+    EXPECT_FALSE(fs.createFolder(path("Fehlt\\Neu")).ok);
+    EXPECT_TRUE(fs.folderExists(path("Neu")));
+    EXPECT_FALSE(fs.fileExists(path("Neu")));
+    EXPECT_TRUE(fs.fileExists(path("datei")));
+    EXPECT_FALSE(fs.folderExists(path("datei")));
+}
+
+TEST_F(Win32FileSystemTest, WritingReplacesWholeOrNotAtAll) {
+    make("skript.txt", "alter Inhalt, länger als der neue");
+    ASSERT_TRUE(fs.writeFile(path("skript.txt"), "neu\r\n").ok);
+    EXPECT_EQ(fs.readFile(path("skript.txt")), "neu\r\n");
+    EXPECT_FALSE(fs.fileExists(path("skript.txt.neu")));
+
+    {
+        const KernelHandle held = holdOpen(path("skript.txt"));
+        EXPECT_FALSE(fs.writeFile(path("skript.txt"), "anders").ok);
+    }
+    EXPECT_EQ(fs.readFile(path("skript.txt")), "neu\r\n");
+    EXPECT_FALSE(fs.fileExists(path("skript.txt.neu"))) << "a failed write left its new file behind";
+    EXPECT_FALSE(fs.writeFile(path("Fehlt\\skript.txt"), "x").ok);
+}
+
+TEST_F(Win32FileSystemTest, RemovingAFileThatIsNotThereSucceeds) {
+    make("alt.log", "x");
+    EXPECT_TRUE(fs.removeFile(path("alt.log")).ok);
+    EXPECT_FALSE(fs.fileExists(path("alt.log")));
+    EXPECT_TRUE(fs.removeFile(path("alt.log")).ok);
+    EXPECT_FALSE(fs.readFile(path("alt.log")).has_value());
+}
+
+} // namespace
+} // namespace velmora::platform

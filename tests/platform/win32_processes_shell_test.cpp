@@ -1,0 +1,86 @@
+// Starting programs through the shell and finding them in the process snapshot, on the real system,
+// with the stand-in game.
+
+#include "platform/file_system_reasons.h"
+#include "platform/win32/wide_string.h"
+#include "platform/win32/win32_processes.h"
+#include "platform/win32/win32_shell.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace velmora::platform {
+namespace {
+
+// CMake names the programs by their host paths; Wine reaches the host's root through drive Z:.
+std::string windowsPath(std::string hostPath) {
+    if (hostPath.starts_with("/"))
+        hostPath = "Z:" + hostPath;
+    std::replace(hostPath.begin(), hostPath.end(), '/', '\\');
+    return hostPath;
+}
+
+// Polls until the program has ended, for at most `limit`.
+ProcessState waitForEnd(StartedProcess& process, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    ProcessState state = process.state();
+    while (state.running && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        state = process.state();
+    }
+    return state;
+}
+
+TEST(Win32ShellTest, StartsAProgramAndTellsItsExitCode) {
+    Win32Shell shell;
+    StartOutcome outcome = shell.start({.program = windowsPath(VELMORA_QUITTING_GAME),
+                                        .parameters = "7",
+                                        .workingFolder = {},
+                                        .ownerWindow = 0});
+    ASSERT_TRUE(outcome.started) << outcome.reason;
+    ASSERT_NE(outcome.process, nullptr);
+    const ProcessState state = waitForEnd(*outcome.process, std::chrono::seconds(30));
+    EXPECT_FALSE(state.running);
+    EXPECT_EQ(state.exitCode, 7u);
+}
+
+TEST(Win32ShellTest, AProgramThatRunsIsSeenRunningAndInTheSnapshot) {
+    Win32Shell shell;
+    StartOutcome outcome = shell.start({.program = windowsPath(VELMORA_STAYING_GAME),
+                                        .parameters = "3",
+                                        .workingFolder = "C:\\",
+                                        .ownerWindow = 0});
+    ASSERT_TRUE(outcome.started) << outcome.reason;
+    ASSERT_NE(outcome.process, nullptr);
+    EXPECT_TRUE(outcome.process->state().running);
+
+    const ProcessSnapshot snapshot = Win32Processes().snapshot();
+    ASSERT_TRUE(snapshot.ok);
+    EXPECT_NE(std::find(snapshot.executables.begin(), snapshot.executables.end(), "stand_in_game.exe"),
+              snapshot.executables.end());
+    EXPECT_NE(std::find(snapshot.executables.begin(), snapshot.executables.end(), VELMORA_TEST_PROGRAM_NAME),
+              snapshot.executables.end());
+
+    const ProcessState state = waitForEnd(*outcome.process, std::chrono::seconds(30));
+    EXPECT_FALSE(state.running);
+    EXPECT_EQ(state.exitCode, 0u);
+}
+
+TEST(Win32ShellTest, AMissingProgramIsAReasonNotADialog) {
+    const StartOutcome outcome = Win32Shell().start({.program = "C:\\gibt-es-nicht\\SparkCS.exe",
+                                                     .parameters = {},
+                                                     .workingFolder = {},
+                                                     .ownerWindow = 0});
+    EXPECT_FALSE(outcome.started);
+    EXPECT_EQ(outcome.process, nullptr);
+    EXPECT_TRUE(outcome.reason == reasons::fileNotFound || outcome.reason == reasons::folderNotFound)
+        << outcome.reason;
+}
+
+} // namespace
+} // namespace velmora::platform
