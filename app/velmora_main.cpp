@@ -2,8 +2,10 @@
 
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_security_tokens.h"
 #include "ui/win32/message_loop.h"
+#include "ui/win32/wic_picture_files.h"
 #include "ui/win32/win32_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
 #include "windowset/window_set.h"
@@ -23,8 +25,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
+    velmora::platform::Win32FileSystem files;
+    velmora::ui::win32::WicPictureFiles pictures;
 
-    velmora::windowset::WindowSet windows(loop, dialogs, {tokens, folder});
+    velmora::windowset::WindowSet windows(loop, dialogs, {tokens, folder, files, pictures});
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

@@ -14,7 +14,9 @@ class Edit;
 class Image;
 class Label;
 class ListBox;
+class MainMenu;
 class Memo;
+class MenuItem;
 class PageControl;
 class Panel;
 class TabSheet;
@@ -39,6 +41,8 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(MenuItem& item) = 0;
 };
 
 } // namespace velmora::ui

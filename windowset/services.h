@@ -2,8 +2,12 @@
 
 namespace velmora::platform {
 class ApplicationFolder;
+class FileSystem;
 class SecurityTokens;
 } // namespace velmora::platform
+namespace velmora::ui {
+class PictureFiles;
+}
 
 namespace velmora::windowset {
 
@@ -11,6 +15,8 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    platform::FileSystem& fileSystem;
+    ui::PictureFiles& pictureFiles;
 };
 
 } // namespace velmora::windowset

@@ -2,7 +2,9 @@
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "ui/fake/fake_picture_files.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
 #include "windowset/window_set.h"
@@ -32,7 +34,9 @@ struct WindowSetFixture {
     ui::ScriptedDialogs dialogs;
     platform::FakeSecurityTokens tokens;
     platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{clock, dialogs, {tokens, folder}};
+    platform::FakeFileSystem files;
+    ui::FakePictureFiles pictures;
+    windowset::WindowSet windows{clock, dialogs, {tokens, folder, files, pictures}};
 };
 
 } // namespace velmora::testing

@@ -6,6 +6,7 @@
 #include "ui/edit.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/main_menu.h"
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
@@ -97,6 +98,13 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(PageControl& pages) 
 }
 std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
     return surface(sheet);
+}
+
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MainMenu& menu) {
+    return plain(menu);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MenuItem& item) {
+    return plain(item);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {
