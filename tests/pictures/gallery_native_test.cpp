@@ -22,6 +22,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace velmora::pictures {
 namespace {
@@ -69,6 +70,8 @@ struct NativeGallery : ::testing::Test {
         windows.start();
         windows.OKHelpRightDlg().hide();
         gallery().show();
+        // The test reads the screen: windows of other programs running meanwhile must not cover it.
+        SetWindowPos(handleOf(gallery()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(handleOf(gallery()));
         runFor(300);
     }
@@ -93,8 +96,21 @@ struct NativeGallery : ::testing::Test {
         PostMessageW(focus, WM_KEYUP, WPARAM(letter), LPARAM(1) | LPARAM(3) << 30);
         runFor(300);
     }
+    // Whether the screen comes to show what `shows` looks for: under load the system may paint later.
+    bool eventually(const std::function<bool()>& shows) {
+        for (int i = 0; i < 40; ++i) {
+            if (shows())
+                return true;
+            runFor(50);
+        }
+        return shows();
+    }
+    bool bluishOnPage(int x, int y) {
+        return eventually([&] { return bluish(onPage(x, y)); });
+    }
     // The screen pixel at a point of the first page.
     std::uint32_t onPage(int x, int y) {
+        RedrawWindow(handleOf(gallery()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         POINT at{x, y};
         ClientToScreen(handleOf(gallery().TabSheet1), &at);
         const ui::Picture shot = screen();
@@ -114,8 +130,8 @@ struct NativeGallery : ::testing::Test {
 
 TEST_F(NativeGallery, ShowsThePictureStretchedOnTheFirstPage) {
     ASSERT_FALSE(gallery().Image1.picture().empty()) << "the test picture lies beside the program";
-    EXPECT_TRUE(bluish(onPage(3 + 160, 16 + 224)));
-    EXPECT_TRUE(bluish(onPage(3 + 2, 16 + 2)));
+    EXPECT_TRUE(bluishOnPage(3 + 160, 16 + 224));
+    EXPECT_TRUE(bluishOnPage(3 + 2, 16 + 2));
     EXPECT_FALSE(bluish(onPage(3 + 330, 16 + 224))) << "right of the picture is the page";
     EXPECT_EQ(GetMenu(handleOf(gallery())), nullptr) << "the hidden menu shows no bar";
 }
@@ -123,8 +139,8 @@ TEST_F(NativeGallery, ShowsThePictureStretchedOnTheFirstPage) {
 TEST_F(NativeGallery, PlainLetterKeysMoveThePictureWithRepeatAndCapsLock) {
     pressLetter('D', 9);
     EXPECT_EQ(gallery().Image1.left(), 23) << "ten presses of D";
+    EXPECT_TRUE(bluishOnPage(23 + 10, 16 + 224));
     EXPECT_FALSE(bluish(onPage(3 + 10, 16 + 224))) << "the page shows where the picture was";
-    EXPECT_TRUE(bluish(onPage(23 + 10, 16 + 224)));
 
     setKeys({{VK_CAPITAL, 1}});
     pressLetter('A');
@@ -151,7 +167,7 @@ TEST_F(NativeGallery, ScreenshotAfterMovingAndZooming) {
     GetWindowRect(handleOf(gallery()), &frame);
     std::filesystem::create_directories(VELMORA_SCREENSHOTS);
     saveBmp(screen(), frame, std::filesystem::path(VELMORA_SCREENSHOTS) / "gallery.bmp");
-    EXPECT_TRUE(bluish(onPage(10, 300)));
+    EXPECT_TRUE(bluishOnPage(10, 300));
 }
 
 TEST_F(NativeGallery, TheCloseBoxShowsTheLauncher) {
