@@ -3,6 +3,7 @@
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
 #include "platform/win32/win32_display.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_processor.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_security_tokens.h"
@@ -10,6 +11,7 @@
 #include "platform/win32/win32_user_locale.h"
 #include "ui/win32/bitmap_resources.h"
 #include "ui/win32/message_loop.h"
+#include "ui/win32/wic_picture_files.h"
 #include "ui/win32/win32_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
 #include "windowset/window_set.h"
@@ -29,6 +31,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
+    velmora::platform::Win32FileSystem files;
+    velmora::ui::win32::WicPictureFiles pictureFiles;
     velmora::platform::Win32Registry registry;
     velmora::platform::Win32SystemInformation system;
     velmora::platform::Win32Display display;
@@ -37,7 +41,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::BitmapResources pictures;
 
     velmora::windowset::WindowSet windows(
-        loop, dialogs, {tokens, folder, registry, system, display, processor, locale, pictures});
+        loop, dialogs,
+        {tokens, folder, files, pictureFiles, registry, system, display, processor, locale, pictures});
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

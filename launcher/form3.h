@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/image.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -15,6 +16,7 @@ public:
     explicit TForm3(windowset::WindowSet& windows);
 
     ui::Timer Timer4{*this, "Timer4", 1000, false};
+    ui::Image Image1{*this, "Image1"};
     ui::Timer fadein{*this, "fadein", 1, false};
 };
 

@@ -51,6 +51,11 @@ for i in 1 2 3 4; do
         -pointsize 48 -gravity center \
         -annotate 0 "Velmora $i" "$app/bilder/bild$i.jpg"
 done
+# One picture in a sub-folder (the slideshow shows it first) and a thumbnail cache it must leave alone.
+mkdir -p "$app/bilder/mond"
+convert -size 800x600 plasma:"#101010-#c8c8b4" -font /usr/share/wine/fonts/tahomabd.ttf -fill white \
+    -pointsize 48 -gravity center -annotate 0 "Mondlandschaft" "$app/bilder/mond/mond1.jpg"
+head -c 4096 /dev/urandom >"$app/bilder/Thumbs.db"
 
 # A short intro video in the format the launcher plays.
 ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=25" -f lavfi -i "sine=frequency=440" \

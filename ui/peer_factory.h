@@ -16,7 +16,9 @@ class Label;
 class ListBox;
 class ListView;
 class ListViewPort;
+class MainMenu;
 class Memo;
+class MenuItem;
 class PageControl;
 class Panel;
 class TabSheet;
@@ -42,6 +44,8 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
     virtual std::unique_ptr<ListViewPort> makePeer(ListView& table) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(MenuItem& item) = 0;
 };
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/main_menu.h"
 #include "ui/peer_factory.h"
 
 #include <algorithm>
@@ -130,6 +131,17 @@ void collectFocusable(Control& c, std::vector<Control*>& out) {
     }
 }
 
+Button* buttonWithMnemonic(Control& c, char letter) {
+    for (Control* child : c.children()) {
+        auto* button = dynamic_cast<Button*>(child);
+        if (button && button->acceptsInput() && mnemonicLetter(button->caption()) == letter)
+            return button;
+        if (Button* inside = buttonWithMnemonic(*child, letter))
+            return inside;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Window::moveFocus(bool forward) {
@@ -161,6 +173,19 @@ bool Window::key(Key k) {
     case Key::Tab:
     case Key::ShiftTab:
         moveFocus(k == Key::Tab);
+        return true;
+    }
+    return false;
+}
+
+bool Window::shortcut(const ShortCut& pressed) {
+    if (MenuItem* item = mainMenu_ ? mainMenu_->itemFor(pressed) : nullptr) {
+        item->click();
+        return true;
+    }
+    const bool altAlone = pressed.alt && !pressed.ctrl && !pressed.shift;
+    if (Button* button = altAlone ? buttonWithMnemonic(*this, pressed.letter) : nullptr) {
+        button->click();
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/shortcut.h"
 
 #include <functional>
 
@@ -8,6 +9,7 @@ namespace velmora::ui {
 
 class Application;
 class Button;
+class MainMenu;
 
 enum class BorderStyle {
     Dialog,   // fixed dialog frame with a close box only
@@ -64,6 +66,9 @@ public:
     Button* cancelButton() const { return cancelButton_; }
     void setCancelButton(Button* b) { cancelButton_ = b; }
 
+    MainMenu* mainMenu() const { return mainMenu_; }
+    void setMainMenu(MainMenu* menu) { mainMenu_ = menu; }
+
     Control* focusedControl() const { return focused_; }
     // Moves the focus to a control that can take it now; returns whether it moved.
     bool setFocus(Control& control);
@@ -92,6 +97,9 @@ public:
     void closeBox();
     // Returns whether the model used the key; unused keys go on to the focused native control.
     bool key(Key k);
+    // A letter key with its modifiers, whatever control has the focus: the main menu's item with this
+    // shortcut, else with Alt alone the button whose caption marks the letter. Returns whether one took it.
+    bool shortcut(const ShortCut& pressed);
 
 protected:
     void createPeer(PeerFactory& factory) override;
@@ -111,6 +119,7 @@ private:
     int alphaBlendValue_ = 255;
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;
+    MainMenu* mainMenu_ = nullptr;
     Control* focused_ = nullptr;
     bool created_ = false;
 };

@@ -2,6 +2,7 @@
 
 namespace velmora::platform {
 class ApplicationFolder;
+class FileSystem;
 class SecurityTokens;
 class Registry;
 class SystemInformation;
@@ -9,6 +10,9 @@ class Display;
 class Processor;
 class UserLocale;
 } // namespace velmora::platform
+namespace velmora::ui {
+class PictureFiles;
+}
 
 namespace velmora::ui {
 class PictureResources;
@@ -20,6 +24,8 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    platform::FileSystem& fileSystem;
+    ui::PictureFiles& pictureFiles;
     // What the compatibility check reads of the computer, and the program's built-in pictures.
     platform::Registry& registry;
     platform::SystemInformation& system;

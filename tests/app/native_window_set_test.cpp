@@ -3,9 +3,11 @@
 #include "app/ok_help_right_dlg.h"
 #include "launcher/form3.h"
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/fake/fake_picture_files.h"
 #include "ui/win32/window_text.h"
 #include "windowset/window_set.h"
 
@@ -46,7 +48,9 @@ struct NativeWindowSet : ::testing::Test {
     platform::FakeSecurityTokens tokens{testing::administratorToken()};
     platform::FakeApplicationFolder folder;
     testing::FakeComputer computer;
-    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder)};
+    platform::FakeFileSystem files;
+    ui::FakePictureFiles pictures;
+    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder, files, pictures)};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

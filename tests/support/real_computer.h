@@ -3,6 +3,7 @@
 // pictures: the compatibility window against the real system.
 
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_processor.h"
@@ -10,6 +11,7 @@
 #include "platform/win32/win32_system_information.h"
 #include "platform/win32/win32_user_locale.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/fake/fake_picture_files.h"
 #include "ui/win32/bitmap_resources.h"
 #include "windowset/services.h"
 
@@ -17,11 +19,13 @@ namespace velmora::testing {
 
 struct RealComputer {
     windowset::Services services() {
-        return {tokens, folder, registry, system, display, processor, locale, pictures};
+        return {tokens, folder, files, pictureFiles, registry, system, display, processor, locale, pictures};
     }
 
     platform::FakeSecurityTokens tokens{administratorToken()};
     platform::FakeApplicationFolder folder;
+    platform::FakeFileSystem files;
+    ui::FakePictureFiles pictureFiles;
     platform::Win32Registry registry;
     platform::Win32SystemInformation system;
     platform::Win32Display display;

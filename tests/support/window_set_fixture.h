@@ -4,11 +4,13 @@
 #include "assets/resource_ids.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_display.h"
+#include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_processor.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/fake/fake_system_information.h"
 #include "platform/fake/fake_user_locale.h"
+#include "ui/fake/fake_picture_files.h"
 #include "ui/fake/fake_picture_resources.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
@@ -29,8 +31,9 @@ inline platform::FakeTokenSetup administratorToken() {
 struct FakeComputer {
     FakeComputer() { pictures.add(assets::computerPictureId, ui::Picture(49, 45, 0x00C0C0C0)); }
 
-    windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder) {
-        return {tokens, folder, registry, system, display, processor, locale, pictures};
+    windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder,
+                                 platform::FileSystem& files, ui::PictureFiles& pictureFiles) {
+        return {tokens, folder, files, pictureFiles, registry, system, display, processor, locale, pictures};
     }
 
     platform::FakeRegistry registry;
@@ -56,7 +59,9 @@ struct WindowSetFixture {
     platform::FakeSecurityTokens tokens;
     platform::FakeApplicationFolder folder;
     FakeComputer computer;
-    windowset::WindowSet windows{clock, dialogs, computer.services(tokens, folder)};
+    platform::FakeFileSystem files;
+    ui::FakePictureFiles pictures;
+    windowset::WindowSet windows{clock, dialogs, computer.services(tokens, folder, files, pictures)};
 };
 
 } // namespace velmora::testing

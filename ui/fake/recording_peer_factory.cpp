@@ -7,6 +7,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
+#include "ui/main_menu.h"
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
@@ -109,6 +110,12 @@ std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
 std::unique_ptr<ListViewPort> RecordingPeerFactory::makePeer(ListView& table) {
     made_.push_back(table.name());
     return std::make_unique<RecordingListViewPeer>();
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MainMenu& menu) {
+    return plain(menu);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MenuItem& item) {
+    return plain(item);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

@@ -35,6 +35,8 @@ public:
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
     std::unique_ptr<ListViewPort> makePeer(ListView& table) override;
+    std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) override;
+    std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }

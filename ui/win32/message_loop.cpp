@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace velmora::ui::win32 {
@@ -115,7 +116,27 @@ bool Win32EventLoop::preTranslate(const MSG& msg) {
     return false;
 }
 
+namespace {
+
+bool held(int virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}
+
+// A letter key as the model's shortcuts name it. The key code is the capital letter whatever Caps Lock
+// says, and a held key sends one message per repeat, so repeats repeat the shortcut.
+std::optional<ShortCut> letterShortCut(const MSG& msg) {
+    if ((msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) || msg.wParam < 'A' || msg.wParam > 'Z')
+        return std::nullopt;
+    return ShortCut{static_cast<char>(msg.wParam), held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)};
+}
+
+} // namespace
+
 bool Win32EventLoop::routeKey(const MSG& msg) {
+    if (const std::optional<ShortCut> letter = letterShortCut(msg)) {
+        WindowPeer* peer = WindowPeer::fromHandle(GetAncestor(msg.hwnd, GA_ROOT));
+        return peer && peer->window().shortcut(*letter);
+    }
     if (msg.message != WM_KEYDOWN)
         return false;
     Key key{};

@@ -30,7 +30,7 @@ private:
     void tick(UINT_PTR id);
     // A key goes first to the controls from the message's window up to its top-level window, which may
     // keep it (a browser's own accelerators), then to the model's keyboard rules (Enter, Esc, Tab), and
-    // only then to the focused native control.
+    // only then to the focused native control. Letter keys go to the window's shortcuts.
     static bool preTranslate(const MSG& msg);
     static bool routeKey(const MSG& msg);
 

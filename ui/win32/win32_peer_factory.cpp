@@ -1,5 +1,6 @@
 #include "ui/win32/win32_peer_factory.h"
 
+#include "ui/main_menu.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_box_peer.h"
@@ -12,6 +13,7 @@
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
 #include "ui/win32/window_peer.h"
+#include "ui/win32/windowless_peer.h"
 
 namespace velmora::ui::win32 {
 
@@ -55,6 +57,14 @@ std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(TabSheet& sheet) {
 
 std::unique_ptr<ListViewPort> Win32PeerFactory::makePeer(ListView& table) {
     return std::make_unique<ListViewPeer>(table, gdi_);
+}
+// The program's menus hold hidden items only, which the system's menu bar would not show, so there is no
+// bar to build: the items act through their shortcuts, which the message loop hands to the model.
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(MainMenu& menu) {
+    return std::make_unique<WindowlessPeer>(menu);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(MenuItem& item) {
+    return std::make_unique<WindowlessPeer>(item);
 }
 
 } // namespace velmora::ui::win32

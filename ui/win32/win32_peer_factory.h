@@ -21,6 +21,8 @@ public:
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
     std::unique_ptr<ListViewPort> makePeer(ListView& table) override;
+    std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) override;
+    std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
