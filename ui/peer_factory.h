@@ -17,7 +17,9 @@ class ListBox;
 class Memo;
 class PageControl;
 class Panel;
+class RichEdit;
 class TabSheet;
+class TreeView;
 class Window;
 
 // Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
@@ -39,6 +41,8 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(TreeView& tree) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(RichEdit& box) = 0;
 };
 
 } // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "ui/win32/win32_peer_factory.h"
 
+#include "platform/win32/system_failure.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_box_peer.h"
@@ -10,6 +11,8 @@
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
+#include "ui/win32/rich_edit_peer.h"
+#include "ui/win32/tree_view_peer.h"
 #include "ui/win32/window_peer.h"
 
 namespace velmora::ui::win32 {
@@ -50,6 +53,20 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(PageControl& pages) {
 }
 std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(TabSheet& sheet) {
     return std::make_unique<PanelPeer>(sheet, gdi_);
+}
+
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(TreeView& tree) {
+    return std::make_unique<TreeViewPeer>(tree, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(RichEdit& box) {
+    if (!richEditLibrary_) {
+        richEditLibrary_.reset(LoadLibraryW(L"Msftedit.dll"));
+        if (!richEditLibrary_)
+            throw platform::systemFailure("Das Textfeld " + box.name() +
+                                          " kann nicht angezeigt werden: "
+                                          "Msftedit.dll lässt sich nicht laden");
+    }
+    return std::make_unique<RichEditPeer>(box, gdi_);
 }
 
 } // namespace velmora::ui::win32

@@ -1,6 +1,7 @@
 #pragma once
 // Gives every control kind its native peer.
 
+#include "platform/win32/unique_handle.h"
 #include "ui/peer_factory.h"
 #include "ui/win32/gdi_cache.h"
 
@@ -20,10 +21,14 @@ public:
     std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) override;
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
+    std::unique_ptr<ControlPeer> makePeer(TreeView& tree) override;
+    std::unique_ptr<ControlPeer> makePeer(RichEdit& box) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
     GdiCache gdi_;
+    // The rich-text control's library, loaded for the first rich-text box.
+    platform::UniqueHandle<HMODULE, FreeLibrary> richEditLibrary_;
 };
 
 } // namespace velmora::ui::win32
