@@ -118,9 +118,9 @@ TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     EXPECT_GT(strip.bottom - strip.top, 17) << "the strip has grown";
     EXPECT_EQ(strip.bottom - strip.top, description.Memo1.height());
     // The system's timers tick more slowly than the model's 1 ms; the whole reveal takes a few seconds.
-    for (int i = 0; i < 100 && !description.Timer3.enabled(); ++i)
+    for (int i = 0; i < 100 && !description.Timer3.enabled(); ++i) // red reached
         runFor(50);
-    showAndShoot(description, "description-red");
+    showAndShoot(description, "description-brightening");
     for (int i = 0; i < 100 && description.blue() < 255; ++i)
         runFor(100);
     EXPECT_EQ(description.blue(), 255);
