@@ -88,6 +88,12 @@ void Control::setFont(Font f) {
     notifyFontChanged();
 }
 
+void Control::setFontColor(Color c) {
+    Font f = font();
+    f.color = c;
+    setFont(std::move(f));
+}
+
 void Control::notifyFontChanged() {
     notify(Property::Font);
     // Children without a font of their own show this one.

@@ -57,6 +57,8 @@ public:
     // The control's own font, or its parent's while it has none of its own.
     const Font& font() const;
     void setFont(Font f);
+    // Keeps the face, size and style of the font and changes only its colour.
+    void setFontColor(Color c);
 
     std::optional<Color> color() const { return color_; }
     void setColor(Color c);

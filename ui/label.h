@@ -3,6 +3,8 @@
 #include "ui/control.h"
 #include "ui/peer_factory.h"
 
+#include <functional>
+
 namespace velmora::ui {
 
 enum class Alignment { Left, Center, Right };
@@ -26,6 +28,11 @@ public:
         wordWrap_ = on;
         notify(Property::Text);
     }
+
+    std::function<void()> onClick;
+
+    // The player clicked the label: the handler runs if the label is visible and enabled.
+    void click();
 
 protected:
     void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }

@@ -21,7 +21,9 @@ class Memo;
 class MenuItem;
 class PageControl;
 class Panel;
+class RichEdit;
 class TabSheet;
+class TreeView;
 class Window;
 
 // Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
@@ -46,6 +48,8 @@ public:
     virtual std::unique_ptr<ListViewPort> makePeer(ListView& table) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(MenuItem& item) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(TreeView& tree) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(RichEdit& box) = 0;
 };
 
 } // namespace velmora::ui

@@ -5,9 +5,7 @@
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_security_tokens.h"
-#include "tests/support/native_loop.h"
-#include "tests/support/window_set_fixture.h"
-#include "ui/fake/fake_picture_files.h"
+#include "tests/support/native_window_set_fixture.h"
 #include "ui/win32/window_text.h"
 #include "windowset/window_set.h"
 
@@ -24,33 +22,8 @@ using testing::handleOf;
 
 using ui::win32::windowText;
 
-struct NativeWindowSet : ::testing::Test {
-    NativeWindowSet() {
-        windows.setPeerFactory(&peers);
-        windows.create();
-        windows.start();
-    }
-
-    // Runs the real loop until the application ends or the time is up; returns whether it ended.
-    bool runFor(UINT ms) {
-        const UINT_PTR watchdog =
-            SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
-        const int code = loop.run();
-        KillTimer(nullptr, watchdog);
-        return code == 0;
-    }
-
+struct NativeWindowSet : testing::NativeWindowSetFixture {
     TOKHelpRightDlg& terms() { return windows.OKHelpRightDlg(); }
-
-    ui::win32::Win32EventLoop loop;
-    ui::ScriptedDialogs dialogs;
-    ui::win32::Win32PeerFactory peers;
-    platform::FakeSecurityTokens tokens{testing::administratorToken()};
-    platform::FakeApplicationFolder folder;
-    testing::FakeComputer computer;
-    platform::FakeFileSystem files;
-    ui::FakePictureFiles pictures;
-    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder, files, pictures)};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

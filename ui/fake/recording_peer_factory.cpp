@@ -11,6 +11,8 @@
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/rich_edit.h"
+#include "ui/tree_view.h"
 #include "ui/window.h"
 
 #include <algorithm>
@@ -105,6 +107,12 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(PageControl& pages) 
 }
 std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
     return surface(sheet);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(TreeView& tree) {
+    return plain(tree);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(RichEdit& box) {
+    return plain(box);
 }
 
 std::unique_ptr<ListViewPort> RecordingPeerFactory::makePeer(ListView& table) {

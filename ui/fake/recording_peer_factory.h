@@ -37,6 +37,8 @@ public:
     std::unique_ptr<ListViewPort> makePeer(ListView& table) override;
     std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) override;
     std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
+    std::unique_ptr<ControlPeer> makePeer(TreeView& tree) override;
+    std::unique_ptr<ControlPeer> makePeer(RichEdit& box) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::ui::win32 {
 
@@ -177,6 +178,11 @@ std::optional<LRESULT> HolderPeer::holderMessage(UINT msg, WPARAM wParam, LPARAM
         if (setCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam)))
             return TRUE;
         return std::nullopt;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+        mouseButton(msg != WM_LBUTTONUP, lParam);
+        return std::nullopt;
     default:
         return std::nullopt;
     }
@@ -218,6 +224,19 @@ bool HolderPeer::setCursor(HWND over, WORD hitTest) {
         return false;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return true;
+}
+
+void HolderPeer::mouseButton(bool down, LPARAM at) {
+    const POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    const Control* under = windowlessAt(control(), p, {0, 0});
+    if (down) {
+        pressed_ = under;
+        return;
+    }
+    const Control* pressed = std::exchange(pressed_, nullptr);
+    if (pressed && pressed == under)
+        if (NativePeer* peer = nativePeer(*pressed))
+            peer->clicked();
 }
 
 POINT HolderPeer::originOf(const Control& child) const {

@@ -54,12 +54,15 @@ private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void paint();
     bool setCursor(HWND over, WORD hitTest);
+    // A press and release of the mouse button over the same control without a window clicks it.
+    void mouseButton(bool down, LPARAM at);
     // The place of a control inside this holder, through the controls without a window between them.
     POINT originOf(const Control& child) const;
 
     GdiCache& gdi_;
     PeerRegistry& registry_;
     HWND hwnd_ = nullptr;
+    const Control* pressed_ = nullptr;
     // Owns the window; hwnd_ is known earlier, from its first message.
     platform::UniqueHandle<HWND, DestroyWindow> ownership_;
 };

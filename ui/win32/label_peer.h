@@ -15,6 +15,7 @@ class LabelPeer final : public WindowlessPeer {
 public:
     LabelPeer(Label& label, GdiCache& gdi);
     void paint(HDC dc, POINT origin) override;
+    void clicked() override { label_.click(); }
 
 private:
     Label& label_;

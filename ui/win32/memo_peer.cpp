@@ -34,13 +34,16 @@ DWORD memoStyle(const Memo& memo) {
 } // namespace
 
 MemoPeer::MemoPeer(Memo& memo, GdiCache& gdi)
-    : ChildWindowPeer(memo, gdi, {L"EDIT", memoStyle(memo), WS_EX_CLIENTEDGE})
+    : MemoPeer(memo, gdi, L"EDIT") {}
+
+MemoPeer::MemoPeer(Memo& memo, GdiCache& gdi, const wchar_t* className)
+    : ChildWindowPeer(memo, gdi, {className, memoStyle(memo), WS_EX_CLIENTEDGE})
     , memo_(memo) {
     showState();
 }
 
 void MemoPeer::showState() {
-    ChildWindowPeer::propertyChanged(Property::Text);
+    MemoPeer::propertyChanged(Property::Text);
 }
 
 std::wstring MemoPeer::nativeText() const {
@@ -61,16 +64,18 @@ void MemoPeer::propertyChanged(Property what) {
     }
     if (what == Property::Enabled)
         SendMessageW(handle(), EM_SETREADONLY, memo_.readOnly(), 0);
+    // A plain multi-line box sends no change notice for text set through WM_SETTEXT, but the rich-text box
+    // does; either way only the player's edits go back to the model.
+    writing_ = what == Property::Text;
     ChildWindowPeer::propertyChanged(what);
+    writing_ = false;
 }
 
-// A multi-line box sends no change notice for text set through WM_SETTEXT, so the model's own writes do
-// not come back here; only the player's edits do.
 void MemoPeer::command(WORD code) {
-    if (code == EN_CHANGE)
-        memo_.textEditedByPeer(windowText(handle()));
-    else
+    if (code != EN_CHANGE)
         ChildWindowPeer::command(code);
+    else if (!writing_)
+        memo_.textEditedByPeer(windowText(handle()));
 }
 
 } // namespace velmora::ui::win32

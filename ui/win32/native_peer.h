@@ -30,6 +30,8 @@ public:
     // Controls without a window paint themselves onto their holder; `origin` is their parent's top-left
     // corner in the holder's client area.
     virtual void paint(HDC /*dc*/, POINT /*origin*/) {}
+    // The player clicked a control without a window: its holder found it under the mouse.
+    virtual void clicked() {}
 
 protected:
     // A notification of WM_COMMAND.

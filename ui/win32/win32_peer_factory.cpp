@@ -1,6 +1,7 @@
 #include "ui/win32/win32_peer_factory.h"
 
 #include "ui/main_menu.h"
+#include "platform/win32/system_failure.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_box_peer.h"
@@ -12,6 +13,8 @@
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
+#include "ui/win32/rich_edit_peer.h"
+#include "ui/win32/tree_view_peer.h"
 #include "ui/win32/window_peer.h"
 #include "ui/win32/windowless_peer.h"
 
@@ -65,6 +68,19 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(MainMenu& menu) {
 }
 std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(MenuItem& item) {
     return std::make_unique<WindowlessPeer>(item);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(TreeView& tree) {
+    return std::make_unique<TreeViewPeer>(tree, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(RichEdit& box) {
+    if (!richEditLibrary_) {
+        richEditLibrary_.reset(LoadLibraryW(L"Msftedit.dll"));
+        if (!richEditLibrary_)
+            throw platform::systemFailure("Das Textfeld " + box.name() +
+                                          " kann nicht angezeigt werden: "
+                                          "Msftedit.dll lässt sich nicht laden");
+    }
+    return std::make_unique<RichEditPeer>(box, gdi_);
 }
 
 } // namespace velmora::ui::win32

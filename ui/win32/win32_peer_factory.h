@@ -1,6 +1,7 @@
 #pragma once
 // Gives every control kind its native peer.
 
+#include "platform/win32/unique_handle.h"
 #include "ui/peer_factory.h"
 #include "ui/win32/gdi_cache.h"
 
@@ -23,10 +24,14 @@ public:
     std::unique_ptr<ListViewPort> makePeer(ListView& table) override;
     std::unique_ptr<ControlPeer> makePeer(MainMenu& menu) override;
     std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
+    std::unique_ptr<ControlPeer> makePeer(TreeView& tree) override;
+    std::unique_ptr<ControlPeer> makePeer(RichEdit& box) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
     GdiCache gdi_;
+    // The rich-text control's library, loaded for the first rich-text box.
+    platform::UniqueHandle<HMODULE, FreeLibrary> richEditLibrary_;
 };
 
 } // namespace velmora::ui::win32
