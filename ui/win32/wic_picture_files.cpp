@@ -1,6 +1,7 @@
 #include "ui/win32/wic_picture_files.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/wic_source_transform.h"
 
 #include <stdexcept>
 
@@ -10,6 +11,36 @@ WicPictureFiles::WicPictureFiles() {
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put()))))
         throw std::runtime_error("Bilder können auf diesem System nicht gelesen werden.");
+}
+
+platform::ComPtr<IWICBitmapSource> WicPictureFiles::decodedNear(IWICBitmapFrameDecode& frame, Size fitted,
+                                                                Size full) {
+    platform::ComPtr<BitmapSourceTransform> transform;
+    frame.QueryInterface(iidBitmapSourceTransform, reinterpret_cast<void**>(transform.put()));
+    UINT width = static_cast<UINT>(fitted.width);
+    UINT height = static_cast<UINT>(fitted.height);
+    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
+    platform::ComPtr<IWICBitmap> smaller;
+    platform::ComPtr<IWICBitmapLock> lock;
+    UINT stride = 0;
+    UINT bytes = 0;
+    BYTE* pixels = nullptr;
+    const bool scaled =
+        transform && SUCCEEDED(transform->GetClosestSize(&width, &height)) &&
+        width >= static_cast<UINT>(fitted.width) && height >= static_cast<UINT>(fitted.height) &&
+        (width < static_cast<UINT>(full.width) || height < static_cast<UINT>(full.height)) &&
+        SUCCEEDED(transform->GetClosestPixelFormat(&format)) &&
+        SUCCEEDED(factory_->CreateBitmap(width, height, format, WICBitmapCacheOnLoad, smaller.put())) &&
+        SUCCEEDED(smaller->Lock(nullptr, WICBitmapLockWrite, lock.put())) &&
+        SUCCEEDED(lock->GetStride(&stride)) && SUCCEEDED(lock->GetDataPointer(&bytes, &pixels)) &&
+        SUCCEEDED(transform->CopyPixels(nullptr, width, height, &format, WICBitmapTransformRotate0, stride,
+                                        bytes, pixels));
+    lock = {};
+    if (scaled)
+        return smaller.query<IWICBitmapSource>();
+    platform::ComPtr<IWICBitmapSource> whole;
+    frame.QueryInterface(IID_IWICBitmapSource, reinterpret_cast<void**>(whole.put()));
+    return whole;
 }
 
 std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) {
@@ -25,15 +56,26 @@ std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) 
         return std::nullopt;
 
     // Scaling while decoding: only the shown pixels are ever held.
-    const Size fitted = fittedSize({static_cast<int>(width), static_cast<int>(height)}, box);
+    const Size full{static_cast<int>(width), static_cast<int>(height)};
+    const Size fitted = fittedSize(full, box);
     platform::ComPtr<IWICBitmapSource> source;
-    if (fitted.width != static_cast<int>(width) || fitted.height != static_cast<int>(height)) {
+    if (fitted != full) {
+        platform::ComPtr<IWICBitmapSource> decoded = decodedNear(*frame.get(), fitted, full);
+        UINT decodedWidth = 0;
+        UINT decodedHeight = 0;
         platform::ComPtr<IWICBitmapScaler> scaler;
-        if (FAILED(factory_->CreateBitmapScaler(scaler.put())) ||
-            FAILED(scaler->Initialize(frame.get(), static_cast<UINT>(fitted.width),
-                                      static_cast<UINT>(fitted.height), WICBitmapInterpolationModeFant)))
+        if (!decoded || FAILED(decoded->GetSize(&decodedWidth, &decodedHeight)))
             return std::nullopt;
-        source = scaler.query<IWICBitmapSource>();
+        if (decodedWidth == static_cast<UINT>(fitted.width) &&
+            decodedHeight == static_cast<UINT>(fitted.height)) {
+            source = std::move(decoded);
+        } else {
+            if (FAILED(factory_->CreateBitmapScaler(scaler.put())) ||
+                FAILED(scaler->Initialize(decoded.get(), static_cast<UINT>(fitted.width),
+                                          static_cast<UINT>(fitted.height), WICBitmapInterpolationModeFant)))
+                return std::nullopt;
+            source = scaler.query<IWICBitmapSource>();
+        }
     } else {
         source = frame.query<IWICBitmapSource>();
     }

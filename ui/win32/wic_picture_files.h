@@ -15,6 +15,11 @@ public:
     std::optional<Picture> load(const std::string& path, Size box) override;
 
 private:
+    // The frame decoded at the smallest size the decoder itself offers that is not below `fitted` (a JPEG
+    // decoder scales by 1/2, 1/4 or 1/8 while decoding, which costs a fraction of a full decode); the
+    // frame itself where the decoder offers nothing smaller.
+    platform::ComPtr<IWICBitmapSource> decodedNear(IWICBitmapFrameDecode& frame, Size fitted, Size full);
+
     platform::ComPtr<IWICImagingFactory> factory_;
 };
 
