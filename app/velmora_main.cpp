@@ -2,9 +2,15 @@
 
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_security_tokens.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_text_encoding.h"
+#include "platform/win32/win32_text_order.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_dialogs.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
 #include "windowset/window_set.h"
 
@@ -23,8 +29,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
+    velmora::platform::Win32FileSystem fileSystem;
+    velmora::platform::Win32TextEncoding textEncoding;
+    velmora::platform::Win32Shell shell;
+    velmora::platform::Win32Processes processes;
+    velmora::platform::Win32TextOrder textOrder;
+    velmora::ui::win32::Win32FileDialogs fileDialogs;
 
-    velmora::windowset::WindowSet windows(loop, dialogs, {tokens, folder});
+    velmora::windowset::WindowSet windows(
+        loop, dialogs, {tokens, folder, fileSystem, textEncoding, shell, processes, textOrder, fileDialogs});
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

@@ -15,6 +15,7 @@ public:
     explicit TForm3(windowset::WindowSet& windows);
 
     ui::Timer Timer4{*this, "Timer4", 1000, false};
+    ui::Timer fadein{*this, "fadein", 1, false};
 };
 
 } // namespace velmora::launcher

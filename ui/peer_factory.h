@@ -7,6 +7,8 @@
 
 namespace velmora::ui {
 
+class Animate;
+class AnimatePort;
 class Button;
 class CheckBox;
 class CheckListBox;
@@ -17,6 +19,8 @@ class ListBox;
 class Memo;
 class PageControl;
 class Panel;
+class ProgressBar;
+class SpinEdit;
 class TabSheet;
 class Window;
 
@@ -39,6 +43,9 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(PageControl& pages) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) = 0;
+    virtual std::unique_ptr<AnimatePort> makePeer(Animate& animation) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) = 0;
 };
 
 } // namespace velmora::ui

@@ -3,7 +3,15 @@
 namespace velmora::platform {
 class ApplicationFolder;
 class SecurityTokens;
+class FileSystem;
+class TextEncoding;
+class Shell;
+class Processes;
+class TextOrder;
 } // namespace velmora::platform
+namespace velmora::ui {
+class FileDialogs;
+}
 
 namespace velmora::windowset {
 
@@ -11,6 +19,12 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    platform::FileSystem& fileSystem;
+    platform::TextEncoding& textEncoding;
+    platform::Shell& shell;
+    platform::Processes& processes;
+    platform::TextOrder& textOrder;
+    ui::FileDialogs& fileDialogs;
 };
 
 } // namespace velmora::windowset

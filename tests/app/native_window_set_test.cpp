@@ -3,9 +3,15 @@
 #include "app/ok_help_right_dlg.h"
 #include "launcher/form3.h"
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_file_system.h"
+#include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_text_encoding.h"
+#include "platform/fake/fake_text_order.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "ui/win32/window_text.h"
 #include "windowset/window_set.h"
 
@@ -45,7 +51,14 @@ struct NativeWindowSet : ::testing::Test {
     ui::win32::Win32PeerFactory peers;
     platform::FakeSecurityTokens tokens{testing::administratorToken()};
     platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{loop, dialogs, {tokens, folder}};
+    platform::FakeFileSystem fileSystem;
+    platform::FakeTextEncoding textEncoding;
+    platform::FakeShell shell;
+    platform::FakeProcesses processes{{true, {}}};
+    platform::FakeTextOrder textOrder;
+    ui::win32::Win32FileDialogs fileDialogs;
+    windowset::WindowSet windows{
+        loop, dialogs, {tokens, folder, fileSystem, textEncoding, shell, processes, textOrder, fileDialogs}};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

@@ -2,8 +2,14 @@
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_file_system.h"
+#include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_text_encoding.h"
+#include "platform/fake/fake_text_order.h"
 #include "ui/fake/scripted_dialogs.h"
+#include "ui/fake/scripted_file_dialogs.h"
 #include "ui/fake/virtual_clock.h"
 #include "windowset/window_set.h"
 
@@ -32,7 +38,14 @@ struct WindowSetFixture {
     ui::ScriptedDialogs dialogs;
     platform::FakeSecurityTokens tokens;
     platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{clock, dialogs, {tokens, folder}};
+    platform::FakeFileSystem fileSystem;
+    platform::FakeTextEncoding textEncoding;
+    platform::FakeShell shell;
+    platform::FakeProcesses processes{{true, {}}};
+    platform::FakeTextOrder textOrder;
+    ui::ScriptedFileDialogs fileDialogs{clock};
+    windowset::WindowSet windows{
+        clock, dialogs, {tokens, folder, fileSystem, textEncoding, shell, processes, textOrder, fileDialogs}};
 };
 
 } // namespace velmora::testing

@@ -1,5 +1,6 @@
 #include "ui/fake/recording_peer_factory.h"
 
+#include "ui/animate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
@@ -9,6 +10,8 @@
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/progress_bar.h"
+#include "ui/spin_edit.h"
 #include "ui/window.h"
 
 #include <algorithm>
@@ -21,6 +24,13 @@ namespace {
 class RecordingPeer final : public ControlPeer {
 public:
     void propertyChanged(Property) override {}
+};
+
+class RecordingAnimation final : public AnimatePort {
+public:
+    void propertyChanged(Property) override {}
+    void play(int, int, int) override {}
+    void stop() override {}
 };
 
 } // namespace
@@ -97,6 +107,17 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(PageControl& pages) 
 }
 std::unique_ptr<SurfacePort> RecordingPeerFactory::makePeer(TabSheet& sheet) {
     return surface(sheet);
+}
+
+std::unique_ptr<AnimatePort> RecordingPeerFactory::makePeer(Animate& animation) {
+    made_.push_back(animation.name());
+    return std::make_unique<RecordingAnimation>();
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(SpinEdit& spin) {
+    return plain(spin);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(ProgressBar& bar) {
+    return plain(bar);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

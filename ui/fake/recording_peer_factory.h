@@ -34,6 +34,9 @@ public:
     std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) override;
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
+    std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
+    std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
+    std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }

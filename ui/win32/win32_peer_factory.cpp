@@ -1,5 +1,6 @@
 #include "ui/win32/win32_peer_factory.h"
 
+#include "ui/win32/animate_peer.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_box_peer.h"
@@ -10,6 +11,8 @@
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
+#include "ui/win32/progress_bar_peer.h"
+#include "ui/win32/spin_edit_peer.h"
 #include "ui/win32/window_peer.h"
 
 namespace velmora::ui::win32 {
@@ -50,6 +53,16 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(PageControl& pages) {
 }
 std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(TabSheet& sheet) {
     return std::make_unique<PanelPeer>(sheet, gdi_);
+}
+
+std::unique_ptr<AnimatePort> Win32PeerFactory::makePeer(Animate& animation) {
+    return std::make_unique<AnimatePeer>(animation, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(SpinEdit& spin) {
+    return std::make_unique<SpinEditPeer>(spin, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(ProgressBar& bar) {
+    return std::make_unique<ProgressBarPeer>(bar, gdi_);
 }
 
 } // namespace velmora::ui::win32

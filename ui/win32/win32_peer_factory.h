@@ -20,6 +20,9 @@ public:
     std::unique_ptr<ControlPeer> makePeer(CheckListBox& list) override;
     std::unique_ptr<ControlPeer> makePeer(PageControl& pages) override;
     std::unique_ptr<SurfacePort> makePeer(TabSheet& sheet) override;
+    std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
+    std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
+    std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
