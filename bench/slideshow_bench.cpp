@@ -17,6 +17,7 @@
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
 #include "ui/win32/wic_picture_files.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "windowset/window_set.h"
 
 #include <algorithm>
@@ -54,9 +55,10 @@ int run(const std::string& folder, int rounds) {
     platform::FakeApplicationFolder applicationFolder(folder);
     platform::Win32FileSystem files;
     ui::win32::WicPictureFiles pictures;
+    ui::win32::Win32FileDialogs fileDialogs;
     testing::FakeComputer computer;
     windowset::WindowSet windows(clock, dialogs,
-                                 computer.services(tokens, applicationFolder, files, pictures));
+                                 computer.services(tokens, applicationFolder, files, pictures, fileDialogs));
     windows.create();
     TForm8& show = windows.Form8();
     if (show.ListBox2.count() == 0) {

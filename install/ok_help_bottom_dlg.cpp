@@ -1,16 +1,54 @@
 #include "install/ok_help_bottom_dlg.h"
 
+#include "guides/form2.h"
+#include "install/ok_right_dlg.h"
+#include "launcher/form3.h"
+#include "ui/dialogs.h"
 #include "ui/window_design.h"
 #include "windowset/window_set.h"
 
 namespace velmora::install {
 
 TOKHelpBottomDlg::TOKHelpBottomDlg(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "OKHelpBottomDlg") {
+    : ui::Window(windows.application(), "OKHelpBottomDlg")
+    , windows_(windows) {
     ui::applyDesign(*this, {.caption = "FRAGE?",
                             .clientSize = {304, 202},
                             .placement = ui::Placement::Designed,
                             .font = ui::Font{}});
+    Label1.setBounds({24, 16, 235, 104});
+    Label1.setWordWrap(true);
+    Label1.setCaption("Möchten Sie den Mod Manuell Installieren, Oder die Automatische version Ausführen");
+    Label1.setFont({.face = "Comic Sans MS", .pixelHeight = 19});
+    OKBtn.setBounds({54, 144, 75, 25});
+    OKBtn.setCaption("Manuell");
+    Button1.setBounds({176, 144, 75, 25});
+    Button1.setCaption("Automatisch");
+
+    onShow = [this] { FormShow(); };
+    onClose = [this] { FormClose(); };
+    OKBtn.onClick = [this] { OKBtnClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+}
+
+void TOKHelpBottomDlg::FormShow() {
+    application().dialogs().message(backupReminder);
+}
+
+void TOKHelpBottomDlg::FormClose() {
+    windows_.Form3().fadein.setEnabled(true);
+}
+
+void TOKHelpBottomDlg::OKBtnClick() {
+    hide();
+    windows_.Form2().show();
+}
+
+void TOKHelpBottomDlg::Button1Click() {
+    TOKRightDlg& installation = windows_.OKRightDlg();
+    installation.show();
+    installation.Timer1.setEnabled(true);
+    hide();
 }
 
 } // namespace velmora::install

@@ -1,16 +1,256 @@
 #include "install/ok_right_dlg.h"
 
-#include "ui/window_design.h"
+#include "install/archive_script.h"
+#include "install/cleo_folders.h"
+#include "install/collect_files.h"
+#include "install/component_lists.h"
+#include "install/game_folder.h"
+#include "launcher/form3.h"
+#include "pictures/form8.h"
+#include "platform/application_folder.h"
+#include "platform/text_order.h"
+#include "ui/dialogs.h"
 #include "windowset/window_set.h"
+
+#include <vector>
 
 namespace velmora::install {
 
+namespace {
+
+constexpr ui::Font heading{.face = "Tahoma", .pixelHeight = 29, .color = ui::colors::black};
+constexpr ui::Font pathHeading{.face = "Arial", .pixelHeight = 21, .bold = true, .color = ui::colors::black};
+constexpr ui::Font progressCaption{
+    .face = "Tahoma", .pixelHeight = 37, .underline = true, .color = ui::colors::black};
+
+// The folder part of a file name, with its trailing "\"; empty when it has none.
+std::string folderOf(const std::string& fileName) {
+    const std::size_t separator = fileName.find_last_of("\\:");
+    return separator == std::string::npos ? std::string{} : fileName.substr(0, separator + 1);
+}
+
+void fill(ui::CheckListBox& list, const ComponentList& items, const ui::Rect& place) {
+    list.setBounds(place);
+    list.setVisible(false);
+    for (const char* item : items.items)
+        list.addItem(item);
+}
+
+void setMarks(ui::CheckListBox& list, int count, bool on) {
+    for (int index = 0; index < count; ++index)
+        list.setChecked(index, on);
+}
+
+} // namespace
+
 TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "OKRightDlg") {
-    ui::applyDesign(*this, {.caption = "Installations-Dialog",
-                            .clientSize = {791, 559},
-                            .border = ui::BorderStyle::Dialog,
-                            .placement = ui::Placement::ScreenCenter});
+    : TOKRightDlg2(windows.application(), "OKRightDlg")
+    , open1(*this, "open1", windows.services().fileDialogs)
+    , windows_(windows)
+    , archiveStep_(windows.services().fileSystem, windows.services().textEncoding, windows.services().shell,
+                   windows.services().applicationFolder.path()) {
+    design();
+    onCreate = [this] { FormCreate(); };
+    onShow = [this] { FormShow(); };
+    onClose = [this] { FormClose(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer3.onTimer = [this] { Timer3Timer(); };
+    controller.onTimer = [this] { controllerTimer(); };
+    scroller.onTimer = [this] { scrollerTimer(); };
+    SAcontroller.onTimer = [this] { SAcontrollerTimer(); };
+    Button7.onClick = [this] { Button7Click(); };
+    open1.onClose = [this] { open1Close(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    CheckListBox4.onClickCheck = [this] { CheckListBox4ClickCheck(); };
+    OKBtn.onClick = [this] { OKBtnClick(); };
+    CancelBtn.onClick = [this] { CancelBtnClick(); };
+    SpinEdit2.onChange = [this] { SpinEdit2Change(); };
+}
+
+void TOKRightDlg::design() {
+    setCaption("Installations-Dialog");
+    setClientSize({791, 559});
+
+    struct LabelDesign {
+        ui::Label& label;
+        ui::Rect place;
+        const char* caption;
+    };
+    for (const LabelDesign& d :
+         {LabelDesign{Label1, {8, 8, 335, 35}, "Was Du installieren Willst:"},
+          LabelDesign{Label3, {8, 71, 36, 13}, "Modelle"}, LabelDesign{Label2, {8, 155, 48, 13}, "Texturen:"},
+          LabelDesign{Label4, {8, 254, 57, 13}, "Cleo Scripte"},
+          LabelDesign{Label8, {448, 43, 219, 24}, "Pfad Zu San Andreas:"},
+          LabelDesign{Label5, {147, 145, 543, 45}, "Installiere Ausgewählte Dateien..."}}) {
+        d.label.setBounds(d.place);
+        d.label.setCaption(d.caption);
+    }
+    Label1.setFont(heading);
+    Label8.setFont(pathHeading);
+    Label5.setFont(progressCaption);
+    Label5.setVisible(false);
+
+    fill(CheckListBox1, mapList, {8, 49, 241, 22});
+    fill(CheckListBox2, modelList, {8, 90, 241, 62});
+    fill(CheckListBox4, textureList, {8, 174, 241, 74});
+    fill(CheckListBox3, scriptList, {8, 273, 241, 70});
+
+    struct ButtonDesign {
+        ui::Button& button;
+        ui::Rect place;
+        const char* caption;
+    };
+    for (const ButtonDesign& d : {ButtonDesign{Button3, {64, 360, 75, 25}, selectAllCaption},
+                                  ButtonDesign{Button7, {448, 100, 75, 25}, "Suchen..."},
+                                  ButtonDesign{Button1, {529, 100, 75, 25}, "Bestätigen"},
+                                  ButtonDesign{OKBtn, {707, 15, 75, 25}, "Installieren!"},
+                                  ButtonDesign{CancelBtn, {707, 46, 75, 25}, "Abbrechen!"}}) {
+        d.button.setBounds(d.place);
+        d.button.setCaption(d.caption);
+    }
+    Button1.setVisible(false);
+    OKBtn.setEnabled(false);
+    Edit1.setBounds({448, 73, 219, 21});
+
+    Animate1.setBounds({251, 196, 272, 60});
+    Animate1.setVisible(false);
+    Bar1.setBounds({64, 650, 334, 17});
+    Bar1.setRange(0, 100);
+    Bar1.setPosition(1);
+    Bar1.setStep(1);
+    Bar1.setState(ui::ProgressState::Error);
+
+    platform::TextOrder& order = windows_.services().textOrder;
+    ListBox1.setSorted(true,
+                       [&order](const std::string& a, const std::string& b) { return order.compare(a, b); });
+    for (ui::Control* data :
+         std::initializer_list<ui::Control*>{&ListBox1, &Memo2, &Memo1, &CheckBox1, &SpinEdit2})
+        data->setVisible(false);
+
+    ui::OpenFileRequest& search = open1.options();
+    search.title = "San Andreas Suchen...";
+    search.filterDescription = "San Andreas Exe";
+    search.filterPattern = "*.exe";
+    search.initialFolder = ui::InitialFolder::Desktop;
+    search.hideReadOnly = true;
+    search.pathMustExist = true;
+    search.fileMustExist = true;
+    search.resizable = true;
+    search.keepCurrentFolder = false;
+}
+
+void TOKRightDlg::FormCreate() {
+    std::vector<std::string> found;
+    CollectFiles(windows_.services().fileSystem,
+                 windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps", "*.*", true,
+                 found);
+    for (std::string& path : found)
+        ListBox1.addItem(std::move(path));
+}
+
+void TOKRightDlg::FormShow() {
+    Timer1.setEnabled(true);
+    windows_.Form8().Timer1.setEnabled(false);
+}
+
+void TOKRightDlg::FormClose() {
+    windows_.Form3().fadein.setEnabled(true);
+    windows_.Form8().Timer1.setEnabled(true);
+}
+
+void TOKRightDlg::Timer1Timer() {
+    // The script list comes before the texture list although it lies below it.
+    for (ui::CheckListBox* list : {&CheckListBox1, &CheckListBox2, &CheckListBox3, &CheckListBox4}) {
+        list->setVisible(true);
+        application().pause(1000);
+    }
+    Timer1.setEnabled(false);
+}
+
+void TOKRightDlg::Timer3Timer() {
+    Edit1.setText(folderOf(open1.fileName()));
+}
+
+void TOKRightDlg::Button7Click() {
+    // The folder of a file chosen in any search goes into the field, also after the first search, when
+    // the field no longer follows the dialog; a cancelled search leaves the field as it is.
+    if (open1.execute())
+        Edit1.setText(folderOf(open1.fileName()));
+}
+
+void TOKRightDlg::open1Close() {
+    Button7.setCaption("Neu Suche");
+    Button1.setVisible(true);
+    Timer3.setEnabled(false);
+}
+
+void TOKRightDlg::Button1Click() {
+    const GameFolderCheck checked = CheckGameFolder(windows_.services().fileSystem, Edit1.text());
+    ui::Dialogs& dialogs = application().dialogs();
+    if (checked.kind == GameFolderKind::missing) {
+        dialogs.message(checked.question);
+        return;
+    }
+    if (checked.kind != GameFolderKind::game &&
+        dialogs.confirm(checked.question, ui::ConfirmButtons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    gameFolder_ = checked.folder;
+    Edit1.setText(gameFolder_);
+    Edit1.setEnabled(false);
+    Button7.setVisible(false);
+    Button1.setEnabled(false);
+    OKBtn.setEnabled(true);
+}
+
+void TOKRightDlg::Button3Click() {
+    const bool select = Button3.caption() != deselectAllCaption;
+    for (const auto& [list, items] :
+         {std::pair<ui::CheckListBox*, const ComponentList*>{&CheckListBox1, &mapList},
+          {&CheckListBox2, &modelList},
+          {&CheckListBox4, &textureList},
+          {&CheckListBox3, &scriptList}})
+        setMarks(*list, select ? items->selectedByAll : items->deselectedByAll, select);
+    Button3.setCaption(select ? deselectAllCaption : selectAllAgainCaption);
+}
+
+void TOKRightDlg::CheckListBox4ClickCheck() {
+    constexpr int skin1 = 2;
+    constexpr int skin2 = 3;
+    if (CheckListBox4.checked(skin1))
+        CheckListBox4.setChecked(skin2, false);
+    if (CheckListBox4.checked(skin2))
+        CheckListBox4.setChecked(skin1, false);
+}
+
+void TOKRightDlg::OKBtnClick() {
+    platform::FileSystem& fs = windows_.services().fileSystem;
+    // Every path the script can hold is tried before anything is copied: a game that got the map's data
+    // files without the archive's models would not start.
+    std::vector<std::string> lines{ImportLine(windows_.services().applicationFolder.path())};
+    for (const std::string& mapFile : ListBox1.items())
+        lines.push_back(ImportLine(mapFile));
+    const ArchiveScript trial = BuildArchiveScript(windows_.services().textEncoding, gameFolder_, lines);
+    if (!trial.ok) {
+        application().dialogs().message(trial.error);
+        return;
+    }
+    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {
+        application().dialogs().message(folders.message);
+        return;
+    }
+    scroller.setEnabled(true);
+    Button3.setVisible(false);
+    // The sequence runs once; Enter on the default button must not start it again.
+    OKBtn.setEnabled(false);
+}
+
+void TOKRightDlg::CancelBtnClick() {
+    if (scroller.enabled()) {
+        application().dialogs().message(refusalMessage);
+        return;
+    }
+    close();
 }
 
 } // namespace velmora::install

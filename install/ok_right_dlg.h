@@ -1,6 +1,21 @@
 #pragma once
 
-#include "ui/window.h"
+#include "app/ok_right_dlg2.h"
+#include "install/archive_step.h"
+#include "install/install_report.h"
+#include "ui/animate.h"
+#include "ui/check_box.h"
+#include "ui/check_list_box.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/list_box.h"
+#include "ui/memo.h"
+#include "ui/open_dialog.h"
+#include "ui/progress_bar.h"
+#include "ui/spin_edit.h"
+#include "ui/timer.h"
+
+#include <string>
 
 namespace velmora::windowset {
 class WindowSet;
@@ -8,9 +23,91 @@ class WindowSet;
 
 namespace velmora::install {
 
-class TOKRightDlg : public ui::Window {
+// The automatic installation: the player picks the components and the game folder; "Installieren!"
+// runs the sequence that copies, updates the game's archive and offers to start the game, which the
+// window then watches once.
+class TOKRightDlg : public app::TOKRightDlg2 {
 public:
     explicit TOKRightDlg(windowset::WindowSet& windows);
+
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label4{*this, "Label4"};
+    ui::CheckListBox CheckListBox1{*this, "CheckListBox1"};
+    ui::CheckListBox CheckListBox2{*this, "CheckListBox2"};
+    ui::CheckListBox CheckListBox4{*this, "CheckListBox4"};
+    ui::CheckListBox CheckListBox3{*this, "CheckListBox3"};
+    ui::Button Button3{*this, "Button3"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Edit Edit1{*this, "Edit1"};
+    ui::Button Button7{*this, "Button7"};
+    ui::Button Button1{*this, "Button1"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Animate Animate1{*this, "Animate1"};
+    ui::ProgressBar Bar1{*this, "Bar1"};
+
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::Memo Memo2{*this, "Memo2"};
+    ui::Memo Memo1{*this, "Memo1"};
+    ui::CheckBox CheckBox1{*this, "CheckBox1"};
+    ui::SpinEdit SpinEdit2{*this, "SpinEdit2", 100, 9, 1000};
+
+    ui::OpenDialog open1;
+
+    ui::Timer Timer1{*this, "Timer1", 1, false};
+    ui::Timer Timer3{*this, "Timer3", 1, true};
+    ui::Timer controller{*this, "controller", 1, true};
+    ui::Timer scroller{*this, "scroller", 1, false};
+    ui::Timer SAcontroller{*this, "SAcontroller", 100, false};
+
+    int HI = 0;
+    int check = 0;
+
+    // The folder confirmed with "Bestätigen", ending in "\"; empty before.
+    const std::string& gameFolder() const { return gameFolder_; }
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Timer1Timer();
+    void Timer3Timer();
+    void Button7Click();
+    void open1Close();
+    void Button1Click();
+    void Button3Click();
+    void CheckListBox4ClickCheck();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+    void controllerTimer();
+    void scrollerTimer();
+    void SAcontrollerTimer();
+    void SpinEdit2Change();
+
+private:
+    void design();
+    void slideOut();
+    void riseBar();
+    void progress();
+    void runArchiveStep();
+    void complete();
+    void startGame();
+    void askForHelp();
+
+    windowset::WindowSet& windows_;
+    ArchiveStep archiveStep_;
+    InstallReport report_;
+    std::string gameFolder_;
+    // Ticks of the sequence spent with a full bar, waiting for the archive tool.
+    int toolWaitTicks_ = 0;
 };
+
+inline constexpr const char* refusalMessage = "Ein Abbruch ist in dieser Phase leider nicht mehr Möglich";
+inline constexpr const char* startQuestion = "Möchtest du San Andreas sofort Starten?";
+inline constexpr const char* minimisedMessage = "Ok, Programm wird minimiert...";
+inline constexpr const char* helpQuestion =
+    "ISt ein Fehler aufgetreten oder hast du eine Allgemeine Frage zum Mod/Funktionen eines Modteils?";
+inline constexpr const char* mainMenuMessage = "Ok, du gelangst nun zum Hauptmenü";
 
 } // namespace velmora::install

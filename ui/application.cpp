@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -68,7 +69,7 @@ void Application::runCreation(const std::function<void()>& handler) {
 void Application::deliverInput(std::function<void()> event) {
     if (terminated_)
         return;
-    if (depth_ > 0) {
+    if (depth_ > 0 || modal_ > 0) {
         queuedInput_.push_back(std::move(event));
         return;
     }
@@ -114,7 +115,7 @@ void Application::drain() {
     if (draining_)
         return;
     draining_ = true;
-    while (!terminated_ && (!missedTicks_.empty() || !queuedInput_.empty())) {
+    while (!terminated_ && (!missedTicks_.empty() || (!queuedInput_.empty() && modal_ == 0))) {
         if (!missedTicks_.empty()) {
             Timer* t = missedTicks_.front();
             missedTicks_.erase(missedTicks_.begin());
@@ -130,6 +131,19 @@ void Application::drain() {
 
 void Application::pause(int ms) {
     loop_.pause(ms);
+}
+
+void Application::runModal(const std::function<void()>& dialog) {
+    struct Restore {
+        Application& a;
+        int depth;
+        ~Restore() {
+            a.depth_ = depth;
+            --a.modal_;
+        }
+    } restore{*this, std::exchange(depth_, 0)};
+    ++modal_;
+    dialog();
 }
 
 void Application::terminate() {

@@ -38,6 +38,10 @@ public:
     void timerDestroyed(Timer& timer);
 
     void pause(int ms);
+    // Runs one of the system's modal dialogs (the file-open dialog) from inside a handler. Its own loop
+    // dispatches the timer messages, so while it is open timers tick as between handlers; the player's
+    // input to the program's windows waits until the handler that opened it has returned.
+    void runModal(const std::function<void()>& dialog);
     void terminate();
     bool terminated() const { return terminated_; }
     bool insideHandler() const { return depth_ > 0; }
@@ -65,6 +69,7 @@ private:
     PeerFactory* peers_ = nullptr;
     Window* mainWindow_ = nullptr;
     int depth_ = 0;
+    int modal_ = 0;
     bool draining_ = false;
     bool terminated_ = false;
     std::vector<Timer*> deferredTimers_;

@@ -23,6 +23,8 @@ enum class Property {
     // The lines of a list, and which one is selected or checked.
     Items,
     Selection,
+    // A number the control shows: a bar's position, range or state, a spin edit's value.
+    Value,
 };
 
 // The native side of one control. State flows down as property changes; a control kind that needs more

@@ -7,6 +7,8 @@
 
 namespace velmora::ui {
 
+class Animate;
+class AnimatePort;
 class Button;
 class CheckBox;
 class CheckListBox;
@@ -22,6 +24,8 @@ class MenuItem;
 class PageControl;
 class Panel;
 class RichEdit;
+class ProgressBar;
+class SpinEdit;
 class TabSheet;
 class TreeView;
 class Window;
@@ -50,6 +54,9 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(MenuItem& item) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(TreeView& tree) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(RichEdit& box) = 0;
+    virtual std::unique_ptr<AnimatePort> makePeer(Animate& animation) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) = 0;
 };
 
 } // namespace velmora::ui

@@ -2,21 +2,24 @@
 
 namespace velmora::platform {
 class ApplicationFolder;
-class FileSystem;
 class SecurityTokens;
+class FileSystem;
+class TextEncoding;
+class Shell;
+class Processes;
+class TextOrder;
 class Registry;
 class SystemInformation;
 class Display;
 class Processor;
 class UserLocale;
 } // namespace velmora::platform
-namespace velmora::ui {
-class PictureFiles;
-}
 
 namespace velmora::ui {
+class FileDialogs;
+class PictureFiles;
 class PictureResources;
-}
+} // namespace velmora::ui
 
 namespace velmora::windowset {
 
@@ -24,8 +27,14 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    // Files, programs and texts, for the installation and the pictures.
     platform::FileSystem& fileSystem;
     ui::PictureFiles& pictureFiles;
+    platform::TextEncoding& textEncoding;
+    platform::Shell& shell;
+    platform::Processes& processes;
+    platform::TextOrder& textOrder;
+    ui::FileDialogs& fileDialogs;
     // What the compatibility check reads of the computer, and the program's built-in pictures.
     platform::Registry& registry;
     platform::SystemInformation& system;

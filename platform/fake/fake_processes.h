@@ -11,6 +11,7 @@ class FakeProcesses final : public Processes {
 public:
     explicit FakeProcesses(ProcessSnapshot snapshot)
         : snapshot_(std::move(snapshot)) {}
+    void setSnapshot(ProcessSnapshot snapshot) { snapshot_ = std::move(snapshot); }
     ProcessSnapshot snapshot() override { return snapshot_; }
 
 private:

@@ -13,6 +13,7 @@
 #include "ui/win32/device_contexts.h"
 #include "ui/win32/dib.h"
 #include "ui/win32/wic_picture_files.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "windowset/window_set.h"
 
 #include <gtest/gtest.h>
@@ -125,8 +126,10 @@ struct NativeGallery : ::testing::Test {
     platform::Win32ApplicationFolder folder;
     platform::FakeFileSystem files;
     ui::win32::WicPictureFiles pictures;
+    ui::win32::Win32FileDialogs fileDialogs;
     testing::FakeComputer computer;
-    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder, files, pictures)};
+    windowset::WindowSet windows{loop, dialogs,
+                                 computer.services(tokens, folder, files, pictures, fileDialogs)};
 };
 
 TEST_F(NativeGallery, ShowsThePictureStretchedOnTheFirstPage) {

@@ -6,6 +6,7 @@
 #include "platform/fake/fake_security_tokens.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "windowset/window_set.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,12 @@ struct NativeWindowSetFixture : ::testing::Test {
     ui::win32::Win32PeerFactory peers;
     platform::FakeSecurityTokens tokens{administratorToken()};
     platform::FakeApplicationFolder folder;
+    ui::win32::Win32FileDialogs fileDialogs;
     FakeComputer computer;
     platform::FakeFileSystem files;
     ui::FakePictureFiles pictures;
-    windowset::WindowSet windows{loop, dialogs, computer.services(tokens, folder, files, pictures)};
+    windowset::WindowSet windows{loop, dialogs,
+                                 computer.services(tokens, folder, files, pictures, fileDialogs)};
 };
 
 } // namespace velmora::testing

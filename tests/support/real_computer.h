@@ -4,7 +4,11 @@
 
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_file_system.h"
+#include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_text_encoding.h"
+#include "platform/fake/fake_text_order.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_processor.h"
 #include "platform/win32/win32_registry.h"
@@ -13,19 +17,26 @@
 #include "tests/support/window_set_fixture.h"
 #include "ui/fake/fake_picture_files.h"
 #include "ui/win32/bitmap_resources.h"
+#include "ui/win32/win32_file_dialogs.h"
 #include "windowset/services.h"
 
 namespace velmora::testing {
 
 struct RealComputer {
     windowset::Services services() {
-        return {tokens, folder, files, pictureFiles, registry, system, display, processor, locale, pictures};
+        return {tokens,      folder,   files,  pictureFiles, textEncoding, shell,  processes, textOrder,
+                fileDialogs, registry, system, display,      processor,    locale, pictures};
     }
 
     platform::FakeSecurityTokens tokens{administratorToken()};
     platform::FakeApplicationFolder folder;
     platform::FakeFileSystem files;
     ui::FakePictureFiles pictureFiles;
+    platform::FakeTextEncoding textEncoding;
+    platform::FakeShell shell;
+    platform::FakeProcesses processes{{true, {}}};
+    platform::FakeTextOrder textOrder;
+    ui::win32::Win32FileDialogs fileDialogs;
     platform::Win32Registry registry;
     platform::Win32SystemInformation system;
     platform::Win32Display display;

@@ -1,5 +1,6 @@
 #include "ui/fake/recording_peer_factory.h"
 
+#include "ui/animate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
@@ -13,6 +14,8 @@
 #include "ui/panel.h"
 #include "ui/rich_edit.h"
 #include "ui/tree_view.h"
+#include "ui/progress_bar.h"
+#include "ui/spin_edit.h"
 #include "ui/window.h"
 
 #include <algorithm>
@@ -31,6 +34,13 @@ class RecordingListViewPeer final : public ListViewPort {
 public:
     void propertyChanged(Property) override {}
     void cellChanged(int, int) override {}
+};
+
+class RecordingAnimation final : public AnimatePort {
+public:
+    void propertyChanged(Property) override {}
+    void play(int, int, int) override {}
+    void stop() override {}
 };
 
 } // namespace
@@ -124,6 +134,17 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MainMenu& menu) {
 }
 std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(MenuItem& item) {
     return plain(item);
+}
+
+std::unique_ptr<AnimatePort> RecordingPeerFactory::makePeer(Animate& animation) {
+    made_.push_back(animation.name());
+    return std::make_unique<RecordingAnimation>();
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(SpinEdit& spin) {
+    return plain(spin);
+}
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(ProgressBar& bar) {
+    return plain(bar);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

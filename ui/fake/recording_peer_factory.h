@@ -39,6 +39,9 @@ public:
     std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
     std::unique_ptr<ControlPeer> makePeer(TreeView& tree) override;
     std::unique_ptr<ControlPeer> makePeer(RichEdit& box) override;
+    std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
+    std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
+    std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }

@@ -6,5 +6,6 @@ add_library(velmora_ui_win32_dialogs STATIC
     ${CMAKE_CURRENT_LIST_DIR}/dialog_template.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/thread_windows_disabler.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/win32_dialogs.cpp)
-target_link_libraries(velmora_ui_win32_dialogs PUBLIC velmora_ui PRIVATE velmora_platform_win32 user32 gdi32)
+    ${CMAKE_CURRENT_LIST_DIR}/win32_dialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/win32_file_dialogs.cpp)
+target_link_libraries(velmora_ui_win32_dialogs PUBLIC velmora_ui PRIVATE velmora_platform_win32 user32 gdi32 comdlg32 shell32)

@@ -2,6 +2,7 @@
 
 #include "ui/main_menu.h"
 #include "platform/win32/system_failure.h"
+#include "ui/win32/animate_peer.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_box_peer.h"
@@ -15,6 +16,8 @@
 #include "ui/win32/panel_peer.h"
 #include "ui/win32/rich_edit_peer.h"
 #include "ui/win32/tree_view_peer.h"
+#include "ui/win32/progress_bar_peer.h"
+#include "ui/win32/spin_edit_peer.h"
 #include "ui/win32/window_peer.h"
 #include "ui/win32/windowless_peer.h"
 
@@ -81,6 +84,15 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(RichEdit& box) {
                                           "Msftedit.dll lässt sich nicht laden");
     }
     return std::make_unique<RichEditPeer>(box, gdi_);
+}
+std::unique_ptr<AnimatePort> Win32PeerFactory::makePeer(Animate& animation) {
+    return std::make_unique<AnimatePeer>(animation, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(SpinEdit& spin) {
+    return std::make_unique<SpinEditPeer>(spin, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(ProgressBar& bar) {
+    return std::make_unique<ProgressBarPeer>(bar, gdi_);
 }
 
 } // namespace velmora::ui::win32

@@ -26,6 +26,9 @@ public:
     std::unique_ptr<ControlPeer> makePeer(MenuItem& item) override;
     std::unique_ptr<ControlPeer> makePeer(TreeView& tree) override;
     std::unique_ptr<ControlPeer> makePeer(RichEdit& box) override;
+    std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
+    std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
+    std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.

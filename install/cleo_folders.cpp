@@ -1,0 +1,23 @@
+#include "install/cleo_folders.h"
+
+#include "platform/file_system.h"
+
+#include <string>
+
+namespace velmora::install {
+
+StepResult CreateCleoFolders(platform::FileSystem& fs, std::string_view gameFolder) {
+    for (const char* name : {"cleo", "cleo\\text"}) {
+        const std::string folder = std::string(gameFolder) + name;
+        if (fs.folderExists(folder))
+            continue;
+        const platform::FileOutcome made = fs.createFolder(folder);
+        if (!made.ok)
+            return {false, "Der Ordner " + folder + " konnte nicht angelegt werden (" + made.reason +
+                               "). Die Installation wurde nicht begonnen; bitte prüfe, ob du in den "
+                               "Spielordner schreiben darfst."};
+    }
+    return {};
+}
+
+} // namespace velmora::install

@@ -1,0 +1,60 @@
+#include "install/game_folder.h"
+
+#include "platform/file_system.h"
+
+namespace velmora::install {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// "C:\…" or "\\server\share\…". Anything else depends on the current folder, which the file dialog
+// changes, and the archive tool, started in its own folder, would read it differently again.
+bool isAbsolute(std::string_view folder) {
+    const bool drive = folder.size() >= 3 && ((folder[0] | 0x20) >= 'a' && (folder[0] | 0x20) <= 'z') &&
+                       folder[1] == ':' && isSeparator(folder[2]);
+    const bool share =
+        folder.size() >= 3 && isSeparator(folder[0]) && isSeparator(folder[1]) && !isSeparator(folder[2]);
+    return drive || share;
+}
+
+} // namespace
+
+std::string NormalisedFolder(std::string_view text) {
+    while (!text.empty() && isSeparator(text.back()))
+        text.remove_suffix(1);
+    return std::string(text) + "\\";
+}
+
+GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text) {
+    GameFolderCheck check{.folder = NormalisedFolder(text), .kind = GameFolderKind::missing, .question = {}};
+    const std::string& folder = check.folder;
+    if (!isAbsolute(folder) || !fs.folderExists(folder)) {
+        check.question = "Den Ordner »" + std::string(text) +
+                         "« gibt es nicht. Bitte gib den vollständigen Pfad des Ordners an, in dem "
+                         "gta_sa.exe liegt (zum Beispiel C:\\Programme\\Rockstar Games\\GTA San Andreas\\), "
+                         "oder suche ihn mit »Neu Suche«.";
+        return check;
+    }
+    if (fs.fileExists(folder + "gta_sa.exe")) {
+        check.kind = GameFolderKind::game;
+        return check;
+    }
+    if (fs.fileExists(folder + "gta-sa.exe")) {
+        check.kind = GameFolderKind::newerGame;
+        check.question = "In »" + folder +
+                         "« liegt gta-sa.exe, eine neuere Version von San Andreas. Mit dieser Version "
+                         "funktioniert der Mod erst nach einem Downgrade; wie das geht, erklärt der "
+                         "Hilfedialog.\n\nTrotzdem in diesen Ordner installieren?";
+        return check;
+    }
+    check.kind = GameFolderKind::noGame;
+    check.question = "In »" + folder +
+                     "« liegt keine gta_sa.exe; das scheint nicht der Ordner von San Andreas zu sein.\n\n"
+                     "Trotzdem in diesen Ordner installieren?";
+    return check;
+}
+
+} // namespace velmora::install

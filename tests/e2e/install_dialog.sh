@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The installation windows as a player meets them, with the system's own dialogs: the backup reminder, the
+# mode choice, the dialog revealing its four lists, the real file-open dialog into which a path is typed,
+# and "Bestätigen" on the game's folder. Until the launcher can be clicked through, the windows run in a
+# stage program that starts at the mode choice. Saves screenshots for people to look at.
+# usage: install_dialog.sh <install_dialog_stage.exe> <screenshot folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/app/files/models/gta3.img/maps/mond" "$work/game"
+touch "$work/app/files/models/gta3.img/maps/krater.dff" "$work/app/files/models/gta3.img/maps/mond/basis.dff"
+touch "$work/game/gta_sa.exe"
+windows_path() { echo "Z:${1//\//\\}"; }
+app_folder="$(windows_path "$work/app")\\"
+game_folder="$(windows_path "$work/game")\\"
+
+"$root/tools/wine-run.sh" "$program" "$app_folder" >"$work/out.txt" &
+program_pid=$!
+trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
+sleep 1
+import -window root "$shots/install-backup-reminder.png"
+xdotool key Return # the box has the focus
+
+choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
+client_origin "$choice" 304 202
+sleep 1
+import -window "$choice" "$shots/install-mode-choice.png"
+click "$choice" 213 156 # "Automatisch"
+
+dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
+client_origin "$dialog" 791 559
+sleep 6 # the four lists appear one a second
+import -window "$dialog" "$shots/install-dialog-lists.png"
+
+click "$dialog" 485 112 # "Suchen..."
+wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
+sleep 2
+import -window root "$shots/install-file-dialog.png"
+xdotool type --delay 20 "${game_folder}gta_sa.exe"
+xdotool key Return
+sleep 2
+import -window "$dialog" "$shots/install-dialog-folder.png"
+
+click "$dialog" 566 112 # "Bestätigen"
+sleep 1
+if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
+    import -window root "$shots/install-dialog-unexpected-box.png"
+    fail "\"Bestätigen\" on the game's folder asked or complained"
+fi
+import -window "$dialog" "$shots/install-dialog-confirmed.png"
+click "$dialog" 744 58 # "Abbrechen!" closes it before the installation
+wait_for_end || fail "the stage did not end when the dialog closed"
+
+out=$(tr -d '\r' <"$work/out.txt")
+echo "$out"
+grep -qxF "Edit1=$game_folder" <<<"$out" || fail "Edit1 does not hold the chosen folder"
+grep -qxF "gameFolder=$game_folder" <<<"$out" || fail "the confirmed folder is not the chosen one"
+grep -qxF "Button7=Neu Suche" <<<"$out" || fail "the search button was not relabelled"
+grep -qxF "maps=2" <<<"$out" || fail "the map files were not listed"

@@ -1,0 +1,69 @@
+// The mode choice: the backup reminder on every showing and the three ways out of it.
+
+#include "guides/form2.h"
+#include "install/ok_help_bottom_dlg.h"
+#include "install/ok_right_dlg.h"
+#include "launcher/form3.h"
+#include "tests/support/window_set_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::install {
+namespace {
+
+struct ModeChoice : testing::WindowSetFixture, ::testing::Test {
+    ModeChoice() {
+        startUp();
+        dialogs.forget();
+    }
+    TOKHelpBottomDlg& choice() { return windows.OKHelpBottomDlg(); }
+};
+
+TEST_F(ModeChoice, EveryShowingRemindsOfBackups) {
+    choice().show();
+    choice().hide();
+    choice().show();
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{backupReminder, backupReminder}));
+    EXPECT_EQ(choice().left(), 0);
+    EXPECT_EQ(choice().top(), 0);
+}
+
+TEST_F(ModeChoice, WaysOut) {
+    const struct {
+        const char* name;
+        void (*act)(TOKHelpBottomDlg&);
+        bool guide;
+        bool installation;
+        bool launcherBack;
+    } cases[] = {
+        {"Manuell", [](TOKHelpBottomDlg& c) { c.OKBtn.click(); }, true, false, false},
+        {"Automatisch", [](TOKHelpBottomDlg& c) { c.Button1.click(); }, false, true, false},
+        {"the close box", [](TOKHelpBottomDlg& c) { c.closeBox(); }, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::WindowSetFixture f;
+        f.startUp();
+        TOKHelpBottomDlg& choice = f.windows.OKHelpBottomDlg();
+        choice.show();
+        c.act(choice);
+        EXPECT_FALSE(choice.visible());
+        EXPECT_EQ(f.windows.Form2().visible(), c.guide);
+        EXPECT_EQ(f.windows.OKRightDlg().visible(), c.installation);
+        EXPECT_EQ(f.windows.OKRightDlg().Timer1.enabled(), c.installation);
+        EXPECT_EQ(f.windows.Form3().fadein.enabled(), c.launcherBack);
+    }
+}
+
+TEST_F(ModeChoice, AutomaticRevealsTheListsAgainWhenTheDialogWasShownBefore) {
+    TOKRightDlg& installation = windows.OKRightDlg();
+    installation.show();
+    clock.advance(5000);
+    ASSERT_FALSE(installation.Timer1.enabled());
+    choice().show();
+    choice().Button1.click();
+    EXPECT_TRUE(installation.Timer1.enabled());
+}
+
+} // namespace
+} // namespace velmora::install

@@ -1,0 +1,308 @@
+// The installation run on the virtual clock: the start with its folder and path checks, the three
+// phases, the archive step, the end that waits for the archive tool, the game start and the game watch.
+
+#include "guides/hilfedialog.h"
+#include "install/completion.h"
+#include "launcher/form3.h"
+#include "pictures/form8.h"
+#include "platform/file_system_reasons.h"
+#include "tests/install/install_dialog_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora::install {
+namespace {
+
+using testing::app;
+using testing::game;
+using testing::maps;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+struct Run : testing::InstallDialogFixture, ::testing::Test {
+    Run() {
+        show();
+        confirmGame();
+        dialogs.forget();
+    }
+    std::vector<std::string> texts() const { return dialogs.texts(); }
+};
+
+TEST_F(Run, StartRefusals) {
+    const struct {
+        const char* name;
+        std::function<void(testing::InstallDialogFixture&)> setUp;
+        const char* shown;
+    } cases[] = {
+        {"the game folder refuses the cleo folder", [](auto& f) { f.fileSystem.refuseWritesIn(game); },
+         "cleo konnte nicht angelegt werden"},
+        {"cleo exists, cleo\\text cannot be made",
+         [](auto& f) {
+             f.fileSystem.addFolder(game + "cleo");
+             f.fileSystem.refuseWritesIn(game + "cleo");
+         },
+         "cleo\\text konnte nicht angelegt werden"},
+        {"the program's folder has a character the code page lacks",
+         [](auto& f) { f.folder.setPath("C:\\Spiele\\Velmora\xE2\x84\xA2\\"); }, "nicht darstellen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::InstallDialogFixture f;
+        c.setUp(f);
+        f.show();
+        f.confirmGame();
+        f.dialogs.forget();
+        f.install();
+        ASSERT_EQ(f.dialogs.shown().size(), 1u);
+        EXPECT_TRUE(contains(f.dialogs.shown()[0].text, c.shown)) << f.dialogs.shown()[0].text;
+        EXPECT_FALSE(f.dialog().scroller.enabled());
+        EXPECT_TRUE(f.dialog().Button3.visible());
+        EXPECT_EQ(f.dialog().Label1.top(), 8) << "nothing moved";
+        EXPECT_FALSE(f.fileSystem.content(f.folder.path() + "script.txt"));
+        EXPECT_TRUE(f.shell.requests().empty());
+        EXPECT_EQ(f.fileSystem.content(game + "data\\gta.dat"), "alt") << "nothing copied";
+    }
+}
+
+TEST_F(Run, TheCleoFoldersAreMadeBeforeTheSequence) {
+    dialog().OKBtn.click();
+    EXPECT_TRUE(fileSystem.folderExists(game + "cleo"));
+    EXPECT_TRUE(fileSystem.folderExists(game + "cleo\\text"));
+    EXPECT_TRUE(dialog().scroller.enabled());
+    EXPECT_FALSE(dialog().Button3.visible());
+    EXPECT_FALSE(dialog().OKBtn.enabled()) << "Enter cannot start it twice";
+}
+
+TEST_F(Run, ThePhasesEndWhereTheyShould) {
+    dialog().OKBtn.click();
+    TOKRightDlg& d = dialog();
+    struct Stage {
+        int hi;
+        std::int64_t at; // ms after "Installieren!"
+    };
+    std::vector<Stage> cascade;
+    std::int64_t phase1 = 0;
+    std::int64_t phase2 = 0;
+    int phase1Top = 0;
+    int phase2Cancel = 0;
+    int phase2BarTop = 0;
+    const std::int64_t start = clock.now();
+    while (d.check < 2 && clock.now() - start < 2000) {
+        const int hi = d.HI;
+        const int phase = d.check;
+        clock.advance(1);
+        if (d.HI != hi)
+            cascade.push_back({d.HI, clock.now() - start});
+        if (phase == 0 && d.check == 1) {
+            phase1 = clock.now() - start;
+            phase1Top = d.Label1.top();
+        }
+        if (phase != 2 && d.check == 2) {
+            phase2 = clock.now() - start;
+            phase2Cancel = d.CancelBtn.left();
+            phase2BarTop = d.Bar1.top();
+        }
+    }
+    // The controller sees each top one tick late: the heading at 34, the lists at 128, 187 and 270.
+    ASSERT_EQ(cascade.size(), 4u);
+    EXPECT_EQ(cascade[0].at, 27);
+    EXPECT_EQ(cascade[1].at, 106);
+    EXPECT_EQ(cascade[2].at, 203);
+    EXPECT_EQ(cascade[3].at, 299);
+    EXPECT_EQ(phase1, 602);
+    EXPECT_EQ(phase1Top, 610);
+    EXPECT_EQ(phase2, 907 + 50 + 50 + 100) << "reached at 907, then the archive step's pauses";
+    EXPECT_EQ(phase2Cancel, 705);
+    EXPECT_EQ(d.Label1.top(), 611);
+    EXPECT_EQ(phase2BarTop, 650 - 306) << "the bar rose as far as the button came back";
+    EXPECT_FALSE(d.Label3.visible() || d.Label2.visible() || d.Label4.visible());
+    EXPECT_FALSE(d.Edit1.visible() || d.Button7.visible() || d.Label8.visible() || d.Button1.visible());
+    EXPECT_FALSE(d.CheckListBox3.enabled());
+    EXPECT_TRUE(d.Animate1.visible() && d.Animate1.active());
+    EXPECT_EQ(d.Bar1.state(), ui::ProgressState::Normal);
+    EXPECT_TRUE(d.Bar1.smooth());
+    EXPECT_EQ(d.scroller.interval(), 100);
+}
+
+TEST_F(Run, TheBarTakesNinetyNineStepsAndTheArchiveStepRunsOnce) {
+    int phase2Ticks = 0;
+    auto tick = dialog().scroller.onTimer;
+    dialog().scroller.onTimer = [&] {
+        tick();
+        if (dialog().check == 2)
+            ++phase2Ticks;
+    };
+    dialogs.answer(ui::Answer::No);
+    dialog().CheckListBox1.setChecked(0, true);
+    install();
+    EXPECT_EQ(phase2Ticks, 99);
+    EXPECT_EQ(dialog().Bar1.position(), 100);
+    EXPECT_EQ(shell.requests().size(), 1u) << "one archive step";
+    EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
+    EXPECT_EQ(dialog().Label5.caption(), "Installation Abgeschlossen");
+    EXPECT_FALSE(dialog().Animate1.active());
+    const std::string script = "-open \"" + game + "models\\gta3.img\"\r\n-import \"" + maps +
+                               "krater.dff\"\r\n-import \"" + maps + "mond\\a2.dff\"\r\n-import \"" + maps +
+                               "mond\\B1.dff\"\r\n-save\r\n-close\r\n";
+    EXPECT_EQ(fileSystem.content(app + "script.txt"), script);
+    EXPECT_EQ(dialog().Memo1.text(), script);
+    EXPECT_EQ(fileSystem.content(game + "data\\gta.dat"), "neu:data\\gta.dat")
+        << "copied into the confirmed folder";
+    EXPECT_EQ(shell.requests()[0].parameters, "-script \"" + app + "script.txt\"");
+    // The answer No closes the dialog and brings the launcher back.
+    EXPECT_FALSE(dialog().visible());
+    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_TRUE(windows.Form8().Timer1.enabled());
+}
+
+TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
+    shell.programState() = {true, 0};
+    dialog().OKBtn.click();
+    ASSERT_TRUE(clock.advanceUntil([&] { return dialog().Bar1.position() == 100; }, 30'000));
+    clock.advance(5'000);
+    EXPECT_TRUE(dialogs.shown().empty()) << "nothing said while the tool works";
+    EXPECT_EQ(dialog().Label5.caption(), "Warte auf SparkCS.exe...");
+    dialog().CancelBtn.click();
+    EXPECT_EQ(texts(), std::vector<std::string>{refusalMessage}) << "the window still answers";
+    dialogs.forget();
+    shell.programState() = {false, 0};
+    dialogs.answer(ui::Answer::No);
+    clock.advance(100);
+    EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
+}
+
+TEST_F(Run, FailuresAreNeverCalledDone) {
+    const struct {
+        const char* name;
+        std::function<void(testing::InstallDialogFixture&)> setUp;
+        std::vector<std::string> atOnce; // parts of the boxes shown during the archive step
+        std::string atEnd;               // part of the end message
+    } cases[] = {
+        {"script.txt cannot be written",
+         [](auto& f) { f.fileSystem.refuseWritesIn(app); },
+         {"Skriptdatei " + app + "script.txt konnte nicht geschrieben werden"},
+         "SparkCS.exe starten"},
+        {"SparkCS.exe does not start",
+         [](auto& f) { f.shell.failStarts("Die Datei wurde nicht gefunden"); },
+         {"SparkCS.exe konnte nicht gestartet werden: Die Datei wurde nicht gefunden"},
+         "SparkCS.exe starten"},
+        {"the tool fails",
+         [](auto& f) {
+             f.shell.programState() = {false, 3};
+         },
+         {},
+         "Fehlercode 3"},
+        {"the tool is still working after the bound",
+         [](auto& f) {
+             f.shell.programState() = {true, 0};
+         },
+         {},
+         "arbeitet noch immer"},
+        {"a copy fails",
+         [](auto& f) { f.fileSystem.markInUse(game + "data\\gta.dat"); },
+         {},
+         "data\\gta.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::InstallDialogFixture f;
+        f.show();
+        f.confirmGame();
+        c.setUp(f);
+        f.dialog().CheckListBox1.setChecked(0, true);
+        f.dialogs.forget();
+        f.dialogs.answer(ui::Answer::No);
+        f.install(200'000);
+        const std::vector<std::string> shown = f.dialogs.texts();
+        ASSERT_EQ(shown.size(), c.atOnce.size() + 2);
+        for (std::size_t index = 0; index < c.atOnce.size(); ++index)
+            EXPECT_TRUE(contains(shown[index], c.atOnce[index])) << shown[index];
+        const std::string& end = shown[c.atOnce.size()];
+        EXPECT_TRUE(contains(end, "mit Fehlern")) << end;
+        EXPECT_TRUE(contains(end, c.atEnd)) << end;
+        EXPECT_EQ(f.dialog().Label5.caption(), "Installation mit Fehlern");
+        EXPECT_EQ(shown.back(), startQuestion);
+    }
+}
+
+TEST_F(Run, YesStartsTheGameInItsFolderAndTheWatchLooksOnceAtTheNinetiethTick) {
+    dialogs.answer(ui::Answer::Yes);
+    install();
+    EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion, minimisedMessage}));
+    ASSERT_EQ(shell.requests().size(), 2u);
+    EXPECT_EQ(shell.requests()[1].program, game + "gta_sa.exe");
+    EXPECT_EQ(shell.requests()[1].workingFolder, game);
+    EXPECT_FALSE(dialog().visible());
+    ASSERT_TRUE(dialog().SAcontroller.enabled());
+    dialogs.forget();
+    clock.advance(89 * 100);
+    EXPECT_EQ(dialog().SpinEdit2.value(), 11);
+    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.answer(ui::Answer::Yes);
+    clock.advance(100);
+    EXPECT_EQ(texts(), std::vector<std::string>{helpQuestion});
+    EXPECT_TRUE(windows.Hilfedialog().visible());
+    EXPECT_FALSE(dialog().visible());
+    EXPECT_FALSE(dialog().SAcontroller.enabled());
+}
+
+TEST_F(Run, TheWatch) {
+    const struct {
+        const char* name;
+        platform::ProcessSnapshot processes;
+        std::vector<ui::Answer> answers;
+        std::vector<std::string> shown;
+        bool helpShown;
+        bool launcherBack;
+    } cases[] = {
+        {"the game runs", {true, {"C:\\Windows\\explorer.exe", "D:\\X\\GTA_SA.EXE"}}, {}, {}, false, false},
+        {"no game, help wanted", {true, {"explorer.exe"}}, {ui::Answer::Yes}, {helpQuestion}, true, false},
+        {"no game, back to the menu",
+         {true, {}},
+         {ui::Answer::No},
+         {helpQuestion, mainMenuMessage},
+         false,
+         true},
+        {"no process list", {false, {}}, {ui::Answer::No}, {helpQuestion, mainMenuMessage}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::InstallDialogFixture f;
+        f.processes.setSnapshot(c.processes);
+        f.dialog().SAcontroller.setEnabled(true);
+        for (ui::Answer a : c.answers)
+            f.dialogs.answer(a);
+        f.clock.advance(100 * 100);
+        EXPECT_EQ(f.dialogs.texts(), c.shown);
+        EXPECT_EQ(f.dialog().SpinEdit2.value(), c.shown.empty() ? 9 : 10);
+        EXPECT_FALSE(f.dialog().SAcontroller.enabled());
+        EXPECT_EQ(f.windows.Hilfedialog().visible(), c.helpShown);
+        EXPECT_EQ(f.windows.Form3().fadein.enabled(), c.launcherBack);
+        EXPECT_EQ(f.dialogs.unscripted(), 0);
+    }
+}
+
+TEST_F(Run, AGameThatDoesNotStartIsReportedAndHelpOfferedAtOnce) {
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.answer(ui::Answer::No);
+    dialog().OKBtn.click();
+    ASSERT_TRUE(clock.advanceUntil([&] { return !shell.requests().empty(); }, 5000));
+    shell.failStarts("Zugriff verweigert");
+    clock.advanceUntil([&] { return !dialog().scroller.enabled(); }, 30'000);
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_TRUE(contains(shown[3], "San Andreas konnte nicht gestartet werden: Zugriff verweigert"))
+        << shown[3];
+    EXPECT_EQ(shown[4], helpQuestion);
+    EXPECT_EQ(shown[5], mainMenuMessage);
+    EXPECT_FALSE(dialog().SAcontroller.enabled());
+    EXPECT_TRUE(windows.Form3().fadein.enabled());
+}
+
+} // namespace
+} // namespace velmora::install

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/peer_factory.h"
+
+namespace velmora::ui {
+
+enum class ProgressState { Normal, Error, Paused };
+
+// A bar that shows how far a piece of work has come.
+class ProgressBar : public Control {
+public:
+    ProgressBar(Control& parent, std::string name)
+        : Control(&parent, std::move(name)) {}
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    void setRange(int minimum, int maximum);
+    int position() const { return position_; }
+    // Kept within the range.
+    void setPosition(int position);
+    int step() const { return step_; }
+    void setStep(int step) { step_ = step; }
+    // Advances by the step; past the maximum it starts again from the minimum, as the system's bar does.
+    void stepIt();
+
+    bool smooth() const { return smooth_; }
+    void setSmooth(bool on);
+    ProgressState state() const { return state_; }
+    void setState(ProgressState state);
+
+protected:
+    void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
+
+private:
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
+    int step_ = 10;
+    bool smooth_ = false;
+    ProgressState state_ = ProgressState::Normal;
+};
+
+} // namespace velmora::ui
