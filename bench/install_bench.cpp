@@ -1,0 +1,583 @@
+// How long the automatic installation's file work takes on a full-size game archive, against the floor of
+// copying the same bytes.
+//
+//   install_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--tool <SparkCS>] [--keep]
+//
+// Builds once, in the folder: a version 2 gta3.img of 15,000 entries (about 1 GB) in a game folder that
+// holds the files the mod replaces, and a data package of about 20 MB (17 files to copy, 64 models and
+// textures, 63 of them imported). What the engine does with them is taken from a dry run of Checking over the
+// in-memory file system, with everything selected; there is no POSIX implementation of platform::FileSystem,
+// so its copies are replayed with std::filesystem (the same existence checks, folders and copies, in the
+// engine's order). Then, in turns, rounds of
+//   installation: the replayed copies and backups, script.txt, and the real SparkCS -script run;
+//   floor:        the same copies to fresh files, and the imported bytes written once to a fresh file and
+//                 flushed once.
+// Before each round the archive and the game folder are put back untimed and everything is synced.
+
+#include "imgarchive/compact_writer.h"
+#include "imgarchive/directory_image.h"
+#include "imgarchive/inspection.h"
+#include "imgarchive/reading_rules.h"
+#include "imgarchive/save_plan.h"
+#include "install/archive_script.h"
+#include "install/checking.h"
+#include "platform/fake/fake_file_system.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using imgarchive::Bytes;
+
+struct Options {
+    fs::path folder = fs::temp_directory_path() / "velmora-install-bench";
+    std::size_t entries = 15000;
+    std::size_t rounds = 5;
+    fs::path tool = VELMORA_SPARKCS_PATH;
+    bool keep = false;
+};
+
+// A cheap deterministic sequence, so every run builds the same files.
+class Sequence {
+public:
+    explicit Sequence(std::uint64_t seed)
+        : state_(seed) {}
+    std::uint32_t next(std::uint32_t below) {
+        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::uint32_t>((state_ >> 33) % below);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double secondsOf(const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(path)), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
+// Incompressible-looking content, so no layer below can make a file cheap.
+std::string content(Sequence& sequence, std::uint32_t low, std::uint32_t high) {
+    std::string bytes(low + sequence.next(high - low + 1), '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(sequence.next(256));
+    return bytes;
+}
+
+constexpr std::uint32_t kb = 1024;
+
+// The package and the game folder, relative paths with "/" and sizes like the mod's: the copied files are
+// a few KB to a few hundred, the models and textures 100–600 KB, the map's 48 files 100–400 KB.
+struct Sized {
+    std::string path;
+    std::uint32_t low;
+    std::uint32_t high;
+};
+
+std::vector<Sized> packageFiles() {
+    std::vector<Sized> files{
+        {"data/gta.dat", 30 * kb, 50 * kb},
+        {"data/maps/moonmod.ipl", 200 * kb, 400 * kb},
+        {"data/maps/country/countN2.ipl", 150 * kb, 250 * kb},
+        {"data/maps/country/countryN.ipl", 150 * kb, 250 * kb},
+        {"stream.ini", 1 * kb, 2 * kb},
+        {"models/txd/LOADSCS.txd", 300 * kb, 500 * kb},
+        {"models/txd/loadsc1.txd", 300 * kb, 500 * kb},
+        {"models/txd/loadsc2.txd", 300 * kb, 500 * kb},
+        {"cleo/gxthook.cleo", 40 * kb, 80 * kb},
+    };
+    for (const char* name : install::cleoScriptNames)
+        files.push_back({std::string("cleo/") + name, 2 * kb, 20 * kb});
+    for (const char* model :
+         {"shuttle/androm.dff", "shuttle/androm.txd", "shuttle/skin2/androm.txd", "sca/at400.dff",
+          "sca/at400.txd", "LRV/bandito.dff", "LRV/bandito.txd", "Raumsonde/cargobob.dff",
+          "Raumsonde/cargobob.txd", "strassentexturen/des_n.txd", "strassentexturen/des_ne.txd",
+          "radar/radar05.txd", "radar/radar06.txd", "radar/radar17.txd", "radar/radar18.txd",
+          "radar/radar29.txd"})
+        files.push_back({std::string("models/gta3.img/") + model, 100 * kb, 600 * kb});
+    for (int i = 1; i <= 24; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", i);
+        files.push_back(
+            {std::string("models/gta3.img/maps/mond/mond") + number + ".dff", 100 * kb, 400 * kb});
+        files.push_back(
+            {std::string("models/gta3.img/maps/krater/krater") + number + ".txd", 100 * kb, 400 * kb});
+    }
+    return files;
+}
+
+// The game's own files that the mod replaces, so that the engine backs them up.
+std::vector<Sized> gameFiles() {
+    return {{"data/gta.dat", 30 * kb, 50 * kb},
+            {"data/maps/country/countN2.ipl", 150 * kb, 250 * kb},
+            {"data/maps/country/countryN.ipl", 150 * kb, 250 * kb},
+            {"stream.ini", 1 * kb, 2 * kb},
+            {"models/txd/LOADSCS.txd", 300 * kb, 500 * kb},
+            {"models/txd/loadsc1.txd", 300 * kb, 500 * kb},
+            {"gta_sa.exe", 64 * kb, 64 * kb}};
+}
+
+// The stock names the mod's models and textures replace; everything else gets a made-up name.
+const std::vector<std::string> replacedNames{"androm.dff",  "androm.txd",  "at400.dff",    "at400.txd",
+                                             "bandito.dff", "bandito.txd", "cargobob.dff", "cargobob.txd",
+                                             "des_n.txd",   "des_ne.txd",  "radar05.txd",  "radar06.txd",
+                                             "radar17.txd", "radar18.txd", "radar29.txd"};
+
+// Stock entries of 1 to 67 sectors, 34 on average: 15,000 of them make about 1 GB.
+void buildArchive(imgarchive::FileSystem& files, const fs::path& img, std::size_t entries) {
+    Sequence sequence(2026);
+    std::vector<std::string> names;
+    std::vector<std::uint32_t> sectors;
+    const std::size_t spacing = entries / replacedNames.size();
+    for (std::size_t i = 0; i < entries; ++i) {
+        char name[32]; // room for any size_t; the names made here have 10 characters
+        std::snprintf(name, sizeof name, "m%05zu.%s", i, i % 3 == 0 ? "txd" : "dff");
+        const std::size_t replaced = i / spacing;
+        names.push_back(
+            i % spacing == spacing / 2 && replaced < replacedNames.size() ? replacedNames[replaced] : name);
+        sectors.push_back(1 + sequence.next(67));
+    }
+    const auto data = files.open(img, imgarchive::OpenMode::create);
+    imgarchive::writeCompactArchive(
+        imgarchive::ArchiveVersion::v2, names,
+        [&](std::size_t i) {
+            return Bytes(static_cast<std::size_t>(sectors[i] * imgarchive::sectorBytes),
+                         static_cast<std::uint8_t>(i));
+        },
+        *data, nullptr);
+}
+
+// The engine sees Windows paths; these stand for the two folders on disk.
+const std::string appRoot = "C:\\Velmora\\";
+const std::string gameRoot = "D:\\Spiele\\SA\\";
+
+struct Folders {
+    fs::path app;
+    fs::path game;
+
+    fs::path onDisk(const std::string& windowsPath) const {
+        const bool inApp = windowsPath.starts_with(appRoot);
+        if (!inApp && !windowsPath.starts_with(gameRoot))
+            throw std::runtime_error("the engine named a path outside both folders: " + windowsPath);
+        std::string relative = windowsPath.substr(inApp ? appRoot.size() : gameRoot.size());
+        std::ranges::replace(relative, '\\', '/');
+        return (inApp ? app : game) / relative;
+    }
+};
+
+std::string windowsPathOf(const std::string& root, const fs::path& relative) {
+    std::string path = relative.generic_string();
+    std::ranges::replace(path, '/', '\\');
+    return root + path;
+}
+
+// One file the engine copies: a backup of a game file, or a package file into the game folder.
+struct Copy {
+    bool backup = false;
+    fs::path from;
+    fs::path to;
+};
+
+struct Plan {
+    std::vector<Copy> copies;
+    std::vector<fs::path> imports;
+    std::uint64_t copiedBytes = 0;
+    std::uint64_t importedBytes = 0;
+};
+
+void addTree(platform::FakeFileSystem& fake, const std::string& root, const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = windowsPathOf(root, fs::relative(entry.path(), folder));
+        if (entry.is_directory())
+            fake.addFolder(path);
+        else
+            fake.addFile(path, "");
+    }
+}
+
+// What the engine copies, backs up and queues for the archive when the player selects everything.
+Plan planOfEngine(const Folders& folders) {
+    platform::FakeFileSystem fake;
+    addTree(fake, appRoot, folders.app);
+    addTree(fake, gameRoot, folders.game);
+    install::InstallSelection selection;
+    selection.map = true;
+    selection.models.fill(true);
+    selection.textures.fill(true);
+    selection.scripts.fill(true);
+    selection.applicationFolder = appRoot;
+    selection.gameFolder = gameRoot;
+    for (const auto& entry : fs::recursive_directory_iterator(folders.app / "files/models/gta3.img/maps")) {
+        if (entry.is_regular_file())
+            selection.mapFiles.push_back(windowsPathOf(appRoot, fs::relative(entry.path(), folders.app)));
+    }
+    std::ranges::sort(selection.mapFiles);
+
+    Plan plan;
+    for (const install::InstallStep& step : install::Checking(fake, selection).report.steps) {
+        if (!step.ok)
+            throw std::runtime_error("the engine's dry run failed: " + step.source + ": " + step.reason);
+        const fs::path source = folders.onDisk(step.source);
+        if (step.kind == install::StepKind::import) {
+            plan.imports.push_back(source);
+            plan.importedBytes += fs::file_size(source);
+        } else {
+            plan.copies.push_back(
+                {step.kind == install::StepKind::backup, source, folders.onDisk(step.destination)});
+            plan.copiedBytes += fs::file_size(source);
+        }
+    }
+    return plan;
+}
+
+// As the engine copies: it asks whether the game file is there (for a backup: whether one is there
+// already), makes the backup's folders, and copies over what is there.
+void replayCopies(const Plan& plan) {
+    for (const Copy& copy : plan.copies) {
+        (void)fs::exists(copy.to);
+        if (copy.backup)
+            fs::create_directories(copy.to.parent_path());
+        fs::copy_file(copy.from, copy.to, fs::copy_options::overwrite_existing);
+    }
+}
+
+std::string scriptFor(const fs::path& img, const Plan& plan) {
+    std::string script = "-open \"" + img.string() + "\"\r\n";
+    for (const fs::path& file : plan.imports)
+        script += install::ImportLine(file.string()) + "\r\n";
+    return script + "-save\r\n-close\r\n";
+}
+
+class SpawnActions {
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+// Runs the program as the installer starts it; its console lines go nowhere, the log is kept.
+int runTool(const fs::path& tool, const fs::path& script) {
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = tool.string();
+    std::string option = "-script";
+    std::string scriptPath = script.string();
+    char* arguments[] = {program.data(), option.data(), scriptPath.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), actions.get(), nullptr, arguments, environ) != 0)
+        throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        throw std::runtime_error(program + " did not end normally");
+    return WEXITSTATUS(status);
+}
+
+// The least any installation must do: copy the same files to fresh ones, and get the imported bytes onto
+// the device, padded to sectors as an archive holds them.
+void copyFloor(const fs::path& folder, const Plan& plan) {
+    fs::create_directories(folder);
+    for (std::size_t i = 0; i < plan.copies.size(); ++i)
+        fs::copy_file(plan.copies[i].from, folder / std::to_string(i));
+}
+
+void importFloor(imgarchive::FileSystem& files, const fs::path& folder, const Plan& plan) {
+    const auto out = files.open(folder / "imports.bin", imgarchive::OpenMode::create);
+    std::uint64_t at = 0;
+    for (const fs::path& source : plan.imports) {
+        const auto in = files.open(source, imgarchive::OpenMode::read);
+        Bytes bytes(static_cast<std::size_t>(in->size()));
+        in->read(0, bytes);
+        const Bytes padded = imgarchive::padToSectors(bytes);
+        out->write(at, padded);
+        at += padded.size();
+    }
+    out->flush();
+}
+
+// One side's round in its two parts: the copies, and the archive's part.
+struct Round {
+    double copies = 0;
+    double archive = 0;
+    double total() const { return copies + archive; }
+};
+
+struct Series {
+    std::vector<double> totals;
+    std::vector<double> copies;
+    std::vector<double> archive;
+
+    void add(const Round& round) {
+        totals.push_back(round.total());
+        copies.push_back(round.copies);
+        archive.push_back(round.archive);
+    }
+    void print(const char* title) const {
+        std::printf("%-42s %7.1f ms (%.1f–%.1f); copies %.1f ms, archive part %.1f ms\n", title,
+                    median(totals) * 1e3, *std::ranges::min_element(totals) * 1e3,
+                    *std::ranges::max_element(totals) * 1e3, median(copies) * 1e3, median(archive) * 1e3);
+    }
+};
+
+std::uint64_t hashOf(imgarchive::FileSystem& files, const fs::path& path) {
+    const auto in = files.open(path, imgarchive::OpenMode::read);
+    const std::uint64_t size = in->size();
+    Bytes chunk(4 << 20);
+    std::uint64_t hash = 14695981039346656037u ^ size;
+    for (std::uint64_t at = 0; at < size; at += chunk.size()) {
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - at));
+        in->read(at, std::span(chunk).first(length));
+        for (std::size_t i = 0; i < length; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, chunk.data() + i, std::min<std::size_t>(8, length - i));
+            hash = (hash ^ word) * 1099511628211u;
+        }
+    }
+    return hash;
+}
+
+// Puts the archive and the game folder back as they were built. A save writes in place only into the
+// directory's sectors (and those it takes over from moved entries) and appends the rest, so the first
+// megabytes and the length restore it; the hash proves it.
+class Reset {
+public:
+    Reset(imgarchive::FileSystem& files, const fs::path& img, const Folders& folders, const Plan& plan)
+        : files_(files)
+        , img_(img)
+        , folders_(folders) {
+        const auto data = files_.open(img_, imgarchive::OpenMode::read);
+        length_ = data->size();
+        head_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length_, 8 << 20)));
+        data->read(0, head_);
+        hash_ = hashOf(files_, img_);
+        for (const Copy& copy : plan.copies) {
+            if (!copy.backup) {
+                destinations_.push_back(copy.to);
+                if (fs::exists(copy.to))
+                    originals_[copy.to] = readBytes(copy.to);
+            }
+        }
+    }
+
+    void operator()() const {
+        {
+            const auto data = files_.open(img_, imgarchive::OpenMode::readWrite);
+            data->write(0, head_);
+            data->truncate(length_);
+            data->flush();
+        }
+        if (hashOf(files_, img_) != hash_)
+            throw std::runtime_error("the archive could not be put back as it was built");
+        fs::remove_all(folders_.game / install::backupFolderName);
+        for (const fs::path& destination : destinations_) {
+            const auto original = originals_.find(destination);
+            if (original == originals_.end())
+                fs::remove(destination);
+            else
+                writeBytes(destination, original->second);
+        }
+        fs::remove(folders_.app / "script.log");
+        fs::remove_all(folders_.app.parent_path() / "floor");
+        ::sync();
+    }
+
+private:
+    imgarchive::FileSystem& files_;
+    fs::path img_;
+    const Folders& folders_;
+    std::uint64_t length_ = 0;
+    Bytes head_;
+    std::uint64_t hash_ = 0;
+    std::vector<fs::path> destinations_;
+    std::map<fs::path, std::string> originals_;
+};
+
+// After the last round: every import is in the archive, whole, and the game reads every entry.
+void checkResult(imgarchive::FileSystem& files, const fs::path& img, const Plan& plan) {
+    const imgarchive::DirectoryImage image = imgarchive::inspectArchive(files, img);
+    if (!imgarchive::findBreaches(image).empty())
+        throw std::runtime_error("the installed archive breaks the reading rules");
+    const auto data = files.open(img, imgarchive::OpenMode::read);
+    for (const fs::path& file : plan.imports) {
+        const auto record = std::ranges::find_if(
+            image.records, [&](const imgarchive::Record& r) { return r.name == file.filename().string(); });
+        const std::string expected = readBytes(file);
+        if (record == image.records.end() || record->size != imgarchive::sectorsFor(expected.size()))
+            throw std::runtime_error("the archive lacks " + file.string());
+        const Bytes stored = imgarchive::readRecordSectors(*data, *record);
+        if (!std::equal(expected.begin(), expected.end(), stored.begin(),
+                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            throw std::runtime_error("the archive holds other bytes for " + file.string());
+    }
+    // A backup's source now holds the mod's file, so only its presence can be checked here.
+    for (const Copy& copy : plan.copies) {
+        if (!fs::exists(copy.to) || (!copy.backup && fs::file_size(copy.to) != fs::file_size(copy.from)))
+            throw std::runtime_error("the copy " + copy.to.string() + " is incomplete");
+    }
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--folder" && i + 1 < argc) {
+            options.folder = argv[++i];
+        } else if (argument == "--entries" && i + 1 < argc) {
+            options.entries = std::stoul(argv[++i]);
+        } else if (argument == "--rounds" && i + 1 < argc) {
+            options.rounds = std::max<std::size_t>(1, std::stoul(argv[++i]));
+        } else if (argument == "--tool" && i + 1 < argc) {
+            options.tool = argv[++i];
+        } else if (argument == "--keep") {
+            options.keep = true;
+        } else {
+            throw std::invalid_argument(
+                "usage: install_bench [--folder <dir>] [--entries <n>] [--rounds <n>] "
+                "[--tool <SparkCS>] [--keep]");
+        }
+    }
+    if (options.entries < 10 * replacedNames.size())
+        throw std::invalid_argument("--entries must be at least 150");
+    return options;
+}
+
+// A folder in memory would time the page cache, not the disk.
+void refuseMemoryFolder(const fs::path& folder) {
+    constexpr long tmpfsMagic = 0x01021994;
+    struct statfs about {};
+    if (::statfs(folder.c_str(), &about) == 0 && about.f_type == tmpfsMagic)
+        throw std::invalid_argument(folder.string() + " is in memory (tmpfs); give --folder on a disk");
+}
+
+int run(const Options& options) {
+    const auto files = imgarchive::makeNativeFileSystem();
+    fs::remove_all(options.folder);
+    fs::create_directories(options.folder);
+    refuseMemoryFolder(options.folder);
+    const Folders folders{options.folder / "Velmora", options.folder / "game"};
+    Sequence sequence(7);
+    for (const Sized& file : packageFiles())
+        writeBytes(folders.app / "files" / file.path, content(sequence, file.low, file.high));
+    for (const Sized& file : gameFiles())
+        writeBytes(folders.game / file.path, content(sequence, file.low, file.high));
+    fs::create_directories(folders.game / "cleo");
+    const fs::path img = folders.game / "models/gta3.img";
+    const double build = secondsOf([&] { buildArchive(*files, img, options.entries); });
+
+    const Plan plan = planOfEngine(folders);
+    const std::size_t backups = std::ranges::count_if(plan.copies, &Copy::backup);
+    std::printf("archive: %zu entries, %.0f MB, built in %.1f s\n", options.entries,
+                static_cast<double>(fs::file_size(img)) / 1e6, build);
+    std::printf("engine: %zu copies (%zu of them backups), %.1f MB; %zu imports, %.1f MB\n",
+                plan.copies.size(), backups, static_cast<double>(plan.copiedBytes) / 1e6, plan.imports.size(),
+                static_cast<double>(plan.importedBytes) / 1e6);
+    std::fflush(stdout);
+
+    const fs::path script = folders.app / "script.txt";
+    const std::string scriptText = scriptFor(img, plan);
+    const Reset reset(*files, img, folders, plan);
+    const fs::path floor = options.folder / "floor";
+    int worstExit = 0;
+    const auto installation = [&] {
+        Round round;
+        round.copies = secondsOf([&] { replayCopies(plan); });
+        round.archive = secondsOf([&] {
+            writeBytes(script, scriptText);
+            worstExit = std::max(worstExit, runTool(options.tool, script));
+        });
+        return round;
+    };
+    const auto floorRound = [&] {
+        Round round;
+        round.copies = secondsOf([&] { copyFloor(floor, plan); });
+        round.archive = secondsOf([&] { importFloor(*files, floor, plan); });
+        return round;
+    };
+    // Both sides once untimed, so neither pays alone for a cold cache or the program's first start; then
+    // they take turns from the same state, and the medians count.
+    installation();
+    reset();
+    floorRound();
+    Series ours;
+    Series floors;
+    double resetting = 0;
+    for (std::size_t round = 0; round < options.rounds; ++round) {
+        resetting += secondsOf(reset);
+        ours.add(installation());
+        if (round + 1 == options.rounds)
+            checkResult(*files, img, plan);
+        resetting += secondsOf(reset);
+        floors.add(floorRound());
+    }
+
+    std::printf("medians of %zu rounds (fastest–slowest); the untimed resets took %.1f s in all\n",
+                options.rounds, resetting);
+    ours.print("installation (copies + SparkCS -script):");
+    floors.print("floor (same copies + imports written):");
+    std::printf("installation / floor: %.2f\n", median(ours.totals) / median(floors.totals));
+    if (!options.keep)
+        fs::remove_all(options.folder);
+    if (worstExit != 0) {
+        std::cerr << "SparkCS ended with status " << worstExit << "; see its log\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace velmora
+
+int main(int argc, char** argv) {
+    try {
+        return velmora::run(velmora::parse(argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+}
