@@ -3,9 +3,12 @@
 
 // The first icon resource is the one Explorer shows for the executable.
 #define VELMORA_ICON_ID 1
+// The about box's picture, a JPEG kept as raw data.
+#define VELMORA_ABOUT_PICTURE_ID 2
 
 #ifndef RC_INVOKED
 namespace velmora::assets {
 inline constexpr int applicationIconId = VELMORA_ICON_ID;
+inline constexpr int aboutPictureId = VELMORA_ABOUT_PICTURE_ID;
 } // namespace velmora::assets
 #endif

@@ -26,6 +26,13 @@ public:
         wordWrap_ = on;
         notify(Property::Text);
     }
+    // The native side sizes the label to its text whenever the text or the font changes.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) {
+        autoSize_ = on;
+        notify(Property::Text);
+    }
+    void autoSizedByPeer(Size size) { setBounds({left(), top(), size.width, size.height}); }
 
 protected:
     void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
@@ -33,6 +40,7 @@ protected:
 private:
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = false;
+    bool autoSize_ = false;
 };
 
 } // namespace velmora::ui

@@ -20,6 +20,8 @@ enum class Property {
     // A style the native control may only take at creation (word wrap, scroll bars, bevels).
     Style,
     Picture,
+    // A progress bar's range, position, step or state.
+    Progress,
 };
 
 // The native side of one control. State flows down as property changes; a control kind that needs more
@@ -34,6 +36,8 @@ public:
     virtual ~ControlPeer() = default;
 
     virtual void propertyChanged(Property what) = 0;
+    // The system's window of the control, for services that draw into it (a video); none without one.
+    virtual void* systemWindow() const { return nullptr; }
 };
 
 } // namespace velmora::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/browser_port.h"
 #include "ui/peer.h"
 #include "ui/surface_port.h"
 
@@ -13,6 +14,8 @@ class Image;
 class Label;
 class Memo;
 class Panel;
+class ProgressBar;
+class WebBrowser;
 class Window;
 
 // Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
@@ -29,6 +32,8 @@ public:
     virtual std::unique_ptr<ControlPeer> makePeer(Button& button) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(CheckBox& box) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(Memo& memo) = 0;
+    virtual std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) = 0;
+    virtual std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) = 0;
 };
 
 } // namespace velmora::ui

@@ -3,7 +3,15 @@
 namespace velmora::platform {
 class ApplicationFolder;
 class SecurityTokens;
+class Screen;
+class WebLauncher;
+class MediaPlayer;
+class BrowserEmulation;
 } // namespace velmora::platform
+
+namespace velmora::ui {
+class PictureFiles;
+}
 
 namespace velmora::windowset {
 
@@ -11,6 +19,11 @@ namespace velmora::windowset {
 struct Services {
     platform::SecurityTokens& tokens;
     platform::ApplicationFolder& applicationFolder;
+    platform::Screen& screen;
+    platform::WebLauncher& webLauncher;
+    platform::MediaPlayer& mediaPlayer;
+    platform::BrowserEmulation& browserEmulation;
+    ui::PictureFiles& pictureFiles;
 };
 
 } // namespace velmora::windowset

@@ -2,8 +2,6 @@
 
 #include "app/ok_help_right_dlg.h"
 #include "launcher/form3.h"
-#include "platform/fake/fake_application_folder.h"
-#include "platform/fake/fake_security_tokens.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/win32/window_text.h"
@@ -22,7 +20,7 @@ using testing::handleOf;
 
 using ui::win32::windowText;
 
-struct NativeWindowSet : ::testing::Test {
+struct NativeWindowSet : testing::FakeServices, ::testing::Test {
     NativeWindowSet() {
         windows.setPeerFactory(&peers);
         windows.create();
@@ -43,9 +41,7 @@ struct NativeWindowSet : ::testing::Test {
     ui::win32::Win32EventLoop loop;
     ui::ScriptedDialogs dialogs;
     ui::win32::Win32PeerFactory peers;
-    platform::FakeSecurityTokens tokens{testing::administratorToken()};
-    platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{loop, dialogs, {tokens, folder}};
+    windowset::WindowSet windows{loop, dialogs, services()};
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {

@@ -1,38 +1,29 @@
 #pragma once
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
-#include "platform/fake/fake_application_folder.h"
-#include "platform/fake/fake_security_tokens.h"
+#include "tests/support/fake_services.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
 #include "windowset/window_set.h"
 
-#include <memory>
-
 namespace velmora::testing {
 
-// A token of an elevated administrator: the Administrators group enabled.
-inline platform::FakeTokenSetup administratorToken() {
-    platform::FakeTokenSetup setup;
-    setup.groups = {{{{0, 0, 0, 0, 0, 1}, {0}}, 7}, {{{0, 0, 0, 0, 0, 5}, {32, 544}}, 0xF}};
-    return setup;
-}
-
-struct WindowSetFixture {
+struct WindowSetFixture : FakeServices {
     explicit WindowSetFixture(platform::FakeTokenSetup token = administratorToken())
-        : tokens(std::move(token)) {}
+        : FakeServices(std::move(token)) {}
 
-    // Creates the windows and starts the loop, as the program's entry point does.
-    void startUp() {
+    // Creates the windows and starts the loop, as the program's entry point does. The launcher's
+    // resolution question on the way gets the given answer; the boxes of start-up are then forgotten.
+    void startUp(ui::Answer resolution = ui::Answer::Yes) {
+        dialogs.answer(resolution);
         windows.create();
         windows.start();
+        dialogs.forget();
     }
 
     ui::VirtualClock clock;
     ui::ScriptedDialogs dialogs;
-    platform::FakeSecurityTokens tokens;
-    platform::FakeApplicationFolder folder;
-    windowset::WindowSet windows{clock, dialogs, {tokens, folder}};
+    windowset::WindowSet windows{clock, dialogs, services()};
 };
 
 } // namespace velmora::testing

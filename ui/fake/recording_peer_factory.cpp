@@ -6,6 +6,8 @@
 #include "ui/label.h"
 #include "ui/memo.h"
 #include "ui/panel.h"
+#include "ui/progress_bar.h"
+#include "ui/web_browser.h"
 #include "ui/window.h"
 
 #include <algorithm>
@@ -48,6 +50,22 @@ private:
     Control& control_;
 };
 
+class RecordingBrowser final : public BrowserPort {
+public:
+    RecordingBrowser(RecordingPeerFactory& factory, Control& control)
+        : factory_(factory)
+        , control_(control) {}
+
+    void propertyChanged(Property) override {}
+    void navigate(const std::string& address) override {
+        factory_.navigations_.push_back(control_.name() + ": " + address);
+    }
+
+private:
+    RecordingPeerFactory& factory_;
+    Control& control_;
+};
+
 std::unique_ptr<ControlPeer> RecordingPeerFactory::plain(Control& control) {
     made_.push_back(control.name());
     return std::make_unique<RecordingPeer>();
@@ -78,6 +96,16 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(CheckBox& box) {
 }
 std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(Memo& memo) {
     return plain(memo);
+}
+
+std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(ProgressBar& bar) {
+    return plain(bar);
+}
+std::unique_ptr<BrowserPort> RecordingPeerFactory::makePeer(WebBrowser& browser) {
+    made_.push_back(browser.name());
+    if (browsersUnavailable)
+        browser.unavailableByPeer();
+    return std::make_unique<RecordingBrowser>(*this, browser);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

@@ -15,8 +15,13 @@ class LabelPeer final : public WindowlessPeer {
 public:
     LabelPeer(Label& label, GdiCache& gdi);
     void paint(HDC dc, POINT origin) override;
+    void propertyChanged(Property what) override;
 
 private:
+    UINT format() const;
+    // An automatically sized label takes the size its text needs in its font.
+    void fitToText();
+
     Label& label_;
     GdiCache& gdi_;
 };

@@ -13,8 +13,11 @@ public:
     // Needs COM on this thread (the program's OLE scope).
     WicPictureFiles();
     std::optional<Picture> load(const std::string& path, Size box) override;
+    std::optional<Picture> loadEmbedded(int resourceId, Size box) override;
 
 private:
+    std::optional<Picture> decode(IWICBitmapDecoder& decoder, Size box);
+
     platform::ComPtr<IWICImagingFactory> factory_;
 };
 

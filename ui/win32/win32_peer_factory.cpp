@@ -6,6 +6,8 @@
 #include "ui/win32/label_peer.h"
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/panel_peer.h"
+#include "ui/win32/progress_bar_peer.h"
+#include "ui/win32/web_browser_peer.h"
 #include "ui/win32/window_peer.h"
 
 namespace velmora::ui::win32 {
@@ -30,6 +32,12 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(CheckBox& box) {
 }
 std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Memo& memo) {
     return std::make_unique<MemoPeer>(memo, gdi_);
+}
+std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(ProgressBar& bar) {
+    return std::make_unique<ProgressBarPeer>(bar, gdi_);
+}
+std::unique_ptr<BrowserPort> Win32PeerFactory::makePeer(WebBrowser& browser) {
+    return std::make_unique<WebBrowserPeer>(browser);
 }
 
 } // namespace velmora::ui::win32

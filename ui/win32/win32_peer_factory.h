@@ -15,6 +15,8 @@ public:
     std::unique_ptr<ControlPeer> makePeer(Button& button) override;
     std::unique_ptr<ControlPeer> makePeer(CheckBox& box) override;
     std::unique_ptr<ControlPeer> makePeer(Memo& memo) override;
+    std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
+    std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
