@@ -1,23 +1,11 @@
 // The program's entry point: plugs the native peers and the Windows services into the window set.
 
+#include "app/native_services.h"
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
-#include "platform/win32/win32_display.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_processes.h"
-#include "platform/win32/win32_processor.h"
-#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_security_tokens.h"
-#include "platform/win32/win32_shell.h"
-#include "platform/win32/win32_system_information.h"
-#include "platform/win32/win32_text_encoding.h"
-#include "platform/win32/win32_text_order.h"
-#include "platform/win32/win32_user_locale.h"
-#include "ui/win32/bitmap_resources.h"
 #include "ui/win32/message_loop.h"
-#include "ui/win32/wic_picture_files.h"
 #include "ui/win32/win32_dialogs.h"
-#include "ui/win32/win32_file_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
 #include "windowset/window_set.h"
 
@@ -36,24 +24,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
-    velmora::platform::Win32FileSystem files;
-    velmora::ui::win32::WicPictureFiles pictureFiles;
-    velmora::platform::Win32TextEncoding textEncoding;
-    velmora::platform::Win32Shell shell;
-    velmora::platform::Win32Processes processes;
-    velmora::platform::Win32TextOrder textOrder;
-    velmora::ui::win32::Win32FileDialogs fileDialogs;
-    velmora::platform::Win32Registry registry;
-    velmora::platform::Win32SystemInformation system;
-    velmora::platform::Win32Display display;
-    velmora::platform::Win32Processor processor;
-    velmora::platform::Win32UserLocale locale;
-    velmora::ui::win32::BitmapResources pictures;
-
-    velmora::windowset::WindowSet windows(loop, dialogs,
-                                          {tokens, folder, files, pictureFiles, textEncoding, shell,
-                                           processes, textOrder, fileDialogs, registry, system, display,
-                                           processor, locale, pictures});
+    velmora::app::NativeServices native;
+    velmora::windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder));
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())

@@ -13,6 +13,7 @@
 #include "launcher/form6.h"
 #include "pictures/form8.h"
 #include "pictures/pages_dlg.h"
+#include "platform/display.h"
 #include "ui/dialogs.h"
 
 #include <exception>
@@ -21,7 +22,12 @@ namespace velmora::windowset {
 
 WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services)
     : app_(loop, dialogs)
-    , services_(services) {}
+    , services_(services) {
+    app_.setScreen([&display = services_.display] {
+        const platform::ScreenSize size = display.screenSize();
+        return ui::Size{size.width, size.height};
+    });
+}
 
 // Members go in reverse order: the windows first, the application object they use last.
 WindowSet::~WindowSet() = default;

@@ -5,10 +5,13 @@
 #define VELMORA_ICON_ID 1
 // The compatibility window's small computer picture (computer.bmp, drawn by make-computer-picture.sh).
 #define VELMORA_COMPUTER_PICTURE_ID 2
+// The about box's picture, a JPEG kept as raw data.
+#define VELMORA_ABOUT_PICTURE_ID 3
 
 #ifndef RC_INVOKED
 namespace velmora::assets {
 inline constexpr int applicationIconId = VELMORA_ICON_ID;
 inline constexpr int computerPictureId = VELMORA_COMPUTER_PICTURE_ID;
+inline constexpr int aboutPictureId = VELMORA_ABOUT_PICTURE_ID;
 } // namespace velmora::assets
 #endif

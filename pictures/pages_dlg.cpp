@@ -1,5 +1,7 @@
 #include "pictures/pages_dlg.h"
 
+#include "assets/resource_ids.h"
+
 #include "launcher/form3.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
@@ -52,8 +54,9 @@ TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
 
     Image1.setBounds({3, 16, 320, 449});
     Image1.setStretch(true);
-    const std::string picturePath = windows.services().applicationFolder.path() + galleryPictureFile;
-    if (auto picture = windows.services().pictureFiles.load(picturePath, {Image1.width(), Image1.height()}))
+    // The same picture as the about box's, built into the program.
+    if (auto picture = windows.services().pictureFiles.loadEmbedded(assets::aboutPictureId,
+                                                                    {Image1.width(), Image1.height()}))
         Image1.setPicture(std::move(*picture));
 
     OKBtn.setBounds({291, 6, 75, 25});

@@ -58,7 +58,4 @@ private:
 // The texts of the help boxes, in the order they are shown.
 const std::vector<std::string>& galleryHelp();
 
-// The gallery's picture, a file of the application folder; the about box shows the same one.
-inline constexpr const char* galleryPictureFile = "velmora-shuttle.jpg";
-
 } // namespace velmora::pictures

@@ -57,9 +57,16 @@ convert -size 800x600 plasma:"#101010-#c8c8b4" -font /usr/share/wine/fonts/tahom
     -pointsize 48 -gravity center -annotate 0 "Mondlandschaft" "$app/bilder/mond/mond1.jpg"
 head -c 4096 /dev/urandom >"$app/bilder/Thumbs.db"
 
-# A short intro video in the format the launcher plays.
-ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=25" -f lavfi -i "sine=frequency=440" \
-    -t 4 -c:v wmv2 -b:v 800k -c:a wmav2 "$app/intro.wmv"
+# A short intro video in the format the launcher plays: a starfield with the title and a subtitle fading
+# in, six seconds with a low tone.
+font=/usr/share/wine/fonts/tahomabd.ttf
+ffmpeg -loglevel error -y \
+    -f lavfi -i "nullsrc=size=640x480:rate=25,geq=lum='if(lt(random(1)*1000,2),255,8)':cb=128:cr=140" \
+    -f lavfi -i "sine=frequency=110:sample_rate=44100" -t 6 \
+    -vf "drawtext=fontfile=$font:text='Velmora':fontsize=72:fontcolor=white:alpha='min(1,t/2)':x=(w-tw)/2:y=140,
+         drawtext=fontfile=$font:text='Eine Reise zum Mond':fontsize=28:fontcolor=0xffd27a:alpha='max(0,min(1,(t-2)/2))':x=(w-tw)/2:y=240,
+         fade=t=in:st=0:d=1,fade=t=out:st=5:d=1" \
+    -c:v wmv2 -b:v 1200k -c:a wmav2 "$app/intro.wmv"
 
 # The game folder: the program, the files the mod replaces, and an archive with a few hundred stock
 # entries, among them the names the mod replaces.

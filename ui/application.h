@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/geometry.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -49,6 +51,10 @@ public:
     void setPeerFactory(PeerFactory* factory) { peers_ = factory; }
     PeerFactory* peerFactory() const { return peers_; }
 
+    // Where the size of the screen comes from, which maximised windows fill.
+    void setScreen(std::function<Size()> screenSize) { screenSize_ = std::move(screenSize); }
+    Size screenSize() const { return screenSize_ ? screenSize_() : Size{}; }
+
     void setMainWindow(Window& window) { mainWindow_ = &window; }
     Window* mainWindow() const { return mainWindow_; }
 
@@ -67,6 +73,7 @@ private:
     EventLoop& loop_;
     Dialogs& dialogs_;
     PeerFactory* peers_ = nullptr;
+    std::function<Size()> screenSize_;
     Window* mainWindow_ = nullptr;
     int depth_ = 0;
     int modal_ = 0;

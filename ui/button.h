@@ -19,6 +19,13 @@ public:
     bool isDefault() const;
     void setCancel(bool on);
 
+    // A caption too long for one line wraps onto the next.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on) {
+        wordWrap_ = on;
+        notify(Property::Style);
+    }
+
     bool focusable() const override { return true; }
 
     std::function<void()> onClick;
@@ -28,6 +35,9 @@ public:
 
 protected:
     void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
+
+private:
+    bool wordWrap_ = false;
 };
 
 } // namespace velmora::ui

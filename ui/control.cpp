@@ -35,10 +35,73 @@ const Window& Control::window() const {
 }
 
 void Control::setBounds(const Rect& r) {
-    if (r == bounds_)
+    const Rect placed = align_ == Align::None ? r : laidOut(r);
+    if (placed == bounds_)
         return;
-    bounds_ = r;
+    const Rect before = bounds_;
+    bounds_ = placed;
+    rememberEdgeDistances();
     notify(Property::Bounds);
+    boundsChanged(before);
+}
+
+void Control::boundsChanged(const Rect& before) {
+    if (before.width != bounds_.width || before.height != bounds_.height)
+        layoutChildren();
+}
+
+void Control::setAnchors(Anchors anchors) {
+    anchors_ = anchors;
+    rememberEdgeDistances();
+}
+
+void Control::setAlign(Align align) {
+    align_ = align;
+    setBounds(bounds_);
+}
+
+void Control::rememberEdgeDistances() {
+    if (!parent_)
+        return;
+    const Size area = parent_->clientArea();
+    rightDistance_ = area.width - bounds_.right();
+    bottomDistance_ = area.height - bounds_.bottom();
+}
+
+Rect Control::laidOut(Rect r) const {
+    if (!parent_)
+        return r;
+    const Size area = parent_->clientArea();
+    if (align_ == Align::Right)
+        return {area.width - r.width, 0, r.width, area.height};
+    if (anchors_.right) {
+        if (anchors_.left)
+            r.width = area.width - rightDistance_ - r.left;
+        else
+            r.left = area.width - rightDistance_ - r.width;
+    }
+    if (anchors_.bottom) {
+        if (anchors_.top)
+            r.height = area.height - bottomDistance_ - r.top;
+        else
+            r.top = area.height - bottomDistance_ - r.height;
+    }
+    return r;
+}
+
+void Control::layoutChildren() {
+    for (Control* child : children_) {
+        if (child->align_ == Align::None && !child->anchors_.right && !child->anchors_.bottom)
+            continue;
+        const Rect placed = child->laidOut(child->bounds_);
+        if (placed == child->bounds_)
+            continue;
+        const Rect before = child->bounds_;
+        // The distances stay those of the design, so a child that was pushed out comes back.
+        child->bounds_ = placed;
+        child->notify(Property::Bounds);
+        child->boundsChanged(before);
+    }
 }
 
 void Control::setVisible(bool v) {

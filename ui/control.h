@@ -17,6 +17,17 @@ class Window;
 
 enum class Cursor { Default, Hand };
 
+// The parent's edges a control keeps its distance to when the parent's client area changes size.
+struct Anchors {
+    bool left = true;
+    bool top = true;
+    bool right = false;
+    bool bottom = false;
+};
+
+// A control aligned to an edge fills that edge of its parent's client area at its own width.
+enum class Align { None, Right };
+
 // The state every control shares. Each setter updates the model and tells the native peer, if any.
 class Control {
 public:
@@ -42,6 +53,14 @@ public:
     int top() const { return bounds_.top; }
     int width() const { return bounds_.width; }
     int height() const { return bounds_.height; }
+
+    Anchors anchors() const { return anchors_; }
+    // The distances to the right and bottom edges are taken from the place the control has now.
+    void setAnchors(Anchors anchors);
+    Align align() const { return align_; }
+    void setAlign(Align align);
+    // The area the children are placed in: a window's client area, another control's own size.
+    virtual Size clientArea() const { return {bounds_.width, bounds_.height}; }
 
     bool visible() const { return visible_; }
     void setVisible(bool v);
@@ -71,6 +90,9 @@ public:
     // Whether Enter stays with this control when it has the focus instead of pressing the default button.
     virtual bool wantsReturn() const { return false; }
 
+    // The system's window of the control, where it has one (see ControlPeer::systemWindow).
+    void* systemWindow() const { return peer_ ? peer_->systemWindow() : nullptr; }
+
     // Gives this control and every control inside it its native peer, parents before their children.
     void createPeers(PeerFactory& factory);
     ControlPeer* peer() const { return peer_.get(); }
@@ -90,9 +112,16 @@ protected:
     void assignTextFromPeer(std::string text) { text_ = std::move(text); }
     // Updates the place the native side already shows, without echoing it back.
     void assignBoundsFromPeer(const Rect& r) { bounds_ = r; }
+    // The client area has changed size: anchored and aligned children follow.
+    void layoutChildren();
+    // Runs after the bounds changed through setBounds.
+    virtual void boundsChanged(const Rect& before);
 
 private:
     void notifyFontChanged();
+    // The place the anchors and the alignment give the control in its parent's client area now.
+    Rect laidOut(Rect r) const;
+    void rememberEdgeDistances();
 
     Control* parent_;
     std::string name_;
@@ -104,6 +133,10 @@ private:
     std::optional<Font> font_;
     std::optional<Color> color_;
     Cursor cursor_ = Cursor::Default;
+    Anchors anchors_;
+    Align align_ = Align::None;
+    int rightDistance_ = 0;
+    int bottomDistance_ = 0;
     std::unique_ptr<ControlPeer> peer_;
 };
 

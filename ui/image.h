@@ -14,10 +14,15 @@ public:
         : Control(&parent, std::move(name)) {}
 
     const Picture& picture() const { return picture_; }
+    // With automatic size the image takes the picture's size (an aligned image keeps its edge's height).
     void setPicture(Picture picture) {
         picture_ = std::move(picture);
+        if (autoSize_ && !picture_.empty())
+            setBounds({left(), top(), picture_.width(), picture_.height()});
         notify(Property::Picture);
     }
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
 
     bool stretch() const { return stretch_; }
     void setStretch(bool on) {
@@ -37,6 +42,7 @@ private:
     Picture picture_;
     bool stretch_ = false;
     bool center_ = false;
+    bool autoSize_ = false;
 };
 
 } // namespace velmora::ui

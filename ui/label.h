@@ -28,6 +28,13 @@ public:
         wordWrap_ = on;
         notify(Property::Text);
     }
+    // The native side sizes the label to its text whenever the text or the font changes.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) {
+        autoSize_ = on;
+        notify(Property::Text);
+    }
+    void autoSizedByPeer(Size size) { setBounds({left(), top(), size.width, size.height}); }
 
     std::function<void()> onClick;
 
@@ -40,6 +47,7 @@ protected:
 private:
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = false;
+    bool autoSize_ = false;
 };
 
 } // namespace velmora::ui

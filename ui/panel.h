@@ -3,6 +3,8 @@
 #include "ui/control.h"
 #include "ui/peer_factory.h"
 
+#include <functional>
+
 namespace velmora::ui {
 
 enum class Bevel { None, Raised, Lowered };
@@ -23,6 +25,10 @@ public:
     }
 
     SurfacePort* surface() const override { return surface_; }
+
+    // The player clicks into the panel or into a window the system shows in it (a video).
+    std::function<void()> onClick;
+    void click();
 
 protected:
     void createPeer(PeerFactory& factory) override { attachSurface(factory.makePeer(*this)); }

@@ -39,6 +39,8 @@ public:
     virtual ~ControlPeer() = default;
 
     virtual void propertyChanged(Property what) = 0;
+    // The system's window of the control, for services that draw into it (a video); none without one.
+    virtual void* systemWindow() const { return nullptr; }
 };
 
 } // namespace velmora::ui

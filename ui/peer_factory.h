@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/browser_port.h"
 #include "ui/peer.h"
 #include "ui/surface_port.h"
 
@@ -23,11 +24,12 @@ class Memo;
 class MenuItem;
 class PageControl;
 class Panel;
-class RichEdit;
 class ProgressBar;
+class RichEdit;
 class SpinEdit;
 class TabSheet;
 class TreeView;
+class WebBrowser;
 class Window;
 
 // Makes the native side of each control kind. Each kind asks for its own peer (Control::createPeer), so
@@ -57,6 +59,7 @@ public:
     virtual std::unique_ptr<AnimatePort> makePeer(Animate& animation) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) = 0;
     virtual std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) = 0;
+    virtual std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) = 0;
 };
 
 } // namespace velmora::ui

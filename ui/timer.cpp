@@ -23,6 +23,8 @@ void Timer::setEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     app_.timerChanged(*this);
+    if (enabled_ && onStart)
+        onStart();
 }
 
 void Timer::setInterval(int ms) {

@@ -24,6 +24,8 @@ public:
     void setInterval(int ms);
 
     std::function<void()> onTimer;
+    // Runs when the timer is switched on while it was off, before its first interval begins.
+    std::function<void()> onStart;
 
     // Runs the tick handler; called by the application between handlers.
     void fire();

@@ -26,6 +26,24 @@ void Window::setClientSize(Size size) {
         return;
     clientSize_ = size;
     notify(Property::ClientSize);
+    layoutChildren();
+}
+
+void Window::assignClientSize(Size size) {
+    if (size == clientSize_)
+        return;
+    clientSize_ = size;
+    layoutChildren();
+}
+
+void Window::clientSizedByPeer(Size size) {
+    assignClientSize(size);
+}
+
+void Window::boundsChanged(const Rect&) {
+    // Without a frame the client area is the whole window.
+    if (borderStyle_ == BorderStyle::None)
+        assignClientSize({width(), height()});
 }
 
 void Window::setBorderStyle(BorderStyle style) {
@@ -33,6 +51,7 @@ void Window::setBorderStyle(BorderStyle style) {
         return;
     borderStyle_ = style;
     notify(Property::Bounds);
+    boundsChanged(bounds());
 }
 
 void Window::setWindowState(WindowState state) {
@@ -42,8 +61,13 @@ void Window::setWindowState(WindowState state) {
         normalBounds_ = bounds();
     windowState_ = state;
     notify(Property::WindowState);
-    if (state == WindowState::Normal)
+    if (state == WindowState::Normal) {
         setBounds(normalBounds_);
+        return;
+    }
+    const Size screen = app_.screenSize();
+    if (screen.width > 0 && screen.height > 0)
+        setBounds({0, 0, screen.width, screen.height});
 }
 
 void Window::createPeer(PeerFactory& factory) {
@@ -116,8 +140,9 @@ void Window::bringToFront() {
 
 void Window::closeBox() {
     app_.deliverInput([this] {
-        if (visible())
-            close();
+        if (!visible() || (onCloseQuery && !onCloseQuery()))
+            return;
+        close();
     });
 }
 
@@ -167,8 +192,15 @@ bool Window::key(Key k) {
         return true;
     }
     case Key::Escape:
-        if (cancelButton_ && cancelButton_->acceptsInput())
-            cancelButton_->click();
+        if (cancelButton_) {
+            if (cancelButton_->acceptsInput())
+                cancelButton_->click();
+        } else if (onEscape) {
+            app_.deliverInput([this] {
+                if (acceptsInput() && onEscape)
+                    onEscape();
+            });
+        }
         return true;
     case Key::Tab:
     case Key::ShiftTab:

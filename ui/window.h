@@ -41,13 +41,18 @@ public:
 
     Size clientSize() const { return clientSize_; }
     void setClientSize(Size size);
+    Size clientArea() const override { return clientSize_; }
+    // The native side reports the client area the system gave the window.
+    void clientSizedByPeer(Size size);
+    // The player maximised or restored the window through its frame.
+    void windowStateChangedByPeer(WindowState state) { windowState_ = state; }
 
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle style);
     Placement placement() const { return placement_; }
     void setPlacement(Placement placement) { placement_ = placement; }
     WindowState windowState() const { return windowState_; }
-    // Maximising keeps the bounds it had, and the normal state returns to them.
+    // Maximising keeps the bounds it had and fills the screen; the normal state returns to them.
     void setWindowState(WindowState state);
     const Rect& normalBounds() const { return normalBounds_; }
 
@@ -83,6 +88,10 @@ public:
     std::function<void()> onCreate;
     std::function<void()> onShow;
     std::function<void()> onClose;
+    // Asked when the player closes the window (its close box, Alt+F4); false keeps it as it is.
+    std::function<bool()> onCloseQuery;
+    // Runs for Esc when the window has no cancel button.
+    std::function<void()> onEscape;
 
     // Builds the native peers, if there are any, then runs the creation handler once.
     void create();
@@ -103,9 +112,12 @@ public:
 
 protected:
     void createPeer(PeerFactory& factory) override;
+    void boundsChanged(const Rect& before) override;
 
 private:
     void moveFocus(bool forward);
+    // A new client area without telling the peer, which knows it already or follows the bounds.
+    void assignClientSize(Size size);
 
     Application& app_;
     Size clientSize_;

@@ -13,6 +13,9 @@ class SystemInformation;
 class Display;
 class Processor;
 class UserLocale;
+class WebLauncher;
+class MediaPlayer;
+class BrowserEmulation;
 } // namespace velmora::platform
 
 namespace velmora::ui {
@@ -42,6 +45,10 @@ struct Services {
     platform::Processor& processor;
     platform::UserLocale& locale;
     ui::PictureResources& pictureResources;
+    // The default browser, the intro's player and the embedded browser's mode.
+    platform::WebLauncher& webLauncher;
+    platform::MediaPlayer& mediaPlayer;
+    platform::BrowserEmulation& browserEmulation;
 };
 
 } // namespace velmora::windowset

@@ -2,6 +2,7 @@
 
 #include "app/ok_help_right_dlg.h"
 #include "guides/form2.h"
+#include "launcher/form3.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/fake/recording_peer_factory.h"
 #include "ui/window.h"
@@ -61,7 +62,8 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
         EXPECT_EQ(built[i], expected[i].instance);
     }
     EXPECT_EQ(f.windows.application().mainWindow(), created[0]);
-    EXPECT_TRUE(f.dialogs.shown().empty());
+    // The launcher's resolution question is the one box of a start-up with administrator rights.
+    EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{launcher::resolutionQuestion(1024, 768)}));
 }
 
 TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {

@@ -36,6 +36,7 @@ protected:
         windows.setPeerFactory(&peers);
         windows.create();
         windows.start();
+        dialogs.forget(); // the launcher's resolution question at start-up
         form().show();
     }
 

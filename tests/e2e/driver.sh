@@ -12,11 +12,26 @@ fail() {
     exit 1
 }
 
-# start_program <exe>: starts it in the background; it is killed when the script exits.
+# start_program <exe>: starts it in the background, in a fresh folder with a short intro video, as the
+# player starts it beside the mod's data; it is killed when the script exits.
 start_program() {
-    "$root/tools/wine-run.sh" "$1" &
+    work=$(mktemp -d)
+    ffmpeg -loglevel error -y -f lavfi -i "color=c=navy:size=640x480:rate=25" -t 3 -c:v wmv2 "$work/intro.wmv"
+    (cd "$work" && exec "$root/tools/wine-run.sh" "$1") &
     program_pid=$!
-    trap 'kill $program_pid 2>/dev/null || true' EXIT
+    trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+}
+
+# answer_resolution: the launcher asks whether it guessed the screen's resolution; "Ja" (Enter), then
+# the box that answers it.
+answer_resolution() {
+    local box
+    box=$(wait_for_window '^Bestätigen$') || fail "the resolution question did not appear"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    box=$(wait_for_window '^Velmora$') || fail "the answer to the resolution question did not appear"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
 }
 
 # wait_for_window <title regex>: prints the X window id once such a window is visible.

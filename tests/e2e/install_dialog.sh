@@ -16,9 +16,13 @@ windows_path() { echo "Z:${1//\//\\}"; }
 app_folder="$(windows_path "$work/app")\\"
 game_folder="$(windows_path "$work/game")\\"
 
-"$root/tools/wine-run.sh" "$program" "$app_folder" >"$work/out.txt" &
+# The launcher, created with the other windows, opens its intro video from the current folder.
+ffmpeg -loglevel error -y -f lavfi -i "color=black:size=64x48:duration=1" -c:v wmv2 "$work/app/intro.wmv"
+(cd "$work/app" && exec "$root/tools/wine-run.sh" "$program" "$app_folder") >"$work/out.txt" &
 program_pid=$!
 trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+answer_resolution
+sleep 1 # the answer box closes
 
 wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
 sleep 1

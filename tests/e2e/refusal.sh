@@ -6,6 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
 start_program "$program"
+answer_resolution
 terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
 client_origin "$terms" 486 178
 click "$terms" 310 79 # "Ich Bin Nicht Einverstanden!"

@@ -4,27 +4,15 @@
 // the program ends.
 // usage: install_dialog_stage.exe <program folder, ending in "\">
 
+#include "app/native_services.h"
 #include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/wide_string.h"
-#include "platform/win32/win32_display.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_processes.h"
-#include "platform/win32/win32_processor.h"
-#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_security_tokens.h"
-#include "platform/win32/win32_shell.h"
-#include "platform/win32/win32_system_information.h"
-#include "platform/win32/win32_text_encoding.h"
-#include "platform/win32/win32_text_order.h"
-#include "platform/win32/win32_user_locale.h"
-#include "ui/win32/bitmap_resources.h"
 #include "ui/win32/message_loop.h"
-#include "ui/win32/wic_picture_files.h"
 #include "ui/win32/win32_dialogs.h"
-#include "ui/win32/win32_file_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
 #include "windowset/window_set.h"
 
@@ -50,23 +38,8 @@ int wmain(int argc, wchar_t** argv) {
     ui::win32::Win32PeerFactory peers;
     platform::Win32SecurityTokens tokens;
     platform::FakeApplicationFolder folder(platform::toUtf8(argv[1]));
-    platform::Win32FileSystem fileSystem;
-    platform::Win32TextEncoding textEncoding;
-    platform::Win32Shell shell;
-    platform::Win32Processes processes;
-    platform::Win32TextOrder textOrder;
-    ui::win32::Win32FileDialogs fileDialogs;
-    ui::win32::WicPictureFiles pictureFiles;
-    platform::Win32Registry registry;
-    platform::Win32SystemInformation system;
-    platform::Win32Display display;
-    platform::Win32Processor processor;
-    platform::Win32UserLocale locale;
-    ui::win32::BitmapResources pictures;
-    windowset::WindowSet windows(loop, dialogs,
-                                 {tokens, folder, fileSystem, pictureFiles, textEncoding, shell, processes,
-                                  textOrder, fileDialogs, registry, system, display, processor, locale,
-                                  pictures});
+    app::NativeServices native;
+    windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder));
     windows.setPeerFactory(&peers);
     windows.create();
 

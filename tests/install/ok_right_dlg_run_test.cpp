@@ -274,6 +274,8 @@ TEST_F(Run, TheWatch) {
         SCOPED_TRACE(c.name);
         testing::InstallDialogFixture f;
         f.processes.setSnapshot(c.processes);
+        // The launcher stays faded behind the installer until something fades it back in.
+        f.windows.Form3().setAlphaBlendValue(99);
         f.dialog().SAcontroller.setEnabled(true);
         for (ui::Answer a : c.answers)
             f.dialogs.answer(a);
@@ -282,7 +284,7 @@ TEST_F(Run, TheWatch) {
         EXPECT_EQ(f.dialog().SpinEdit2.value(), c.shown.empty() ? 9 : 10);
         EXPECT_FALSE(f.dialog().SAcontroller.enabled());
         EXPECT_EQ(f.windows.Hilfedialog().visible(), c.helpShown);
-        EXPECT_EQ(f.windows.Form3().fadein.enabled(), c.launcherBack);
+        EXPECT_EQ(f.windows.Form3().alphaBlendValue(), c.launcherBack ? 255 : 99) << "faded back in or not";
         EXPECT_EQ(f.dialogs.unscripted(), 0);
     }
 }

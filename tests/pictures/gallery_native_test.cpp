@@ -28,6 +28,22 @@
 namespace velmora::pictures {
 namespace {
 
+// The real decoder, with a test picture beside the test program standing in for the one built into the
+// program: its known colours show where the picture lies on the screen.
+class GalleryTestPicture final : public ui::PictureFiles {
+public:
+    explicit GalleryTestPicture(std::string path)
+        : path_(std::move(path)) {}
+    std::optional<ui::Picture> load(const std::string& path, ui::Size box) override {
+        return wic_.load(path, box);
+    }
+    std::optional<ui::Picture> loadEmbedded(int, ui::Size box) override { return wic_.load(path_, box); }
+
+private:
+    std::string path_;
+    ui::win32::WicPictureFiles wic_;
+};
+
 using testing::handleOf;
 
 // The whole screen as it is now.
@@ -125,7 +141,7 @@ struct NativeGallery : ::testing::Test {
     platform::FakeSecurityTokens tokens{testing::administratorToken()};
     platform::Win32ApplicationFolder folder;
     platform::FakeFileSystem files;
-    ui::win32::WicPictureFiles pictures;
+    GalleryTestPicture pictures{folder.path() + "gallery-test-picture.jpg"};
     ui::win32::Win32FileDialogs fileDialogs;
     testing::FakeComputer computer;
     windowset::WindowSet windows{loop, dialogs,
@@ -174,12 +190,13 @@ TEST_F(NativeGallery, ScreenshotAfterMovingAndZooming) {
     EXPECT_TRUE(bluishOnPage(10, 300));
 }
 
-TEST_F(NativeGallery, TheCloseBoxShowsTheLauncher) {
+TEST_F(NativeGallery, TheCloseBoxShowsTheLauncherAndFadesItIn) {
+    windows.Form3().setAlphaBlendValue(99); // faded when it opened the gallery
     PostMessageW(handleOf(gallery()), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(runFor(300));
     EXPECT_FALSE(IsWindowVisible(handleOf(gallery())));
     EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_GT(windows.Form3().alphaBlendValue(), 99) << "the fade-in has begun";
 }
 
 } // namespace

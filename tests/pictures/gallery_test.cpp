@@ -1,6 +1,7 @@
 // The picture gallery: its layout, the letter keys that move and zoom the picture, the help boxes and the
 // ways back to the launcher.
 
+#include "assets/resource_ids.h"
 #include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
 #include "tests/support/window_set_fixture.h"
@@ -16,7 +17,7 @@ constexpr ui::Rect startBounds{3, 16, 320, 449};
 
 struct Gallery : testing::WindowSetFixture, ::testing::Test {
     Gallery() {
-        pictures.add(folder.path() + galleryPictureFile, {320, 449}, 0x00203040);
+        pictures.addEmbedded(assets::aboutPictureId, {320, 449}, 0x00203040);
         startUp();
         gallery().show();
     }
@@ -204,7 +205,10 @@ TEST(GalleryPictureTest, AMissingPictureLeavesThePageEmptyWithoutAMessage) {
     f.startUp();
     f.windows.PagesDlg().show();
     EXPECT_TRUE(f.windows.PagesDlg().Image1.picture().empty());
-    EXPECT_EQ(f.pictures.loaded(), (std::vector<std::string>{f.folder.path() + galleryPictureFile}));
+    ASSERT_FALSE(f.pictures.loaded().empty());
+    std::string builtIn = "#";
+    builtIn += std::to_string(assets::aboutPictureId);
+    EXPECT_EQ(f.pictures.loaded().back(), builtIn) << "the about box's picture, built into the program";
     EXPECT_TRUE(f.dialogs.shown().empty());
 }
 

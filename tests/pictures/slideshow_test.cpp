@@ -22,11 +22,10 @@ struct Slideshow : testing::WindowSetFixture, ::testing::Test {
         files.addFile(bilder + name, "jpeg");
         pictures.add(bilder + name, {800, 600}, colour);
     }
+    // Starts with the launcher's design: the picture column along the right edge at full height, hidden.
     void startWithColumn() {
         startUp();
-        // The launcher's design: the picture column along the right edge at full height, hidden.
-        windows.Form3().Image1.setBounds({840, 0, 142, 768});
-        windows.Form3().Image1.setVisible(false);
+        designedColumn = windows.Form3().Image1.bounds();
     }
     // The files the slideshow asked the decoder for (the gallery asks for its own picture too).
     std::vector<std::string> slideshowLoads() {
@@ -37,6 +36,7 @@ struct Slideshow : testing::WindowSetFixture, ::testing::Test {
         return out;
     }
     TForm8& show() { return windows.Form8(); }
+    ui::Rect designedColumn;
     const ui::Image& column() { return windows.Form3().Image1; }
     std::uint32_t shownColour() { return column().picture().empty() ? 0 : column().picture().at(0, 0); }
     // Starts Timer1 as the end of the launcher's intro does and lets `steps` intervals pass.
@@ -91,7 +91,7 @@ TEST_F(Slideshow, DecodesEachPictureToFitTheColumn) {
     EXPECT_EQ(column().picture().size(), (ui::Size{142, 106}));
     run(1);
     EXPECT_EQ(column().picture().size(), (ui::Size{142, 106}));
-    EXPECT_EQ(column().bounds(), (ui::Rect{840, 0, 142, 768})) << "the column keeps its place";
+    EXPECT_EQ(column().bounds(), designedColumn) << "the column keeps its place";
 }
 
 TEST_F(Slideshow, SwitchedOffAndOnGoesOnWithThePictureAfterTheLastShown) {

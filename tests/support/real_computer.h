@@ -3,12 +3,15 @@
 // pictures: the compatibility window against the real system.
 
 #include "platform/fake/fake_application_folder.h"
+#include "platform/fake/fake_browser_emulation.h"
 #include "platform/fake/fake_file_system.h"
+#include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_text_encoding.h"
 #include "platform/fake/fake_text_order.h"
+#include "platform/fake/fake_web_launcher.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_processor.h"
 #include "platform/win32/win32_registry.h"
@@ -23,9 +26,12 @@
 namespace velmora::testing {
 
 struct RealComputer {
+    RealComputer() { mediaPlayer.add("intro.wmv", introLengthMs); }
+
     windowset::Services services() {
-        return {tokens,      folder,   files,  pictureFiles, textEncoding, shell,  processes, textOrder,
-                fileDialogs, registry, system, display,      processor,    locale, pictures};
+        return {tokens,    folder,    files,       pictureFiles, textEncoding, shell,
+                processes, textOrder, fileDialogs, registry,     system,       display,
+                processor, locale,    pictures,    webLauncher,  mediaPlayer,  browserEmulation};
     }
 
     platform::FakeSecurityTokens tokens{administratorToken()};
@@ -43,6 +49,9 @@ struct RealComputer {
     platform::Win32Processor processor;
     platform::Win32UserLocale locale;
     ui::win32::BitmapResources pictures;
+    platform::FakeWebLauncher webLauncher;
+    platform::FakeMediaPlayer mediaPlayer;
+    platform::FakeBrowserEmulation browserEmulation;
 };
 
 } // namespace velmora::testing

@@ -5,6 +5,7 @@
 #include "ui/picture_files.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace velmora::ui {
@@ -17,11 +18,23 @@ public:
     void remove(const std::string& path) { files_.erase(path); }
 
     std::optional<Picture> load(const std::string& path, Size box) override;
+    void addEmbedded(int resourceId, Size size, std::uint32_t colour = 0x00808080) {
+        add(embeddedPath(resourceId), size, colour);
+    }
+    std::optional<Picture> loadEmbedded(int resourceId, Size box) override {
+        return load(embeddedPath(resourceId), box);
+    }
 
     // Every path asked for, readable or not, in order.
     const std::vector<std::string>& loaded() const { return loaded_; }
 
 private:
+    // Built-in pictures are kept under the path "#<id>".
+    static std::string embeddedPath(int resourceId) {
+        std::string path = "#";
+        path += std::to_string(resourceId);
+        return path;
+    }
     struct File {
         Size size;
         std::uint32_t colour;

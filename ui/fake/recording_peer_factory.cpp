@@ -12,10 +12,11 @@
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
-#include "ui/rich_edit.h"
-#include "ui/tree_view.h"
 #include "ui/progress_bar.h"
+#include "ui/rich_edit.h"
 #include "ui/spin_edit.h"
+#include "ui/tree_view.h"
+#include "ui/web_browser.h"
 #include "ui/window.h"
 
 #include <algorithm>
@@ -67,6 +68,22 @@ public:
 private:
     void record(Drawing d) { factory_.drawings_.push_back(std::move(d)); }
 
+    RecordingPeerFactory& factory_;
+    Control& control_;
+};
+
+class RecordingBrowser final : public BrowserPort {
+public:
+    RecordingBrowser(RecordingPeerFactory& factory, Control& control)
+        : factory_(factory)
+        , control_(control) {}
+
+    void propertyChanged(Property) override {}
+    void navigate(const std::string& address) override {
+        factory_.navigations_.push_back(control_.name() + ": " + address);
+    }
+
+private:
     RecordingPeerFactory& factory_;
     Control& control_;
 };
@@ -145,6 +162,12 @@ std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(SpinEdit& spin) {
 }
 std::unique_ptr<ControlPeer> RecordingPeerFactory::makePeer(ProgressBar& bar) {
     return plain(bar);
+}
+std::unique_ptr<BrowserPort> RecordingPeerFactory::makePeer(WebBrowser& browser) {
+    made_.push_back(browser.name());
+    if (browsersUnavailable)
+        browser.unavailableByPeer();
+    return std::make_unique<RecordingBrowser>(*this, browser);
 }
 
 std::vector<Drawing> RecordingPeerFactory::frames() const {

@@ -42,6 +42,7 @@ public:
     std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
     std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
     std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
+    std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) override;
 
     // The controls that got a peer, in the order they got it.
     const std::vector<std::string>& made() const { return made_; }
@@ -49,17 +50,23 @@ public:
     // Only the blends, the frames of an effect.
     std::vector<Drawing> frames() const;
     void clearDrawings() { drawings_.clear(); }
+    // The addresses the browsers were sent to, each as "<browser>: <address>", in order.
+    const std::vector<std::string>& navigations() const { return navigations_; }
+    // Browsers made from now on report that the system cannot make them.
+    bool browsersUnavailable = false;
 
     // The colour every captured pixel has, so a test can tell a captured picture from an empty one.
     static constexpr std::uint32_t capturedPixel = 0x00406080;
 
 private:
     friend class RecordingSurface;
+    friend class RecordingBrowser;
     std::unique_ptr<ControlPeer> plain(Control& control);
     std::unique_ptr<SurfacePort> surface(Control& control);
 
     std::vector<std::string> made_;
     std::vector<Drawing> drawings_;
+    std::vector<std::string> navigations_;
 };
 
 } // namespace velmora::ui

@@ -8,7 +8,16 @@ namespace velmora::ui::win32 {
 class ButtonPeer final : public ClickablePeer<Button> {
 public:
     ButtonPeer(Button& button, GdiCache& gdi)
-        : ClickablePeer(button, gdi, button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) {}
+        : ClickablePeer(button, gdi,
+                        static_cast<DWORD>(button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
+                            (button.wordWrap() ? BS_MULTILINE : 0)) {}
+
+    void propertyChanged(Property what) override {
+        if (what == Property::Style)
+            applyWordWrap();
+        else
+            ChildWindowPeer::propertyChanged(what);
+    }
 };
 
 } // namespace velmora::ui::win32

@@ -16,15 +16,9 @@ void CheckBoxPeer::propertyChanged(Property what) {
     case Property::Checked:
         showState();
         break;
-    case Property::Style: {
-        // A button reads its multi-line style when it paints, so the style can change in place.
-        LONG_PTR style = GetWindowLongPtrW(handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(BS_MULTILINE);
-        if (model().wordWrap())
-            style |= BS_MULTILINE;
-        SetWindowLongPtrW(handle(), GWL_STYLE, style);
-        InvalidateRect(handle(), nullptr, TRUE);
+    case Property::Style:
+        applyWordWrap();
         break;
-    }
     default:
         ChildWindowPeer::propertyChanged(what);
     }

@@ -21,6 +21,15 @@ protected:
 
     Model& model() const { return model_; }
 
+    // A button reads its multi-line style when it paints, so the style can change in place.
+    void applyWordWrap() {
+        LONG_PTR style = GetWindowLongPtrW(handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(BS_MULTILINE);
+        if (model_.wordWrap())
+            style |= BS_MULTILINE;
+        SetWindowLongPtrW(handle(), GWL_STYLE, style);
+        InvalidateRect(handle(), nullptr, TRUE);
+    }
+
 private:
     Model& model_;
 };

@@ -19,6 +19,7 @@ public:
     ~HolderPeer() override;
 
     HWND handle() const override { return hwnd_; }
+    void* systemWindow() const override { return hwnd_; }
 
     Picture capture(const Control& child) override;
     void repaintNow(const Rect& area) override;

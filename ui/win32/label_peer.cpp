@@ -1,6 +1,7 @@
 #include "ui/win32/label_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/device_contexts.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/selected_object.h"
 
@@ -9,7 +10,27 @@ namespace velmora::ui::win32 {
 LabelPeer::LabelPeer(Label& label, GdiCache& gdi)
     : WindowlessPeer(label)
     , label_(label)
-    , gdi_(gdi) {}
+    , gdi_(gdi) {
+    fitToText();
+    WindowlessPeer::propertyChanged(Property::Bounds);
+}
+
+void LabelPeer::propertyChanged(Property what) {
+    if (what == Property::Text || what == Property::Font)
+        fitToText();
+    WindowlessPeer::propertyChanged(what);
+}
+
+void LabelPeer::fitToText() {
+    if (!label_.autoSize())
+        return;
+    WindowDc screen(nullptr);
+    SelectedObject selected(screen.get(), gdi_.font(label_.font()));
+    const std::wstring text = platform::toWide(label_.text());
+    RECT needed{0, 0, label_.wordWrap() ? label_.width() : 0, 0};
+    DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &needed, format() | DT_CALCRECT);
+    label_.autoSizedByPeer({needed.right - needed.left, needed.bottom - needed.top});
+}
 
 void LabelPeer::paint(HDC dc, POINT origin) {
     if (label_.text().empty())
@@ -18,6 +39,13 @@ void LabelPeer::paint(HDC dc, POINT origin) {
     SelectedObject selected(dc, gdi_.font(font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, label_.enabled() ? toColorRef(font.color) : GetSysColor(COLOR_GRAYTEXT));
+    const Rect& b = label_.bounds();
+    RECT area{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
+    std::wstring text = platform::toWide(label_.text());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format());
+}
+
+UINT LabelPeer::format() const {
     UINT format = DT_EXPANDTABS;
     switch (label_.alignment()) {
     case Alignment::Left:
@@ -32,10 +60,7 @@ void LabelPeer::paint(HDC dc, POINT origin) {
     }
     if (label_.wordWrap())
         format |= DT_WORDBREAK;
-    const Rect& b = label_.bounds();
-    RECT area{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
-    std::wstring text = platform::toWide(label_.text());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    return format;
 }
 
 } // namespace velmora::ui::win32

@@ -16,8 +16,13 @@ public:
     LabelPeer(Label& label, GdiCache& gdi);
     void paint(HDC dc, POINT origin) override;
     void clicked() override { label_.click(); }
+    void propertyChanged(Property what) override;
 
 private:
+    UINT format() const;
+    // An automatically sized label takes the size its text needs in its font.
+    void fitToText();
+
     Label& label_;
     GdiCache& gdi_;
 };

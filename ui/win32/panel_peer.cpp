@@ -40,6 +40,13 @@ PanelPeer::~PanelPeer() {
     registry().remove(id_);
 }
 
+LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    // A click into the panel itself, or into a window the system put inside it (a video's).
+    if (msg == WM_LBUTTONDOWN || (msg == WM_PARENTNOTIFY && LOWORD(wParam) == WM_LBUTTONDOWN))
+        panel_.click();
+    return HolderPeer::handleMessage(msg, wParam, lParam);
+}
+
 void PanelPeer::paintFrame(HDC dc) {
     RECT r{0, 0, panel_.width(), panel_.height()};
     if (UINT outer = edgeOf(panel_.bevelOuter(), BDR_RAISEDOUTER, BDR_SUNKENOUTER)) {

@@ -16,6 +16,7 @@ public:
 
 private:
     void paintFrame(HDC dc) override;
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     Panel& panel_;
     UINT id_;

@@ -48,10 +48,31 @@ std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) 
     if (FAILED(factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
                                                    WICDecodeMetadataCacheOnDemand, decoder.put())))
         return std::nullopt;
+    return decode(*decoder.get(), box);
+}
+
+std::optional<Picture> WicPictureFiles::loadEmbedded(int resourceId, Size box) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    // Resource data stays mapped with the program; nothing here is freed.
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    void* bytes = loaded ? LockResource(loaded) : nullptr;
+    const DWORD size = found ? SizeofResource(module, found) : 0;
+    platform::ComPtr<IWICStream> stream;
+    platform::ComPtr<IWICBitmapDecoder> decoder;
+    if (!bytes || size == 0 || FAILED(factory_->CreateStream(stream.put())) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(bytes), size)) ||
+        FAILED(factory_->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                 decoder.put())))
+        return std::nullopt;
+    return decode(*decoder.get(), box);
+}
+
+std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size box) {
     platform::ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(decoder->GetFrame(0, frame.put())) || FAILED(frame->GetSize(&width, &height)) || width == 0 ||
+    if (FAILED(decoder.GetFrame(0, frame.put())) || FAILED(frame->GetSize(&width, &height)) || width == 0 ||
         height == 0 || width > (1u << 15) || height > (1u << 15))
         return std::nullopt;
 

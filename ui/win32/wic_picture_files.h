@@ -13,12 +13,14 @@ public:
     // Needs COM on this thread (the program's OLE scope).
     WicPictureFiles();
     std::optional<Picture> load(const std::string& path, Size box) override;
+    std::optional<Picture> loadEmbedded(int resourceId, Size box) override;
 
 private:
     // The frame decoded at the smallest size the decoder itself offers that is not below `fitted` (a JPEG
     // decoder scales by 1/2, 1/4 or 1/8 while decoding, which costs a fraction of a full decode); the
     // frame itself where the decoder offers nothing smaller.
     platform::ComPtr<IWICBitmapSource> decodedNear(IWICBitmapFrameDecode& frame, Size fitted, Size full);
+    std::optional<Picture> decode(IWICBitmapDecoder& decoder, Size box);
 
     platform::ComPtr<IWICImagingFactory> factory_;
 };

@@ -1,7 +1,7 @@
 #include "ui/win32/win32_peer_factory.h"
 
-#include "ui/main_menu.h"
 #include "platform/win32/system_failure.h"
+#include "ui/main_menu.h"
 #include "ui/win32/animate_peer.h"
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
@@ -14,10 +14,11 @@
 #include "ui/win32/memo_peer.h"
 #include "ui/win32/page_control_peer.h"
 #include "ui/win32/panel_peer.h"
-#include "ui/win32/rich_edit_peer.h"
-#include "ui/win32/tree_view_peer.h"
 #include "ui/win32/progress_bar_peer.h"
+#include "ui/win32/rich_edit_peer.h"
 #include "ui/win32/spin_edit_peer.h"
+#include "ui/win32/tree_view_peer.h"
+#include "ui/win32/web_browser_peer.h"
 #include "ui/win32/window_peer.h"
 #include "ui/win32/windowless_peer.h"
 
@@ -43,6 +44,9 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(CheckBox& box) {
 }
 std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Memo& memo) {
     return std::make_unique<MemoPeer>(memo, gdi_);
+}
+std::unique_ptr<BrowserPort> Win32PeerFactory::makePeer(WebBrowser& browser) {
+    return std::make_unique<WebBrowserPeer>(browser);
 }
 
 std::unique_ptr<ControlPeer> Win32PeerFactory::makePeer(Edit& edit) {

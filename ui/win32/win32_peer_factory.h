@@ -29,6 +29,7 @@ public:
     std::unique_ptr<AnimatePort> makePeer(Animate& animation) override;
     std::unique_ptr<ControlPeer> makePeer(SpinEdit& spin) override;
     std::unique_ptr<ControlPeer> makePeer(ProgressBar& bar) override;
+    std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) override;
 
 private:
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.

@@ -31,6 +31,7 @@ WindowPeer::WindowPeer(Window& window, GdiCache& gdi)
                   0});
     applyFrame(true, window.placement() == Placement::SystemDefault);
     applyOpacity();
+    made_ = true;
 }
 
 WindowPeer* WindowPeer::fromHandle(HWND hwnd) {
@@ -198,6 +199,14 @@ LRESULT WindowPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         window_.closeBox();
         return 0;
+    case WM_SIZE:
+        // Anchored controls follow the client area the system gave the window.
+        if (made_ && wParam != SIZE_MINIMIZED) {
+            window_.clientSizedByPeer({LOWORD(lParam), HIWORD(lParam)});
+            window_.windowStateChangedByPeer(wParam == SIZE_MAXIMIZED ? WindowState::Maximized
+                                                                      : WindowState::Normal);
+        }
+        break;
     default:
         break;
     }

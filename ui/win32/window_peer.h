@@ -38,6 +38,8 @@ private:
     void activate();
 
     Window& window_;
+    // Sizes the system reports while the window is being made are not the model's yet.
+    bool made_ = false;
     // Declared before the window exists and destroyed after it: the holder only keeps a reference.
     PeerRegistry controls_;
 };

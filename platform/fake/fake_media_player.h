@@ -1,0 +1,65 @@
+#pragma once
+// A media player whose files, lengths and end of playback the test controls.
+
+#include "platform/media_player.h"
+
+#include <map>
+#include <utility>
+
+namespace velmora::platform {
+
+class FakeMediaPlayer final : public MediaPlayer {
+public:
+    // A file that opens, with its length if the device can tell it.
+    void add(const std::string& file, std::optional<int> lengthMs) { files_[file] = lengthMs; }
+
+    std::optional<std::string> open(const std::string& file) override {
+        opened_ = false;
+        const auto found = files_.find(file);
+        if (found == files_.end())
+            return "Die angegebene Datei kann nicht gefunden werden.";
+        opened_ = true;
+        length_ = found->second;
+        return std::nullopt;
+    }
+    std::optional<int> lengthMs() const override { return opened_ ? length_ : std::nullopt; }
+    bool play(void* /*display*/, int width, int height, std::function<void()> ended) override {
+        if (!opened_ || refusesToPlay)
+            return false;
+        ++plays_;
+        area_ = {width, height};
+        ended_ = std::move(ended);
+        return true;
+    }
+    void close() override {
+        opened_ = false;
+        ended_ = nullptr;
+        ++closes_;
+    }
+
+    // The playback ends by itself: the player reports it.
+    void finish() {
+        if (auto ended = std::exchange(ended_, nullptr))
+            ended();
+    }
+    bool playing() const { return static_cast<bool>(ended_); }
+    int plays() const { return plays_; }
+    int closes() const { return closes_; }
+    struct Area {
+        int width = 0;
+        int height = 0;
+    };
+    Area area() const { return area_; }
+    bool refusesToPlay = false;
+
+private:
+    std::map<std::string, std::optional<int>> files_;
+    bool opened_ = false;
+    std::optional<int> length_;
+    Area area_;
+    std::function<void()> ended_;
+    int plays_ = 0;
+    int closes_ = 0;
+};
+
+} // namespace velmora::platform

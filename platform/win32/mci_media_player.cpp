@@ -1,0 +1,132 @@
+#include "platform/win32/mci_media_player.h"
+
+#include "platform/win32/wide_string.h"
+
+#include <mmsystem.h>
+
+#include <digitalv.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace velmora::platform {
+
+namespace {
+
+constexpr const wchar_t* notifyClassName = L"VelmoraMediaNotify";
+
+std::string errorText(MCIERROR error) {
+    wchar_t text[256] = {};
+    if (!mciGetErrorStringW(error, text, 256))
+        return "Das Video konnte nicht geöffnet werden (MCI-Fehler " + std::to_string(error) + ").";
+    return toUtf8(text);
+}
+
+} // namespace
+
+MciMediaPlayer::MciMediaPlayer() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &MciMediaPlayer::notifyProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = notifyClassName;
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("Der Medienspieler konnte nicht angemeldet werden.");
+    notifyWindow_.reset(CreateWindowExW(0, notifyClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        wc.hInstance, nullptr));
+    if (!notifyWindow_)
+        throw std::runtime_error("Der Medienspieler konnte nicht angelegt werden.");
+    SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+MciMediaPlayer::~MciMediaPlayer() {
+    close();
+    SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, 0);
+}
+
+std::optional<std::string> MciMediaPlayer::open(const std::string& file) {
+    close();
+    // The structure's fields are not const, though the system only reads them.
+    std::wstring name = toWide(file);
+    std::wstring fallbackDevice = L"mpegvideo";
+    MCI_DGV_OPEN_PARMSW params{};
+    params.lpstrElementName = name.data();
+    // The device comes from the file's extension; where the system maps none to this type, the
+    // DirectShow device that plays every format the system can decode.
+    MCIERROR error =
+        mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&params));
+    if (error == MCIERR_EXTENSION_NOT_FOUND) {
+        params.lpstrDeviceType = fallbackDevice.data();
+        error = mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_OPEN_TYPE | MCI_WAIT,
+                                reinterpret_cast<DWORD_PTR>(&params));
+    }
+    if (error)
+        return errorText(error);
+    device_ = params.wDeviceID;
+    MCI_SET_PARMS format{};
+    format.dwTimeFormat = MCI_FORMAT_MILLISECONDS;
+    mciSendCommandW(device_, MCI_SET, MCI_SET_TIME_FORMAT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&format));
+    return std::nullopt;
+}
+
+std::optional<int> MciMediaPlayer::lengthMs() const {
+    if (!device_)
+        return std::nullopt;
+    MCI_STATUS_PARMS status{};
+    status.dwItem = MCI_STATUS_LENGTH;
+    if (mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
+                        reinterpret_cast<DWORD_PTR>(&status)) ||
+        status.dwReturn == 0 || status.dwReturn > 24u * 3600 * 1000)
+        return std::nullopt;
+    return static_cast<int>(status.dwReturn);
+}
+
+bool MciMediaPlayer::play(void* display, int width, int height, std::function<void()> ended) {
+    if (!device_ || !display)
+        return false;
+    MCI_DGV_WINDOW_PARMSW window{};
+    window.hWnd = static_cast<HWND>(display);
+    if (mciSendCommandW(device_, MCI_WINDOW, MCI_DGV_WINDOW_HWND | MCI_WAIT,
+                        reinterpret_cast<DWORD_PTR>(&window)))
+        return false;
+    MCI_DGV_PUT_PARMS put{};
+    put.rc = {0, 0, width, height};
+    mciSendCommandW(device_, MCI_PUT, MCI_DGV_PUT_DESTINATION | MCI_DGV_RECT | MCI_WAIT,
+                    reinterpret_cast<DWORD_PTR>(&put));
+    ended_ = std::move(ended);
+    MCI_PLAY_PARMS playing{};
+    playing.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
+    if (mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&playing))) {
+        ended_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void MciMediaPlayer::close() {
+    ended_ = nullptr;
+    if (!device_)
+        return;
+    mciSendCommandW(device_, MCI_CLOSE, MCI_WAIT, 0);
+    device_ = 0;
+}
+
+void MciMediaPlayer::playbackEnded(UINT device) noexcept {
+    // Notices of an earlier device, or of a playback stopped by close(), are not an end. Wine names no
+    // device (0) in its notices.
+    if ((device != device_ && device != 0) || !ended_)
+        return;
+    std::exchange(ended_, nullptr)();
+}
+
+LRESULT CALLBACK MciMediaPlayer::notifyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<MciMediaPlayer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg != MM_MCINOTIFY || !self)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    // A failed playback ends it as well; an aborted one was stopped by the program itself.
+    if (wParam == MCI_NOTIFY_SUCCESSFUL || wParam == MCI_NOTIFY_FAILURE)
+        self->playbackEnded(static_cast<UINT>(lParam));
+    return 0;
+}
+
+} // namespace velmora::platform

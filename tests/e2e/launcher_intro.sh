@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The launcher as a player meets it after the terms: the intro grows the window to the full screen,
+# darkens, plays a real short video to its end, brightens, unfolds the title and reveals the menu; one
+# menu window opens and closes with the fade-out. Saves a screenshot of each stage.
+# usage: launcher_intro.sh <Velmora.exe> <screenshot folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
+
+# pixel <x> <y>: the screen's colour there as rrggbb.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 |
+        tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# wait_for_pixel <x> <y> <rrggbb> <seconds>: until the screen shows that colour there.
+wait_for_pixel() {
+    for _ in $(seq 1 $(($4 * 4))); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# wait_for_other_pixel <x> <y> <rrggbb> <seconds>: until the screen shows any other colour there.
+wait_for_other_pixel() {
+    for _ in $(seq 1 $(($4 * 4))); do
+        [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+eval "$(xdotool getdisplaygeometry --shell)"
+start_program "$program"
+answer_resolution
+terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
+client_origin "$terms" 486 178
+click "$terms" 309 23  # "Habe Es gelesen Und bin einverstanden"
+click "$terms" 338 116 # "OK"
+
+# A corner of the background, clear of every control.
+bx=$((WIDTH / 2 + 100))
+by=$((HEIGHT - 20))
+# The screen around the small window is black as well: first the launcher must cover the corner.
+wait_for_pixel "$bx" "$by" ffffff 60 || fail "the launcher did not grow to a white full screen"
+import -window root "$shots/launcher-grown.png"
+wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken"
+dark=$(date +%s)
+sleep 1
+import -window root "$shots/launcher-video.png"
+wait_for_other_pixel "$bx" "$by" 000000 20 || fail "the launcher stayed dark after the video"
+# The 3 s video's end, not the watchdog (its length and 5 s more), starts the brightening.
+(($(date +%s) - dark < 8)) || fail "the intro went on only after the watchdog, not at the video's end"
+wait_for_pixel "$bx" "$by" fefefe 20 || fail "the launcher did not brighten after the video"
+sleep 3
+import -window root "$shots/launcher-title.png"
+# The close button, the last but one to appear, in the bottom-right corner.
+wait_for_other_pixel $((WIDTH - 172)) $((HEIGHT - 40)) fefefe 90 || {
+    import -window root "$shots/launcher-no-menu.png"
+    fail "the menu did not appear"
+}
+sleep 10 # the greeting's lines
+import -window root "$shots/launcher-menu.png"
+
+xdotool mousemove 484 245 click 1 # "Die Bilder Ansehen"
+gallery=$(wait_for_window '^Die Bilder\.\.\.$') || fail "the gallery did not open"
+sleep 4
+import -window root "$shots/launcher-faded.png"
+# Its close box, in the caption that Wine draws at the top right of the window.
+eval "$(xdotool getwindowgeometry --shell "$gallery" | sed 's/^/gallery_/')"
+xdotool mousemove $((gallery_X + gallery_WIDTH - 12)) $((gallery_Y + 10)) click 1
+sleep 1
+if xdotool search --onlyvisible --name '^Die Bilder\.\.\.$' >/dev/null 2>&1; then
+    fail "the gallery did not close"
+fi
+
+# Not yet here: "Schließen" and the about box. Under Wine on Xvfb a click on "Schließen" after the gallery
+# has been closed does not start the closing yet; the model tests cover the closing and the about box.

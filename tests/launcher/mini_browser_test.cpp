@@ -1,0 +1,98 @@
+// The mini browser: maximised on each show, a blank page on close unless the help dialog is open, the
+// launcher's fade-in always; and the default browser where the system has no browser control.
+
+#include "guides/hilfedialog.h"
+#include "launcher/form3.h"
+#include "launcher/form6.h"
+#include "tests/support/window_set_fixture.h"
+#include "ui/fake/recording_peer_factory.h"
+#include "windowset/web_addresses.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::launcher {
+namespace {
+
+struct MiniBrowserTest : testing::WindowSetFixture, ::testing::Test {
+    explicit MiniBrowserTest(bool withBrowser = true) {
+        if (withBrowser)
+            windows.setPeerFactory(&peers);
+        startUp();
+    }
+    TForm6& browser() { return windows.Form6(); }
+    void open(const char* address) {
+        browser().show();
+        browser().Navigate(address);
+    }
+    ui::RecordingPeerFactory peers;
+};
+
+TEST_F(MiniBrowserTest, ClosingLeavesThePageShowsTheLauncherAndFadesItIn) {
+    EXPECT_EQ(browserEmulation.requests(), 1) << "asked before the browser control is made";
+    open(windowset::videoPageAddress);
+    EXPECT_EQ(browser().windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(browser().bounds(), (ui::Rect{0, 0, 1024, 768}));
+    browser().closeBox();
+    EXPECT_FALSE(browser().visible());
+    EXPECT_TRUE(windows.Form3().visible());
+    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    browser().setWindowState(ui::WindowState::Normal); // the player restored it
+    open(windowset::feedbackPageAddress);
+    EXPECT_EQ(browser().windowState(), ui::WindowState::Maximized) << "maximised again on the next show";
+    EXPECT_EQ(peers.navigations(), (std::vector<std::string>{
+                                       std::string("WebBrowser1: ") + windowset::videoPageAddress,
+                                       "WebBrowser1: about:blank",
+                                       std::string("WebBrowser1: ") + windowset::feedbackPageAddress,
+                                   }));
+    EXPECT_TRUE(webLauncher.opened().empty());
+    EXPECT_FALSE(browser().NoteLabel.visible());
+}
+
+TEST_F(MiniBrowserTest, ClosedWhileTheHelpDialogIsOpenItKeepsThePageAndOnlyFadesTheLauncherIn) {
+    windows.Hilfedialog().show();
+    open(windowset::downgraderSearchAddress);
+    browser().close();
+    EXPECT_FALSE(windows.Form3().visible());
+    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_EQ(peers.navigations().size(), 1u);
+}
+
+struct MiniBrowserFallbackTest : MiniBrowserTest {
+    MiniBrowserFallbackTest()
+        : MiniBrowserTest(false) {}
+};
+
+TEST_F(MiniBrowserFallbackTest, WithoutABrowserControlEachAddressGoesOnceToTheDefaultBrowser) {
+    open(windowset::videoPageAddress);
+    EXPECT_FALSE(browser().WebBrowser1.available());
+    EXPECT_FALSE(browser().WebBrowser1.visible());
+    EXPECT_TRUE(browser().NoteLabel.visible());
+    EXPECT_EQ(browser().NoteLabel.caption(), browserOpenedOutside);
+    EXPECT_EQ(browser().AddressLabel.caption(), windowset::videoPageAddress);
+    browser().close();
+    open(windowset::feedbackPageAddress);
+    EXPECT_EQ(webLauncher.opened(),
+              (std::vector<std::string>{windowset::videoPageAddress, windowset::feedbackPageAddress}))
+        << "never about:blank";
+}
+
+TEST_F(MiniBrowserFallbackTest, ADefaultBrowserThatDoesNotOpenLeavesTheAddressToTypeIn) {
+    webLauncher.accepts = false;
+    open(windowset::feedbackPageAddress);
+    EXPECT_EQ(browser().NoteLabel.caption(), browserNotOpened);
+    EXPECT_EQ(browser().AddressLabel.caption(), windowset::feedbackPageAddress);
+}
+
+TEST(MiniBrowserUnavailableTest, ABrowserTheSystemCannotMakeTakesTheFallback) {
+    testing::WindowSetFixture f;
+    ui::RecordingPeerFactory peers;
+    peers.browsersUnavailable = true;
+    f.windows.setPeerFactory(&peers);
+    f.startUp();
+    f.windows.Form6().Navigate(windowset::videoPageAddress);
+    EXPECT_TRUE(peers.navigations().empty());
+    EXPECT_EQ(f.webLauncher.opened(), (std::vector<std::string>{windowset::videoPageAddress}));
+}
+
+} // namespace
+} // namespace velmora::launcher
