@@ -1,6 +1,6 @@
 #include "guides/hilfedialog.h"
 
-#include "guides/mini_browser.h"
+#include "launcher/form6.h"
 #include "ui/window_design.h"
 #include "windowset/web_addresses.h"
 #include "windowset/window_set.h"
@@ -160,8 +160,10 @@ void THilfedialog::Button9Click() {
 }
 
 void THilfedialog::ListBox1DblClick() {
-    if (const auto page = pageToOpen(ListBox1))
-        openMiniBrowser(windows_, *page);
+    if (const auto page = pageToOpen(ListBox1)) {
+        windows_.Form6().show();
+        windows_.Form6().Navigate(*page);
+    }
 }
 
 } // namespace velmora::guides

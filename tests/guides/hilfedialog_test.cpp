@@ -149,6 +149,8 @@ TEST(HelpPageTest, OnlyTheSelectedSixthLineOfTheFirstAnswerOpensTheDowngraderSea
                   c.opens ? std::optional<std::string>(windowset::downgraderSearchAddress) : std::nullopt);
         h.ListBox1.doubleClick();
         EXPECT_EQ(f.windows.Form6().visible(), c.opens);
+        EXPECT_EQ(f.windows.Form6().WebBrowser1.address(), c.opens ? windowset::downgraderSearchAddress : "")
+            << "the browser goes to the search page";
         EXPECT_TRUE(h.visible()) << "the help stays behind the browser";
     }
 }
