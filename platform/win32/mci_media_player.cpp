@@ -1,5 +1,7 @@
 #include "platform/win32/mci_media_player.h"
 
+#include "platform/win32/message_window.h"
+
 #include "platform/win32/wide_string.h"
 
 #include <mmsystem.h>
@@ -24,20 +26,9 @@ std::string errorText(MCIERROR error) {
 
 } // namespace
 
-MciMediaPlayer::MciMediaPlayer() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &MciMediaPlayer::notifyProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = notifyClassName;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("Der Medienspieler konnte nicht angemeldet werden.");
-    notifyWindow_.reset(CreateWindowExW(0, notifyClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                        wc.hInstance, nullptr));
-    if (!notifyWindow_)
-        throw std::runtime_error("Der Medienspieler konnte nicht angelegt werden.");
-    SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+MciMediaPlayer::MciMediaPlayer()
+    : notifyWindow_(makeMessageWindow(notifyClassName, &MciMediaPlayer::notifyProc, this,
+                                      "Der Medienspieler konnte nicht angelegt werden.")) {}
 
 MciMediaPlayer::~MciMediaPlayer() {
     close();

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     windowset::WindowSet windows{loop, dialogs, computer.services()};
     windows.setPeerFactory(&peers);
     windows.create();
+    dialogs.forget(); // the launcher's questions at start-up
     compat::TForm9& form = windows.Form9();
     form.show();
     form.Button1.click();

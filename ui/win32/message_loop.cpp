@@ -1,5 +1,7 @@
 #include "ui/win32/message_loop.h"
 
+#include "platform/win32/message_window.h"
+
 #include "ui/application.h"
 #include "ui/timer.h"
 #include "ui/win32/report_failure.h"
@@ -18,20 +20,9 @@ constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
 
 } // namespace
 
-Win32EventLoop::Win32EventLoop() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &Win32EventLoop::timerWindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = timerWindowClass;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("Die Zeitgeber-Klasse konnte nicht angemeldet werden.");
-    timerWindow_ = decltype(timerWindow_)(CreateWindowExW(0, timerWindowClass, L"", 0, 0, 0, 0, 0,
-                                                          HWND_MESSAGE, nullptr, wc.hInstance, nullptr));
-    if (!timerWindow_)
-        throw std::runtime_error("Das Zeitgeber-Fenster konnte nicht angelegt werden.");
-    SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+Win32EventLoop::Win32EventLoop()
+    : timerWindow_(platform::makeMessageWindow(timerWindowClass, &Win32EventLoop::timerWindowProc, this,
+                                               "Das Zeitgeber-Fenster konnte nicht angelegt werden.")) {}
 
 namespace {
 
