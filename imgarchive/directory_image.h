@@ -5,6 +5,7 @@
 #include "imgarchive/record.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ArchivePaths {
 
     // Accepts the data file or, for version 1, its `.dir` file.
     static ArchivePaths of(const std::filesystem::path& given);
+    // The same, with each file's symbolic links followed, so that the journal and a rebuild's files lie
+    // beside the real files and a rebuild replaces the file rather than a link to it.
+    static ArchivePaths resolved(FileSystem& fs, const std::filesystem::path& given);
     const std::filesystem::path& pathOf(FileRole role) const {
         return role == FileRole::data ? data : directory;
     }
@@ -47,9 +51,26 @@ struct ArchiveFiles {
 
 // Opens the archive's files after telling its version; refuses version 3, VERF and unknown files.
 ArchiveFiles openArchiveFiles(FileSystem& fs, const ArchivePaths& paths, OpenMode mode);
-// Reads the directory; fails only when it cannot be read at all (truncated header, directory past the end).
+
+// The directory's size, from the header or the .dir file's length; fails only when it cannot be read at
+// all (truncated header, directory past the end of the file).
+struct DirectoryShape {
+    std::uint64_t count = 0;
+    std::uint64_t dataLength = 0;
+};
+DirectoryShape directoryShape(ArchiveFiles& files);
+// Every record in directory order, read a piece at a time: memory does not grow with the directory.
+void forEachRecord(ArchiveFiles& files, const DirectoryShape& shape,
+                   const std::function<void(std::size_t index, const Record&)>& visit);
+// Record `index`, read on its own.
+Record readRecordAt(ArchiveFiles& files, std::size_t index);
+// The whole directory in memory, 32 bytes a record; a directory too big for the memory there is fails
+// with a message that says so.
 DirectoryImage readDirectory(ArchiveFiles& files);
 // The whole sectors of `record`; a last sector cut short by the end of the file reads as zeros there.
 Bytes readRecordSectors(File& data, const Record& record);
+
+// Megabytes, rounded up, for messages about memory.
+std::string megabytes(std::uint64_t bytes);
 
 } // namespace velmora::imgarchive

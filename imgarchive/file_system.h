@@ -9,9 +9,14 @@
 
 namespace velmora::imgarchive {
 
+// Only regular files open: a FIFO, a device or a pipe is refused at once, without waiting for a peer, and
+// so is any path holding a control character (which the system might cut short at a NUL). What other
+// programs can do meanwhile is the same on both systems: a file open for reading can be read by others,
+// and a file open for writing (readWrite, create) by no one else, neither for reading nor for writing;
+// such an open fails as "in use" instead (share modes on Windows, flock on POSIX).
 enum class OpenMode {
-    read,      // existing file, read only; others may read too
-    readWrite, // existing file; others may read but not write (a running game gets a sharing violation)
+    read,      // existing file, read only
+    readWrite, // existing file
     create,    // new or emptied file, read and write
 };
 
@@ -36,7 +41,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) = 0;
+    // False for a path the layer would refuse to open by its name (a control character in it).
     virtual bool exists(const std::filesystem::path& path) = 0;
+    // The file `path` names after every symbolic link is followed, as an absolute path; `path` itself when
+    // it names nothing yet.
+    virtual std::filesystem::path resolve(const std::filesystem::path& path) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Returns once the removal is on the device, where the system allows that.

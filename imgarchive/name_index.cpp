@@ -3,14 +3,16 @@
 #include "imgarchive/entry_name.h"
 
 #include <bit>
+#include <limits>
+#include <stdexcept>
 
 namespace velmora::imgarchive {
 namespace {
 
 // FNV-1a over the folded letters.
-std::uint32_t foldedHash(std::string_view name) {
+std::uint32_t foldedHash(std::string_view key) {
     std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
+    for (const char c : key) {
         hash = (hash ^ static_cast<unsigned char>(foldedChar(c))) * 16777619u;
     }
     return hash;
@@ -18,22 +20,23 @@ std::uint32_t foldedHash(std::string_view name) {
 
 } // namespace
 
-bool NameIndex::holds(const Entry& entry, std::string_view name, std::uint32_t hash) const {
-    if (entry.hash != hash || entry.length != name.size()) {
+bool NameIndex::holds(const Entry& entry, std::string_view key, std::uint32_t hash) const {
+    if (entry.hash != hash || entry.length != key.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (names_[entry.at + i] != foldedChar(name[i])) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (keys_[entry.at + i] != foldedChar(key[i])) {
             return false;
         }
     }
     return true;
 }
 
-std::size_t NameIndex::slotOf(std::string_view name, std::uint32_t hash) const {
+std::size_t NameIndex::slotOf(std::string_view key, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        if (slots_[slot] == empty || holds(entries_[slots_[slot] - 1], name, hash)) {
+        countNameComparison();
+        if (slots_[slot] == empty || holds(entries_[slots_[slot] - 1], key, hash)) {
             return slot;
         }
     }
@@ -53,7 +56,7 @@ void NameIndex::growTo(std::size_t slots) {
 
 void NameIndex::reserve(std::size_t records) {
     entries_.reserve(records);
-    names_.reserve(records * 12); // stock names are about a dozen letters
+    keys_.reserve(records * 12); // stock names are about a dozen letters
     if (slots_.size() < 2 * records) {
         growTo(2 * records);
     }
@@ -63,23 +66,29 @@ std::optional<std::size_t> NameIndex::find(std::string_view name) const {
     if (slots_.empty()) {
         return std::nullopt;
     }
-    const std::uint32_t slot = slots_[slotOf(name, foldedHash(name))];
-    return slot == empty ? std::nullopt : std::optional(entries_[slot - 1].record);
+    const std::string_view key = gameKey(name);
+    const std::uint32_t slot = slots_[slotOf(key, foldedHash(key))];
+    return slot == empty ? std::nullopt : std::optional<std::size_t>(entries_[slot - 1].record);
 }
 
 std::optional<std::size_t> NameIndex::add(std::string_view name, std::size_t record) {
+    constexpr auto most = std::numeric_limits<std::uint32_t>::max() / 2;
+    if (record > most || entries_.size() >= most || keys_.size() > most) {
+        throw std::length_error("name index full");
+    }
     if (2 * (entries_.size() + 1) > slots_.size()) {
         growTo(std::max<std::size_t>(16, 2 * slots_.size()));
     }
-    const std::uint32_t hash = foldedHash(name);
-    const std::size_t slot = slotOf(name, hash);
+    const std::string_view key = gameKey(name);
+    const std::uint32_t hash = foldedHash(key);
+    const std::size_t slot = slotOf(key, hash);
     if (slots_[slot] != empty) {
         return entries_[slots_[slot] - 1].record;
     }
-    entries_.push_back(
-        {hash, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(name.size()), record});
-    for (const char c : name) {
-        names_ += foldedChar(c);
+    entries_.push_back({hash, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(record),
+                        static_cast<std::uint8_t>(key.size())});
+    for (const char c : key) {
+        keys_ += foldedChar(c);
     }
     slots_[slot] = static_cast<std::uint32_t>(entries_.size());
     return std::nullopt;

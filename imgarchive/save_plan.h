@@ -48,7 +48,7 @@ using EntryReader = std::function<Bytes(const Record&)>;
 SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
                   const std::vector<PendingEntry>& pending, const EntryReader& readEntry);
 
-// The first sector after everything the archive holds now: where appended data goes.
+// The first sector after the file and after every record that holds data: where appended data goes.
 std::uint64_t appendSector(const DirectoryImage& image);
 
 // `content` padded with zeros to whole sectors.

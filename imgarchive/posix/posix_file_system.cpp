@@ -1,12 +1,15 @@
-// The file layer on POSIX systems. There are no share modes here, so "in use" never occurs.
+// The file layer on POSIX systems. Share modes are not there, so an flock on every open file stands in for
+// them: shared for reading, exclusive for writing, never waited for.
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/file_system.h"
 #include "imgarchive/posix/unique_fd.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,6 +29,36 @@ FileError errorFromErrno(int error, const std::filesystem::path& path) {
         return FileError(FileErrorKind::isFolder, path);
     default:
         return FileError(FileErrorKind::other, path, std::strerror(error));
+    }
+}
+
+// A NUL would end the path for the system, so the file opened would not be the one named; no other
+// control character belongs in a path either.
+bool holdsControlCharacter(const std::filesystem::path& path) {
+    return std::ranges::any_of(path.native(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+void refuseControlCharacters(const std::filesystem::path& path) {
+    if (holdsControlCharacter(path)) {
+        throw FileError(FileErrorKind::invalidPath, path);
+    }
+}
+
+// Others may read a file this process reads; no one may use a file it writes. Never waits: a file in use
+// fails at once. File systems without locks are used without them.
+void lockFor(int fd, OpenMode mode, const std::filesystem::path& path) {
+    const int operation = (mode == OpenMode::read ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    while (::flock(fd, operation) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EWOULDBLOCK) {
+            throw FileError(FileErrorKind::inUse, path);
+        }
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+            return;
+        }
+        throw errorFromErrno(errno, path);
     }
 }
 
@@ -106,10 +139,13 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        refuseControlCharacters(path);
+        // Opening a FIFO for reading would wait for a writer: O_NONBLOCK returns at once, and the check
+        // below refuses it.
         const int flags = mode == OpenMode::read        ? O_RDONLY
                           : mode == OpenMode::readWrite ? O_RDWR
-                                                        : O_RDWR | O_CREAT | O_TRUNC;
-        UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+                                                        : O_RDWR | O_CREAT;
+        UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
         if (!fd) {
             throw errorFromErrno(errno, path);
         }
@@ -120,7 +156,18 @@ public:
         if (S_ISDIR(info.st_mode)) {
             throw FileError(FileErrorKind::isFolder, path);
         }
+        if (!S_ISREG(info.st_mode)) {
+            throw FileError(FileErrorKind::notRegular, path);
+        }
+        if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+            throw errorFromErrno(errno, path);
+        }
+        lockFor(fd.get(), mode, path);
+        // Emptied only now that it is known to be a regular file no one else uses.
         if (mode == OpenMode::create) {
+            if (::ftruncate(fd.get(), 0) != 0) {
+                throw errorFromErrno(errno, path);
+            }
             flushFolderOf(path);
         }
         return std::make_unique<PosixFile>(std::move(fd), path);
@@ -128,10 +175,19 @@ public:
 
     bool exists(const std::filesystem::path& path) override {
         struct stat info {};
-        return ::stat(path.c_str(), &info) == 0;
+        return !holdsControlCharacter(path) && ::stat(path.c_str(), &info) == 0;
+    }
+
+    std::filesystem::path resolve(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
+        std::error_code error;
+        std::filesystem::path real = std::filesystem::canonical(path, error);
+        return error ? path : real;
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        refuseControlCharacters(from);
+        refuseControlCharacters(to);
         if (::rename(from.c_str(), to.c_str()) != 0) {
             throw errorFromErrno(errno, from);
         }
@@ -139,6 +195,7 @@ public:
     }
 
     void remove(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
         if (::unlink(path.c_str()) != 0) {
             throw errorFromErrno(errno, path);
         }
