@@ -25,7 +25,7 @@ std::string thousands(std::uint64_t number) {
     return grouped;
 }
 
-Bytes readWholeFile(File& file, const std::filesystem::path& path) {
+ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
     const std::uint64_t size = file.size();
     if (size == 0) {
         throw ArchiveError("Datei ist leer: " + shownPath(path));
@@ -36,9 +36,10 @@ Bytes readWholeFile(File& file, const std::filesystem::path& path) {
                            thousands(std::uint64_t{largestEntrySectors} * sectorBytes) + " Bytes");
     }
     try {
-        // Read straight into whole sectors, as the archive stores it.
-        Bytes content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
+        // Read straight into whole sectors, as the archive stores it; only the padding is zeroed.
+        ReadBuffer content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
         file.read(0, std::span(content).first(static_cast<std::size_t>(size)));
+        std::fill(content.begin() + static_cast<std::ptrdiff_t>(size), content.end(), std::uint8_t{0});
         return content;
     } catch (const std::bad_alloc&) {
         throw ArchiveError("Nicht genug Arbeitsspeicher für " + shownPath(path) + " (" + thousands(size) +
@@ -76,14 +77,9 @@ Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles
             holdsDirectory ? firstRecordAt(files.version) + oldCount * recordBytes : 0;
         changed.identityLength = std::min(changed.oldLength, identitySpan(directoryBytes));
         // One read gives the identity and the old bytes of the regions within it.
-        Bytes start;
-        changed.identityChecksum = maskedChecksum(file, changed.identityLength, changed.regions, &start);
+        changed.identityChecksum = maskedChecksum(file, changed.identityLength, changed.regions, true);
         for (SavedRegion& region : changed.regions) {
-            if (region.offset + region.oldBytes.size() <= start.size()) {
-                const auto from = start.begin() + static_cast<std::ptrdiff_t>(region.offset);
-                std::copy(from, from + static_cast<std::ptrdiff_t>(region.oldBytes.size()),
-                          region.oldBytes.begin());
-            } else {
+            if (region.offset + region.oldBytes.size() > changed.identityLength) {
                 file.read(region.offset, region.oldBytes);
             }
         }
@@ -161,14 +157,17 @@ void Archive::save() {
                            "zurückgenommen");
     }
     SavePlan plan;
-    RulesCheck check;
+    ChangedCheck check;
     try {
         plan = planSave(image_, names_, pending_, [this](const Record& r) { return readEntry(r); });
         if (plan.writes.empty()) {
             return;
         }
-        // A last guard: a layout fault of this program must never reach the player's archive.
-        check = checkReadingRules(plan.result);
+        // A last guard: a layout fault of this program must never reach the player's archive. The
+        // directory as it is was checked in full when it was opened.
+        check = checkChangedDirectory(image_, names_, plan.result);
+        // So that bringing the index up to date once the save is on disk allocates nothing.
+        names_.reserveMore(check.pointTo.size());
     } catch (const std::bad_alloc&) {
         throw ArchiveError("Nicht genug Arbeitsspeicher zum Speichern; das Archiv ist unverändert");
     }
@@ -179,7 +178,13 @@ void Archive::save() {
     }
     commit(plan);
     image_ = std::move(plan.result);
-    names_ = std::move(check.names);
+    if (check.rebuilt) {
+        names_ = std::move(*check.rebuilt);
+    } else {
+        for (const std::size_t record : check.pointTo) {
+            names_.point(image_.records[record].name, record);
+        }
+    }
     appendAt_ = appendSector(image_);
     pending_.clear();
     pendingNames_ = NameIndex();

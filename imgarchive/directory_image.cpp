@@ -108,20 +108,17 @@ DirectoryShape directoryShape(ArchiveFiles& files) {
     return shape;
 }
 
-void forEachRecord(ArchiveFiles& files, const DirectoryShape& shape,
-                   const std::function<void(std::size_t index, const Record&)>& visit) {
-    Bytes raw(static_cast<std::size_t>(std::min<std::uint64_t>(shape.count, recordsPerRead) * recordBytes));
-    const std::uint64_t first = firstRecordAt(files.version);
-    for (std::uint64_t start = 0; start < shape.count; start += recordsPerRead) {
-        const auto count =
-            static_cast<std::size_t>(std::min<std::uint64_t>(recordsPerRead, shape.count - start));
-        const auto piece = std::span(raw).first(count * recordBytes);
-        files.directoryFile().read(first + start * recordBytes, piece);
-        for (std::size_t i = 0; i < count; ++i) {
-            visit(static_cast<std::size_t>(start + i),
-                  decodeRecord(files.version, piece.subspan(i * recordBytes, recordBytes)));
-        }
-    }
+DirectoryReader::DirectoryReader(ArchiveFiles& files, const DirectoryShape& shape)
+    : files_(files)
+    , count_(shape.count)
+    , piece_(static_cast<std::size_t>(std::min<std::uint64_t>(shape.count, recordsPerRead) * recordBytes)) {}
+
+std::span<const std::uint8_t> DirectoryReader::next() {
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(recordsPerRead, count_ - read_));
+    const auto piece = std::span(piece_).first(count * recordBytes);
+    files_.directoryFile().read(firstRecordAt(files_.version) + read_ * recordBytes, piece);
+    read_ += count;
+    return piece;
 }
 
 Record readRecordAt(ArchiveFiles& files, std::size_t index) {

@@ -59,9 +59,32 @@ struct DirectoryShape {
     std::uint64_t dataLength = 0;
 };
 DirectoryShape directoryShape(ArchiveFiles& files);
+
+// The directory's records, 64 KiB at a time.
+class DirectoryReader {
+public:
+    DirectoryReader(ArchiveFiles& files, const DirectoryShape& shape);
+    // The next piece of whole records; empty at the end.
+    std::span<const std::uint8_t> next();
+
+private:
+    ArchiveFiles& files_;
+    std::uint64_t count_;
+    std::uint64_t read_ = 0;
+    ReadBuffer piece_;
+};
+
 // Every record in directory order, read a piece at a time: memory does not grow with the directory.
-void forEachRecord(ArchiveFiles& files, const DirectoryShape& shape,
-                   const std::function<void(std::size_t index, const Record&)>& visit);
+template <typename Visit>
+void forEachRecord(ArchiveFiles& files, const DirectoryShape& shape, Visit&& visit) {
+    DirectoryReader reader(files, shape);
+    std::size_t index = 0;
+    for (auto piece = reader.next(); !piece.empty(); piece = reader.next()) {
+        for (std::size_t at = 0; at < piece.size(); at += recordBytes) {
+            visit(index++, decodeRecord(files.version, piece.subspan(at, recordBytes)));
+        }
+    }
+}
 // Record `index`, read on its own.
 Record readRecordAt(ArchiveFiles& files, std::size_t index);
 // The whole directory in memory, 32 bytes a record; a directory too big for the memory there is fails

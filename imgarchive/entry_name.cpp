@@ -51,32 +51,32 @@ std::string_view gameKey(std::string_view name) {
 }
 
 std::optional<std::string> nameProblem(std::string_view name) {
-    const std::string quoted = "„" + shownName(name) + "“";
+    const auto quoted = [&] { return "„" + shownName(name) + "“"; };
     if (!std::ranges::all_of(name, [](char c) { return c >= 0x20 && c <= 0x7e; })) {
-        return "Ungültiger Name " + quoted + ": nur druckbare ASCII-Zeichen sind erlaubt (keine Umlaute)";
+        return "Ungültiger Name " + quoted() + ": nur druckbare ASCII-Zeichen sind erlaubt (keine Umlaute)";
     }
     if (name.size() > longestName) {
-        return "Name zu lang: " + quoted + " hat " + std::to_string(name.size()) + " Zeichen, höchstens " +
+        return "Name zu lang: " + quoted() + " hat " + std::to_string(name.size()) + " Zeichen, höchstens " +
                std::to_string(longestName) + " sind erlaubt";
     }
     if (name.find_first_of(forbiddenOnWindows) != std::string_view::npos) {
-        return "Ungültiger Name " + quoted + ": die Zeichen " + std::string(forbiddenOnWindows) +
+        return "Ungültiger Name " + quoted() + ": die Zeichen " + std::string(forbiddenOnWindows) +
                " sind in Dateinamen unter Windows nicht erlaubt";
     }
     if (!name.empty() && (name.back() == ' ' || name.back() == '.')) {
-        return "Name " + quoted +
+        return "Name " + quoted() +
                " endet mit einem Leerzeichen oder Punkt: Windows lässt beides beim Öffnen der Datei weg, "
                "Name und Datei wären verschieden";
     }
     if (name.find('.') == std::string_view::npos) {
-        return "Name ohne Endung: " + quoted + " (das Spiel würde den Eintrag überspringen)";
+        return "Name ohne Endung: " + quoted() + " (das Spiel würde den Eintrag überspringen)";
     }
     if (gameSkips(name)) {
-        return "Name " + quoted +
+        return "Name " + quoted() +
                ": der Punkt steht nach dem 21. Zeichen (das Spiel würde den Eintrag überspringen)";
     }
     if (const std::string_view key = gameKey(name); key.size() != name.size()) {
-        return "Name " + quoted + ": das Spiel liest ihn als „" + std::string(key) +
+        return "Name " + quoted() + ": das Spiel liest ihn als „" + std::string(key) +
                "“ (es zählen nur die ersten drei Zeichen nach dem ersten Punkt); bitte die Datei umbenennen";
     }
     return std::nullopt;

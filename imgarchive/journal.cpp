@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace velmora::imgarchive {
 namespace {
@@ -18,6 +19,12 @@ class Checksum {
 public:
     void add(std::span<const std::uint8_t> bytes) {
         length_ += bytes.size();
+        while (pending_ == 0 && bytes.size() >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), 8);
+            mix(word);
+            bytes = bytes.subspan(8);
+        }
         while (!bytes.empty()) {
             const std::size_t take = std::min(bytes.size(), 8 - pending_);
             for (std::size_t i = 0; i < take; ++i) {
@@ -204,48 +211,57 @@ std::uint64_t identitySpan(std::uint64_t directoryBytes) {
     return std::max(leastIdentitySpan, directoryBytes);
 }
 
-std::uint64_t maskedChecksum(File& file, std::uint64_t length, const std::vector<SavedRegion>& regions,
-                             Bytes* keep) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> masked;
-    for (const SavedRegion& region : regions) {
-        masked.emplace_back(region.offset, region.offset + region.oldBytes.size());
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, std::vector<SavedRegion>& regions,
+                             bool takeOldBytes) {
+    std::vector<SavedRegion*> masked;
+    for (SavedRegion& region : regions) {
+        masked.push_back(&region);
     }
-    std::ranges::sort(masked);
-    if (keep != nullptr) {
-        keep->resize(static_cast<std::size_t>(length));
-    }
+    std::ranges::sort(masked, {}, &SavedRegion::offset);
     Checksum checksum;
-    Bytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, readPiece)));
+    ReadBuffer piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, readPiece)));
     auto next = masked.begin();
     for (std::uint64_t start = 0; start < length; start += readPiece) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(readPiece, length - start));
         const auto bytes = std::span(piece).first(count);
         file.read(start, bytes);
-        if (keep != nullptr) {
-            std::ranges::copy(bytes, keep->begin() + static_cast<std::ptrdiff_t>(start));
-        }
         const std::uint64_t end = start + count;
-        while (next != masked.end() && next->second <= start) {
+        while (next != masked.end() && (*next)->offset + (*next)->oldBytes.size() <= start) {
             ++next;
         }
-        for (auto region = next; region != masked.end() && region->first < end; ++region) {
-            const std::uint64_t from = std::max(region->first, start);
-            const std::uint64_t to = std::min(region->second, end);
-            if (from < to) {
-                std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from - start),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(to - start), std::uint8_t{0});
+        for (auto region = next; region != masked.end() && (*region)->offset < end; ++region) {
+            SavedRegion& saved = **region;
+            const std::uint64_t from = std::max(saved.offset, start);
+            const std::uint64_t to = std::min(saved.offset + saved.oldBytes.size(), end);
+            if (from >= to) {
+                continue;
             }
+            const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(from - start);
+            const auto last = bytes.begin() + static_cast<std::ptrdiff_t>(to - start);
+            if (takeOldBytes) {
+                std::copy(first, last,
+                          saved.oldBytes.begin() + static_cast<std::ptrdiff_t>(from - saved.offset));
+            }
+            std::fill(first, last, std::uint8_t{0});
         }
         checksum.add(bytes);
     }
     return checksum.value();
 }
 
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, const std::vector<SavedRegion>& regions) {
+    std::vector<SavedRegion> shapes;
+    for (const SavedRegion& region : regions) {
+        shapes.push_back({region.offset, Bytes(region.oldBytes.size()), {}});
+    }
+    return maskedChecksum(file, length, shapes, false);
+}
+
 FileIdentity identify(File& file, std::uint64_t span) {
     FileIdentity identity;
     identity.length = file.size();
     identity.identityLength = std::min(identity.length, span);
-    identity.checksum = maskedChecksum(file, identity.identityLength, {});
+    identity.checksum = maskedChecksum(file, identity.identityLength, std::vector<SavedRegion>{});
     return identity;
 }
 

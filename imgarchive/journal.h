@@ -74,10 +74,12 @@ std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes);
 // How many of a file's first bytes identify it: the directory's bytes, at least 64 KiB.
 std::uint64_t identitySpan(std::uint64_t directoryBytes);
 FileIdentity identify(File& file, std::uint64_t span);
-// The checksum of bytes [0, length) of `file` with the regions' bytes taken as zeros. `keep`, when given,
-// receives those bytes as they are.
-std::uint64_t maskedChecksum(File& file, std::uint64_t length, const std::vector<SavedRegion>& regions,
-                             Bytes* keep = nullptr);
+// The checksum of bytes [0, length) of `file` with the regions' bytes taken as zeros.
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, const std::vector<SavedRegion>& regions);
+// The same, reading the file once: with `takeOldBytes` the regions' oldBytes (already of their size) get
+// what the file holds there, as far as it lies within `length`.
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, std::vector<SavedRegion>& regions,
+                             bool takeOldBytes);
 // Whether `file` is in a state that a save with this journal, or its roll-back, can have left.
 bool fitsChangedFile(File& file, const ChangedFile& changed);
 

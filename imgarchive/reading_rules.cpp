@@ -22,8 +22,10 @@ std::string quotedName(std::string_view name) {
     return "„" + shownName(name) + "“";
 }
 
-RulesChecker::RulesChecker(ArchiveVersion version, std::uint64_t count, std::uint64_t dataLength)
-    : version_(version)
+RulesChecker::RulesChecker(ArchiveVersion version, std::uint64_t count, std::uint64_t dataLength,
+                           bool recordsAtHand)
+    : recordsAtHand_(recordsAtHand)
+    , recordCount_(count)
     , directoryEnd_(version == ArchiveVersion::v2 ? directorySectors(count) : 0)
     , fileEnd_(sectorsFor(dataLength)) {}
 
@@ -35,9 +37,13 @@ void RulesChecker::note(std::vector<std::string>& group, const std::function<std
 }
 
 void RulesChecker::add(std::size_t index, const Record& record) {
+    addAnswered(index, record, gameSkips(record.name) ? std::nullopt : names_.add(record.name, index));
+}
+
+void RulesChecker::addAnswered(std::size_t index, const Record& record, std::optional<std::size_t> first) {
     if (gameSkips(record.name)) {
         previousInChain_.reset();
-    } else if (const auto first = names_.add(record.name, index)) {
+    } else if (first) {
         // The game ignores the second record of a key and links across it.
         note(namesAndChains_, [&] {
             const std::string key = foldedName(gameKey(record.name));
@@ -73,7 +79,7 @@ void RulesChecker::add(std::size_t index, const Record& record) {
         }
         return;
     }
-    extents_.push_back({record.offset, record.size, static_cast<std::uint32_t>(index)});
+    addExtent({record.offset, record.size, static_cast<std::uint32_t>(index)});
     if (record.offset < directoryEnd_) {
         note(bounds_, [&] {
             return quoted(record) + " (" + sectors(record) + ") liegt im Verzeichnis, das bis Sektor " +
@@ -94,7 +100,55 @@ void RulesChecker::add(std::size_t index, const Record& record) {
     }
 }
 
+void RulesChecker::addExtent(const Extent& extent) {
+    if (!recordsAtHand_) {
+        extents_.push_back(extent);
+        return;
+    }
+    if (!inOrder_) {
+        return;
+    }
+    if (last_ && extent.offset < last_->offset) {
+        // Found in offset order at finish(), from the records at hand.
+        inOrder_ = false;
+        overlapsInOrder_ = {};
+        return;
+    }
+    const auto endOf = [](const Extent& e) { return std::uint64_t{e.offset} + e.size; };
+    if (furthest_ && extent.offset < endOf(*furthest_)) {
+        overlapsInOrder_.emplace_back(extent, *furthest_);
+    }
+    if (!furthest_ || endOf(extent) > endOf(*furthest_)) {
+        furthest_ = extent;
+    }
+    last_ = extent;
+}
+
+void RulesChecker::noteOverlap(const Extent& extent, const Extent& furthest,
+                               const std::function<Record(std::size_t)>& recordAt) {
+    note(overlaps_, [&] {
+        const Record record = recordAt(extent.index);
+        const Record other = recordAt(furthest.index);
+        return "Überlappung: " + quoted(record) + " (" + sectors(record) + ") liegt in " + quoted(other) +
+               " (" + sectors(other) + ")";
+    });
+}
+
 void RulesChecker::findOverlaps(const std::function<Record(std::size_t)>& recordAt) {
+    if (recordsAtHand_ && inOrder_) {
+        for (const auto& [extent, furthest] : overlapsInOrder_) {
+            noteOverlap(extent, furthest, recordAt);
+        }
+        return;
+    }
+    if (recordsAtHand_) {
+        for (std::size_t i = 0; i < recordCount_; ++i) {
+            const Record record = recordAt(i);
+            if (record.size > 0) {
+                extents_.push_back({record.offset, record.size, static_cast<std::uint32_t>(i)});
+            }
+        }
+    }
     const auto byOffset = [](const Extent& a, const Extent& b) {
         return a.offset != b.offset ? a.offset < b.offset : a.index < b.index;
     };
@@ -106,13 +160,7 @@ void RulesChecker::findOverlaps(const std::function<Record(std::size_t)>& record
     const auto endOf = [](const Extent& e) { return std::uint64_t{e.offset} + e.size; };
     for (const Extent& extent : extents_) {
         if (reachingFurthest != nullptr && extent.offset < endOf(*reachingFurthest)) {
-            const Extent furthest = *reachingFurthest;
-            note(overlaps_, [&] {
-                const Record record = recordAt(extent.index);
-                const Record other = recordAt(furthest.index);
-                return "Überlappung: " + quoted(record) + " (" + sectors(record) + ") liegt in " +
-                       quoted(other) + " (" + sectors(other) + ")";
-            });
+            noteOverlap(extent, *reachingFurthest, recordAt);
         }
         if (reachingFurthest == nullptr || endOf(extent) > endOf(*reachingFurthest)) {
             reachingFurthest = &extent;
@@ -134,7 +182,7 @@ RulesReport RulesChecker::finish(const std::function<Record(std::size_t)>& recor
 }
 
 RulesCheck checkReadingRules(const DirectoryImage& image) {
-    RulesChecker checker(image.version, image.records.size(), image.dataLength);
+    RulesChecker checker(image.version, image.records.size(), image.dataLength, true);
     // Enough for a stock archive at once; an archive of mostly skipped records does not pay for more.
     checker.reserveNames(std::min<std::size_t>(image.records.size(), 1u << 16));
     for (std::size_t i = 0; i < image.records.size(); ++i) {
@@ -142,6 +190,50 @@ RulesCheck checkReadingRules(const DirectoryImage& image) {
     }
     RulesReport report = checker.finish([&](std::size_t i) { return image.records[i]; });
     return RulesCheck{std::move(report.breaches), report.total, checker.takeNames()};
+}
+
+ChangedCheck checkChangedDirectory(const DirectoryImage& before, const NameIndex& beforeNames,
+                                   const DirectoryImage& after) {
+    const auto unchanged = [&](std::size_t i) {
+        return i < before.records.size() && i < after.records.size() && before.records[i] == after.records[i];
+    };
+    RulesChecker checker(after.version, after.records.size(), after.dataLength, true);
+    // The keys of the records that differ and that the game reads.
+    NameIndex changedNames;
+    for (std::size_t i = 0; i < after.records.size(); ++i) {
+        const Record& record = after.records[i];
+        if (unchanged(i) || gameSkips(record.name)) {
+            // An unchanged record shares its key with no other unchanged one: `before` obeys the rules.
+            checker.addAnswered(i, record, std::nullopt);
+            continue;
+        }
+        // Another record of the key: an earlier one that differs too, or one left as it was (which may
+        // come later; the game then ignores that one instead, a breach all the same).
+        std::optional<std::size_t> first = changedNames.add(record.name, i);
+        if (const auto old = beforeNames.find(record.name); !first && old && *old != i && unchanged(*old)) {
+            first = old;
+        }
+        checker.addAnswered(i, record, first);
+    }
+    RulesReport report = checker.finish([&](std::size_t i) { return after.records[i]; });
+
+    // The index of `after`: that of `before`, with every key that a record which differs has pointing to
+    // it. A key whose record went away without another taking it needs the index built anew.
+    ChangedCheck check{std::move(report.breaches), report.total, {}, std::nullopt};
+    for (std::size_t i = 0; i < after.records.size(); ++i) {
+        if (!unchanged(i) && !gameSkips(after.records[i].name) &&
+            changedNames.find(after.records[i].name) == i) {
+            check.pointTo.push_back(i);
+        }
+    }
+    for (std::size_t i = 0; i < before.records.size(); ++i) {
+        const Record& old = before.records[i];
+        if (!unchanged(i) && !gameSkips(old.name) && !changedNames.find(old.name)) {
+            check.rebuilt = checkReadingRules(after).names;
+            break;
+        }
+    }
+    return check;
 }
 
 std::vector<std::string> findBreaches(const DirectoryImage& image) {

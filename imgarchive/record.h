@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora::imgarchive {
 
@@ -38,7 +40,10 @@ public:
     std::size_t size() const { return length_; }
     bool empty() const { return length_ == 0; }
 
-    friend bool operator==(const RecordName& a, const RecordName& b) { return a.view() == b.view(); }
+    // Bytes past the length are always zero, so the whole array compares.
+    friend bool operator==(const RecordName& a, const RecordName& b) {
+        return a.length_ == b.length_ && a.bytes_ == b.bytes_;
+    }
     friend bool operator==(const RecordName& a, std::string_view b) { return a.view() == b; }
 
 private:
@@ -54,8 +59,12 @@ struct Record {
     std::uint32_t size = 0;
 
     std::uint64_t end() const { return std::uint64_t{offset} + size; }
-    friend bool operator==(const Record&, const Record&) = default;
+    // Compared as the 32 bytes it is: a save compares every record of a directory with its old state.
+    friend bool operator==(const Record& a, const Record& b) {
+        return std::memcmp(&a, &b, sizeof(Record)) == 0;
+    }
 };
+static_assert(std::has_unique_object_representations_v<Record>, "no padding, so memcmp compares the values");
 static_assert(sizeof(Record) == recordBytes, "a record in memory costs what it costs on disk");
 
 constexpr std::uint64_t sectorsFor(std::uint64_t bytes) {

@@ -19,7 +19,7 @@ std::span<const std::uint8_t> kept(Bytes bytes, std::vector<Bytes>& storage) {
     return storage.back();
 }
 
-std::span<const std::uint8_t> paddedContent(const Bytes& content, std::vector<Bytes>& storage) {
+std::span<const std::uint8_t> paddedContent(const ReadBuffer& content, std::vector<Bytes>& storage) {
     return content.size() % sectorBytes == 0 ? std::span<const std::uint8_t>(content)
                                              : kept(padToSectors(content), storage);
 }

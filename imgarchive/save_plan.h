@@ -21,7 +21,7 @@ namespace velmora::imgarchive {
 
 struct PendingEntry {
     std::string name;
-    Bytes content; // best padded to whole sectors already: then the save writes it without a copy
+    ReadBuffer content; // best padded to whole sectors already: then the save writes it without a copy
 };
 
 // The bytes point into the pending entries or into the plan's own storage, so the plan is only good

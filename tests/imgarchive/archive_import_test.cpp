@@ -152,7 +152,7 @@ TEST_F(ArchiveFixture, ImportsCostTheSameHoweverManyAreQueued) {
     const std::uint64_t many = comparisonsFor(2000);
     // Linear work grows four times from 500 to 2000 imports, quadratic work sixteen times.
     EXPECT_LT(many, 6 * few) << few << " then " << many;
-    EXPECT_LT(many, 2000u * 20) << "a few comparisons an import";
+    EXPECT_LT(many, 2000u * 20) << "a few comparisons an import " << few;
 }
 
 TEST_F(ArchiveFixture, ImportTellsWhetherItReplacesIgnoringLetterCase) {
