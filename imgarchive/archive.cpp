@@ -203,8 +203,20 @@ void Archive::commit(const SavePlan& plan) {
         throw;
     }
     try {
-        for (const PlannedWrite& write : plan.writes) {
-            files_.fileOf(write.file).write(write.offset, write.bytes);
+        // Writes that continue one another (the appended entries) go out as one.
+        std::vector<std::span<const std::uint8_t>> pieces;
+        for (std::size_t first = 0; first < plan.writes.size();) {
+            const PlannedWrite& start = plan.writes[first];
+            pieces.assign(1, start.bytes);
+            std::size_t next = first + 1;
+            for (std::uint64_t end = start.end();
+                 next < plan.writes.size() && plan.writes[next].file == start.file &&
+                 plan.writes[next].offset == end;
+                 end = plan.writes[next++].end()) {
+                pieces.push_back(plan.writes[next].bytes);
+            }
+            files_.fileOf(start.file).writePieces(start.offset, pieces);
+            first = next;
         }
         files_.data->flush();
         if (files_.directory) {

@@ -10,10 +10,11 @@
 namespace velmora::imgarchive {
 
 // Only regular files open: a FIFO, a device or a pipe is refused at once, without waiting for a peer, and
-// so is any path holding a control character (which the system might cut short at a NUL). What other
-// programs can do meanwhile is the same on both systems: a file open for reading can be read by others,
-// and a file open for writing (readWrite, create) by no one else, neither for reading nor for writing;
-// such an open fails as "in use" instead (share modes on Windows, flock on POSIX).
+// so is any path holding a control character (which the system might cut short at a NUL). Meanwhile the
+// layer keeps to the same rules on both systems: a file it has open for reading others may read too, a
+// file it has open for writing (readWrite, create) no other open of this layer gets, for reading or for
+// writing, nor does the game; such an open fails as "in use" at once (share modes on Windows, flock on
+// POSIX).
 enum class OpenMode {
     read,      // existing file, read only
     readWrite, // existing file
@@ -32,6 +33,14 @@ public:
     virtual std::uint64_t size() = 0;
     virtual void read(std::uint64_t offset, std::span<std::uint8_t> into) = 0;
     virtual void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // The pieces one after another from `offset`, as one write where the system can: a save's appended
+    // entries are one region of many pieces. By default a write() a piece.
+    virtual void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) {
+        for (const auto piece : pieces) {
+            write(offset, piece);
+            offset += piece.size();
+        }
+    }
     // Returns once everything written so far is on the device.
     virtual void flush() = 0;
     virtual void truncate(std::uint64_t length) = 0;

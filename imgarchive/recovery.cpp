@@ -5,7 +5,7 @@
 #include "imgarchive/text_encoding.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace velmora::imgarchive {
 namespace {

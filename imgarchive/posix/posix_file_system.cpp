@@ -6,12 +6,15 @@
 #include "imgarchive/posix/unique_fd.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace velmora::imgarchive {
 namespace {
@@ -119,6 +122,35 @@ public:
         }
     }
 
+    // Small pieces go out together, up to 1 MiB a call, so that a save of 100,000 small entries does not
+    // cost 100,000 calls; bigger pieces go out one by one, which measured faster for them.
+    void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) override {
+        constexpr std::size_t smallPiece = 64 * 1024;
+        constexpr std::size_t batchBytes = 1 << 20;
+        std::vector<iovec> batch;
+        std::size_t batched = 0;
+        const auto send = [&] {
+            writeVectors(offset, batch);
+            offset += batched;
+            batch.clear();
+            batched = 0;
+        };
+        for (const auto piece : pieces) {
+            if (piece.size() >= smallPiece) {
+                send();
+                write(offset, piece);
+                offset += piece.size();
+                continue;
+            }
+            batch.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+            batched += piece.size();
+            if (batched >= batchBytes || batch.size() == IOV_MAX) {
+                send();
+            }
+        }
+        send();
+    }
+
     void flush() override {
         if (::fsync(fd_.get()) != 0) {
             throw errorFromErrno(errno, path_);
@@ -132,6 +164,32 @@ public:
     }
 
 private:
+    void writeVectors(std::uint64_t offset, std::vector<iovec>& vectors) {
+        for (std::size_t first = 0; first < vectors.size();) {
+            const ssize_t put =
+                ::pwritev(fd_.get(), vectors.data() + first, static_cast<int>(vectors.size() - first),
+                          static_cast<off_t>(offset));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put <= 0) {
+                throw errorFromErrno(put < 0 ? errno : EIO, path_);
+            }
+            // Passes over what got out, which may end inside a piece.
+            offset += static_cast<std::uint64_t>(put);
+            for (auto left = static_cast<std::size_t>(put); left > 0;) {
+                iovec& vector = vectors[first];
+                const std::size_t taken = std::min(left, vector.iov_len);
+                vector.iov_base = static_cast<std::uint8_t*>(vector.iov_base) + taken;
+                vector.iov_len -= taken;
+                left -= taken;
+                if (vector.iov_len == 0) {
+                    ++first;
+                }
+            }
+        }
+    }
+
     UniqueFd fd_;
     std::filesystem::path path_;
 };
@@ -159,7 +217,8 @@ public:
         if (!S_ISREG(info.st_mode)) {
             throw FileError(FileErrorKind::notRegular, path);
         }
-        if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int status = ::fcntl(fd.get(), F_GETFL);
+        if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
             throw errorFromErrno(errno, path);
         }
         lockFor(fd.get(), mode, path);
