@@ -39,7 +39,7 @@ ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
         // Read straight into whole sectors, as the archive stores it; only the padding is zeroed.
         ReadBuffer content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
         file.read(0, std::span(content).first(static_cast<std::size_t>(size)));
-        std::fill(content.begin() + static_cast<std::ptrdiff_t>(size), content.end(), std::uint8_t{0});
+        std::fill(content.begin() + size, content.end(), std::uint8_t{0});
         return content;
     } catch (const std::bad_alloc&) {
         throw ArchiveError("Nicht genug Arbeitsspeicher für " + shownPath(path) + " (" + thousands(size) +

@@ -5,34 +5,34 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace velmora::imgarchive {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// An allocator whose elements made without a value are left as they are, not zeroed.
-template <typename T, typename Base = std::allocator<T>> class DefaultInitAllocator : public Base {
-    using Traits = std::allocator_traits<Base>;
-
-public:
-    template <typename U> struct rebind {
-        using other = DefaultInitAllocator<U, typename Traits::template rebind_alloc<U>>;
-    };
-    using Base::Base;
-    template <typename U> void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <typename U, typename... Args> void construct(U* at, Args&&... args) {
-        Traits::construct(static_cast<Base&>(*this), at, std::forward<Args>(args)...);
-    }
-};
-
 // Bytes not zeroed when made, for what a file read fills at once: a file imported, a piece of directory.
 // Reading megabytes into them costs the reading alone.
-using ReadBuffer = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
+class ReadBuffer {
+public:
+    ReadBuffer() = default;
+    explicit ReadBuffer(std::size_t size)
+        : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size))
+        , size_(size) {}
+
+    std::uint8_t* data() { return bytes_.get(); }
+    const std::uint8_t* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint8_t* begin() { return data(); }
+    std::uint8_t* end() { return data() + size_; }
+    const std::uint8_t* begin() const { return data(); }
+    const std::uint8_t* end() const { return data() + size_; }
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
+};
 
 template <typename Unsigned> Unsigned readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t at) {
     Unsigned value = 0;
