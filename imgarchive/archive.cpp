@@ -4,9 +4,11 @@
 #include "imgarchive/entry_name.h"
 #include "imgarchive/journal.h"
 #include "imgarchive/reading_rules.h"
+#include "imgarchive/recovery.h"
 #include "imgarchive/text_encoding.h"
 
 #include <algorithm>
+#include <new>
 
 namespace velmora::imgarchive {
 namespace {
@@ -23,40 +25,65 @@ std::string thousands(std::uint64_t number) {
     return grouped;
 }
 
-Bytes readWholeFile(File& file, const std::filesystem::path& path) {
+ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
     const std::uint64_t size = file.size();
     if (size == 0) {
-        throw ArchiveError("Datei ist leer: " + displayText(path));
+        throw ArchiveError("Datei ist leer: " + shownPath(path));
     }
     if (size > std::uint64_t{largestEntrySectors} * sectorBytes) {
-        throw ArchiveError("Datei zu groß: " + displayText(path) + " hat " + thousands(size) +
+        throw ArchiveError("Datei zu groß: " + shownPath(path) + " hat " + thousands(size) +
                            " Bytes, erlaubt sind höchstens " +
                            thousands(std::uint64_t{largestEntrySectors} * sectorBytes) + " Bytes");
     }
-    // Read straight into whole sectors, as the archive stores it.
-    Bytes content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
-    file.read(0, std::span(content).first(static_cast<std::size_t>(size)));
-    return content;
+    try {
+        // Read straight into whole sectors, as the archive stores it; only the padding is zeroed.
+        ReadBuffer content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
+        file.read(0, std::span(content).first(static_cast<std::size_t>(size)));
+        std::fill(content.begin() + size, content.end(), std::uint8_t{0});
+        return content;
+    } catch (const std::bad_alloc&) {
+        throw ArchiveError("Nicht genug Arbeitsspeicher für " + shownPath(path) + " (" + thousands(size) +
+                           " Bytes)");
+    }
 }
 
-// Journals the old bytes of every region a save overwrites in place, and each file's old length.
-Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles& files) {
-    Journal journal{JournalKind::rollBack, {}};
+// The roll-back journal of a save: each file's lengths before and after, the old and new bytes of every
+// region it overwrites in place, and the identity of its first bytes.
+Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles& files,
+                           std::size_t oldCount) {
+    Journal journal{JournalKind::rollBack, {}, {}};
     const std::vector<FileRole> roles =
         files.directory ? std::vector{FileRole::data, FileRole::directory} : std::vector{FileRole::data};
     for (const FileRole role : roles) {
         File& file = files.fileOf(role);
-        FileBefore before{role, file.size(), {}};
+        const bool holdsDirectory = &file == &files.directoryFile();
+        ChangedFile changed{role, file.size(), 0, 0, 0, {}};
+        changed.newLength = changed.oldLength;
         for (const PlannedWrite& write : writes) {
-            if (write.file != role || write.offset >= before.oldLength) {
+            if (write.file != role) {
                 continue;
             }
-            SavedRegion region{write.offset, Bytes(static_cast<std::size_t>(
-                                                 std::min(write.end(), before.oldLength) - write.offset))};
-            file.read(region.offset, region.oldBytes);
-            before.regions.push_back(std::move(region));
+            changed.newLength = std::max(changed.newLength, write.end());
+            if (write.offset < changed.oldLength) {
+                const auto length =
+                    static_cast<std::size_t>(std::min(write.end(), changed.oldLength) - write.offset);
+                SavedRegion region{write.offset, Bytes(length), {}};
+                region.newBytes.assign(write.bytes.begin(),
+                                       write.bytes.begin() + static_cast<std::ptrdiff_t>(length));
+                changed.regions.push_back(std::move(region));
+            }
         }
-        journal.files.push_back(std::move(before));
+        const std::uint64_t directoryBytes =
+            holdsDirectory ? firstRecordAt(files.version) + oldCount * recordBytes : 0;
+        changed.identityLength = std::min(changed.oldLength, identitySpan(directoryBytes));
+        // One read gives the identity and the old bytes of the regions within it.
+        changed.identityChecksum = maskedChecksum(file, changed.identityLength, changed.regions, true);
+        for (SavedRegion& region : changed.regions) {
+            if (region.offset + region.oldBytes.size() > changed.identityLength) {
+                file.read(region.offset, region.oldBytes);
+            }
+        }
+        journal.changed.push_back(std::move(changed));
     }
     return journal;
 }
@@ -64,23 +91,30 @@ Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles
 } // namespace
 
 Archive Archive::open(FileSystem& fs, const std::filesystem::path& path) {
-    ArchivePaths paths = ArchivePaths::of(path);
-    recoverArchive(fs, paths);
-    ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
-    return Archive(fs, std::move(paths), std::move(files));
+    ArchivePaths paths = ArchivePaths::resolved(fs, path);
+    std::vector<std::string> notes;
+    ArchiveFiles files = openForChanges(fs, paths, notes);
+    return Archive(fs, std::move(paths), std::move(files), std::move(notes));
 }
 
-Archive::Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files)
+Archive::Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files, std::vector<std::string> notes)
     : fs_(&fs)
     , paths_(std::move(paths))
     , files_(std::move(files))
-    , image_(readDirectory(files_))
-    , appendAt_(appendSector(image_)) {
-    RulesCheck check = checkReadingRules(image_);
+    , notes_(std::move(notes)) {
+    RulesCheck check;
+    try {
+        image_ = readDirectory(files_);
+        check = checkReadingRules(image_);
+    } catch (const std::bad_alloc&) {
+        throw ArchiveError("Nicht genug Arbeitsspeicher, um das Verzeichnis mit " +
+                           std::to_string(image_.records.size()) + " Einträgen zu bearbeiten");
+    }
+    appendAt_ = appendSector(image_);
     const auto& breaches = check.breaches;
     if (!breaches.empty()) {
         throw ArchiveError("Das Archiv verletzt schon die Leseregeln des Spiels und wird nicht verändert: " +
-                           breaches.front() + " (" + std::to_string(breaches.size()) +
+                           breaches.front() + " (" + std::to_string(check.total) +
                            " Verstöße; Einzelheiten mit SparkCS -check, Reparatur mit SparkCS -rebuild)");
     }
     names_ = std::move(check.names);
@@ -98,22 +132,22 @@ ImportResult Archive::import(const std::filesystem::path& file) {
     const auto source = fs_->open(file, OpenMode::read);
     PendingEntry entry{name, readWholeFile(*source, file)};
 
-    const auto queued =
-        std::ranges::find_if(pending_, [&](const PendingEntry& p) { return sameName(p.name, name); });
-    std::uint64_t queuedSectors = 0;
-    for (const PendingEntry& p : pending_) {
-        queuedSectors += sameName(p.name, name) ? 0 : sectorsFor(p.content.size());
-    }
+    const std::optional<std::size_t> queued = pendingNames_.find(name);
+    const std::uint64_t sectors = sectorsFor(entry.content.size());
+    const std::uint64_t replacedSectors = queued ? sectorsFor(pending_[*queued].content.size()) : 0;
+    const std::uint64_t queuedSectors = pendingSectors_ - replacedSectors + sectors;
     // A rough bound that ignores a possible directory growth; save() checks exactly.
-    if (appendAt_ + queuedSectors + sectorsFor(entry.content.size()) > fourGiBSector) {
+    if (appendAt_ + queuedSectors > fourGiBSector) {
         throw ArchiveError("Kein Platz mehr: mit " + name + " würde das Archiv größer als 4 GiB");
     }
     const bool replaces = names_.find(name).has_value();
-    if (queued != pending_.end()) {
-        *queued = std::move(entry);
+    if (queued) {
+        pending_[*queued] = std::move(entry);
     } else {
         pending_.push_back(std::move(entry));
+        pendingNames_.add(name, pending_.size() - 1);
     }
+    pendingSectors_ = queuedSectors;
     return ImportResult{name, replaces};
 }
 
@@ -122,12 +156,21 @@ void Archive::save() {
         throw ArchiveError("Das Archiv muss neu geöffnet werden: ein abgebrochenes Speichern wird erst dann "
                            "zurückgenommen");
     }
-    SavePlan plan = planSave(image_, names_, pending_, [this](const Record& r) { return readEntry(r); });
-    if (plan.writes.empty()) {
-        return;
+    SavePlan plan;
+    ChangedCheck check;
+    try {
+        plan = planSave(image_, names_, pending_, [this](const Record& r) { return readEntry(r); });
+        if (plan.writes.empty()) {
+            return;
+        }
+        // A last guard: a layout fault of this program must never reach the player's archive. The
+        // directory as it is was checked in full when it was opened.
+        check = checkChangedDirectory(image_, names_, plan.result);
+        // So that bringing the index up to date once the save is on disk allocates nothing.
+        names_.reserveMore(check.pointTo.size());
+    } catch (const std::bad_alloc&) {
+        throw ArchiveError("Nicht genug Arbeitsspeicher zum Speichern; das Archiv ist unverändert");
     }
-    // A last guard: a layout fault of this program must never reach the player's archive.
-    RulesCheck check = checkReadingRules(plan.result);
     if (!check.breaches.empty()) {
         throw ArchiveError(
             "Interner Fehler, Archiv nicht verändert: die neue Anordnung verletzt eine Leseregel: " +
@@ -135,16 +178,24 @@ void Archive::save() {
     }
     commit(plan);
     image_ = std::move(plan.result);
-    names_ = std::move(check.names);
+    if (check.rebuilt) {
+        names_ = std::move(*check.rebuilt);
+    } else {
+        for (const std::size_t record : check.pointTo) {
+            names_.point(image_.records[record].name, record);
+        }
+    }
     appendAt_ = appendSector(image_);
     pending_.clear();
+    pendingNames_ = NameIndex();
+    pendingSectors_ = 0;
 }
 
 void Archive::commit(const SavePlan& plan) {
-    const Journal journal = rollBackJournalFor(plan.writes, files_);
+    const Journal journal = rollBackJournalFor(plan.writes, files_, image_.records.size());
     try {
         writeJournal(*fs_, paths_, journal);
-    } catch (const ArchiveError&) {
+    } catch (...) {
         // Nothing is changed yet; a journal left behind would only be rolled back later for nothing.
         if (fs_->exists(paths_.journal())) {
             fs_->remove(paths_.journal());
@@ -152,15 +203,27 @@ void Archive::commit(const SavePlan& plan) {
         throw;
     }
     try {
-        for (const PlannedWrite& write : plan.writes) {
-            files_.fileOf(write.file).write(write.offset, write.bytes);
+        // Writes that continue one another (the appended entries) go out as one.
+        std::vector<std::span<const std::uint8_t>> pieces;
+        for (std::size_t first = 0; first < plan.writes.size();) {
+            const PlannedWrite& start = plan.writes[first];
+            pieces.assign(1, start.bytes);
+            std::size_t next = first + 1;
+            for (std::uint64_t end = start.end();
+                 next < plan.writes.size() && plan.writes[next].file == start.file &&
+                 plan.writes[next].offset == end;
+                 end = plan.writes[next++].end()) {
+                pieces.push_back(plan.writes[next].bytes);
+            }
+            files_.fileOf(start.file).writePieces(start.offset, pieces);
+            first = next;
         }
         files_.data->flush();
         if (files_.directory) {
             files_.directory->flush();
         }
         fs_->remove(paths_.journal());
-    } catch (const ArchiveError&) {
+    } catch (...) {
         // Put the old state back now. If that fails too, the journal does it at the next open; until then
         // the files hold an unknown mix, so no further save may journal them as the old state.
         unrecovered_ = true;

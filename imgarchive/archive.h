@@ -14,13 +14,14 @@ namespace velmora::imgarchive {
 
 struct ImportResult {
     std::string name;
-    bool replaces = false; // an entry of that name is already in the archive
+    bool replaces = false; // an entry the game takes for this name is already in the archive
 };
 
 class Archive {
 public:
-    // Recovers an interrupted save, opens the files for writing (so a running game makes this fail with
-    // an "in use" error) and refuses an archive whose layout already breaks the game's reading rules.
+    // Opens the files for writing (so a running game or another session makes this fail with an "in
+    // use" error), recovers an interrupted save while holding them, and refuses an archive whose layout
+    // already breaks the game's reading rules. Symbolic links are followed first.
     static Archive open(FileSystem& fs, const std::filesystem::path& path);
 
     Archive(Archive&&) noexcept = default;
@@ -29,9 +30,12 @@ public:
     ArchiveVersion version() const { return image_.version; }
     const std::vector<Record>& records() const { return image_.records; }
     Bytes readEntry(const Record& record);
+    // What the open found that the player must be told: a journal set aside, say.
+    const std::vector<std::string>& notes() const { return notes_; }
 
     // Checks the file and queues it; nothing reaches the archive before save(). Throws ArchiveError with
-    // the reason, leaving the archive and the queue as they were.
+    // the reason, leaving the archive and the queue as they were. A queued entry of the same name is
+    // replaced. Costs the same however many imports are queued.
     ImportResult import(const std::filesystem::path& file);
     std::size_t pendingCount() const { return pending_.size(); }
 
@@ -40,7 +44,7 @@ public:
     void save();
 
 private:
-    Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files);
+    Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files, std::vector<std::string> notes);
     void commit(const SavePlan& plan);
 
     FileSystem* fs_;
@@ -48,8 +52,11 @@ private:
     ArchiveFiles files_;
     DirectoryImage image_;
     NameIndex names_;
-    std::uint64_t appendAt_;
+    std::uint64_t appendAt_ = 0;
     std::vector<PendingEntry> pending_;
+    NameIndex pendingNames_;
+    std::uint64_t pendingSectors_ = 0;
+    std::vector<std::string> notes_;
     bool unrecovered_ = false;
 };
 

@@ -6,7 +6,7 @@ namespace velmora::imgarchive {
 namespace {
 
 std::string describe(FileErrorKind kind, const std::filesystem::path& path, const std::string& detail) {
-    const std::string shown = displayText(path);
+    const std::string shown = shownPath(path);
     switch (kind) {
     case FileErrorKind::notFound:
         return "Datei nicht gefunden: " + shown;
@@ -16,6 +16,10 @@ std::string describe(FileErrorKind kind, const std::filesystem::path& path, cons
         return "Zugriff verweigert: " + shown;
     case FileErrorKind::isFolder:
         return "Das ist ein Ordner, keine Datei: " + shown;
+    case FileErrorKind::notRegular:
+        return "Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein FIFO): " + shown;
+    case FileErrorKind::invalidPath:
+        return "Ungültiger Pfad, er enthält ein Steuerzeichen: " + shown;
     case FileErrorKind::endOfFile:
         return "Datei ist kürzer als erwartet: " + shown;
     case FileErrorKind::other:

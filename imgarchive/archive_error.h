@@ -13,7 +13,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class FileErrorKind { notFound, inUse, accessDenied, isFolder, endOfFile, other };
+enum class FileErrorKind {
+    notFound,
+    inUse,
+    accessDenied,
+    isFolder,
+    notRegular,
+    invalidPath,
+    endOfFile,
+    other
+};
 
 // A failed file operation. `kind` lets callers and tests tell an archive held by the game ("in use") from
 // a missing or unreadable file without parsing the text.

@@ -1,6 +1,8 @@
 #pragma once
-// Entry names as the game treats them: compared without letter case, skipped without a usable dot.
+// Entry names as the game treats them: compared without letter case, skipped without a usable dot, and
+// known by their stem and the first three characters of their extension.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,21 @@ std::string foldedName(std::string_view name);
 // True when the game skips the record outright: no dot, or the dot past index 20.
 bool gameSkips(std::string_view name);
 bool isFreeSpace(std::string_view name);
-// Why `name` cannot be an entry the game reads, or nothing when it can.
+
+// What the game knows an entry by: the stem before the first dot and at most three characters after it
+// (`obj00001.txd.bak` and `obj00001.txd ` are both `obj00001.txd`). A prefix of the name; compare it
+// without letter case. A name without a dot is its own key.
+std::string_view gameKey(std::string_view name);
+
+// Why `name` cannot be an entry the game reads under that very name, or nothing when it can: printable
+// ASCII of at most 23 characters, none that Windows forbids in a file name, no space or dot at the end
+// (Windows drops them when it opens the file), a dot at index 20 or earlier and at most three characters
+// after it, so that the game reads the entry by exactly the name it is stored under.
 std::optional<std::string> nameProblem(std::string_view name);
+
+// Name comparisons and index probes made so far by this thread: lets a test tell linear from quadratic
+// work by counting it, never by timing it.
+std::uint64_t nameComparisons();
+void countNameComparison();
 
 } // namespace velmora::imgarchive

@@ -9,9 +9,15 @@
 
 namespace velmora::imgarchive {
 
+// Only regular files open: a FIFO, a device or a pipe is refused at once, without waiting for a peer, and
+// so is any path holding a control character (which the system might cut short at a NUL). Meanwhile the
+// layer keeps to the same rules on both systems: a file it has open for reading others may read too, a
+// file it has open for writing (readWrite, create) no other open of this layer gets, for reading or for
+// writing, nor does the game; such an open fails as "in use" at once (share modes on Windows, flock on
+// POSIX).
 enum class OpenMode {
-    read,      // existing file, read only; others may read too
-    readWrite, // existing file; others may read but not write (a running game gets a sharing violation)
+    read,      // existing file, read only
+    readWrite, // existing file
     create,    // new or emptied file, read and write
 };
 
@@ -27,6 +33,14 @@ public:
     virtual std::uint64_t size() = 0;
     virtual void read(std::uint64_t offset, std::span<std::uint8_t> into) = 0;
     virtual void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // The pieces one after another from `offset`, as one write where the system can: a save's appended
+    // entries are one region of many pieces. By default a write() a piece.
+    virtual void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) {
+        for (const auto piece : pieces) {
+            write(offset, piece);
+            offset += piece.size();
+        }
+    }
     // Returns once everything written so far is on the device.
     virtual void flush() = 0;
     virtual void truncate(std::uint64_t length) = 0;
@@ -36,7 +50,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) = 0;
+    // False for a path the layer would refuse to open by its name (a control character in it).
     virtual bool exists(const std::filesystem::path& path) = 0;
+    // The file `path` names after every symbolic link is followed, as an absolute path; `path` itself when
+    // it names nothing yet.
+    virtual std::filesystem::path resolve(const std::filesystem::path& path) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Returns once the removal is on the device, where the system allows that.

@@ -2,21 +2,70 @@
 
 #include "imgarchive/archive_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace velmora::imgarchive {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> magic{'V', 'L', 'M', 'J', 'R', 'N', 'L', '1'};
+constexpr std::array<std::uint8_t, 8> magic{'V', 'L', 'M', 'J', 'R', 'N', 'L', '2'};
+constexpr std::uint64_t leastIdentitySpan = 64 * 1024;
+constexpr std::size_t readPiece = 1 << 20; // a multiple of 8, as the checksum takes words
 
-// FNV-1a: enough to tell a journal cut off by a crash from a whole one.
-std::uint64_t checksum(std::span<const std::uint8_t> bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const std::uint8_t byte : bytes) {
-        hash = (hash ^ byte) * 0x100000001b3u;
+// A checksum that takes eight bytes a step, so that the identity of a 512 KB directory costs a fraction
+// of a millisecond; enough to tell a whole journal from one cut short and one archive from another.
+class Checksum {
+public:
+    void add(std::span<const std::uint8_t> bytes) {
+        length_ += bytes.size();
+        while (pending_ == 0 && bytes.size() >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), 8);
+            mix(word);
+            bytes = bytes.subspan(8);
+        }
+        while (!bytes.empty()) {
+            const std::size_t take = std::min(bytes.size(), 8 - pending_);
+            for (std::size_t i = 0; i < take; ++i) {
+                word_ |= std::uint64_t{bytes[i]} << (8 * (pending_ + i));
+            }
+            pending_ += take;
+            bytes = bytes.subspan(take);
+            if (pending_ == 8) {
+                mix(word_);
+                word_ = 0;
+                pending_ = 0;
+            }
+        }
     }
-    return hash;
+    std::uint64_t value() const {
+        Checksum copy = *this;
+        copy.mix(copy.word_);
+        copy.mix(length_);
+        std::uint64_t h = copy.hash_;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdu;
+        h ^= h >> 33;
+        return h;
+    }
+
+private:
+    void mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15u;
+        hash_ ^= hash_ >> 29;
+    }
+
+    std::uint64_t hash_ = 0x243F6A8885A308D3u;
+    std::uint64_t word_ = 0;
+    std::size_t pending_ = 0;
+    std::uint64_t length_ = 0;
+};
+
+std::uint64_t checksumOf(std::span<const std::uint8_t> bytes) {
+    Checksum checksum;
+    checksum.add(bytes);
+    return checksum.value();
 }
 
 // Reads fields front to back and remembers when the bytes ran out.
@@ -42,6 +91,13 @@ public:
         at_ += static_cast<std::size_t>(count);
         return result;
     }
+    FileIdentity identity() {
+        FileIdentity identity;
+        identity.length = number<std::uint64_t>();
+        identity.identityLength = number<std::uint64_t>();
+        identity.checksum = number<std::uint64_t>();
+        return identity;
+    }
     bool good() const { return good_; }
     std::size_t position() const { return at_; }
 
@@ -56,39 +112,14 @@ private:
     bool good_ = true;
 };
 
-std::optional<Journal> readJournal(FileSystem& fs, const ArchivePaths& paths) {
-    const auto file = fs.open(paths.journal(), OpenMode::read);
-    Bytes bytes(static_cast<std::size_t>(file->size()));
-    file->read(0, bytes);
-    return decodeJournal(bytes);
+void appendIdentity(Bytes& bytes, const FileIdentity& identity) {
+    appendLittleEndian(bytes, identity.length);
+    appendLittleEndian(bytes, identity.identityLength);
+    appendLittleEndian(bytes, identity.checksum);
 }
 
-void restoreFromJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
-    ArchiveFiles files;
-    for (const FileBefore& before : journal.files) {
-        auto& slot = before.role == FileRole::data ? files.data : files.directory;
-        slot = fs.open(paths.pathOf(before.role), OpenMode::readWrite);
-    }
-    restoreFiles(journal, files);
-}
-
-void completeReplacement(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
-    for (const FileBefore& before : journal.files) {
-        const auto& target = paths.pathOf(before.role);
-        const auto replacement = paths.replacement(target);
-        if (fs.exists(replacement)) {
-            fs.rename(replacement, target);
-        }
-    }
-}
-
-void removeStaleReplacements(FileSystem& fs, const ArchivePaths& paths) {
-    for (const auto& target : {paths.data, paths.directory}) {
-        const auto replacement = paths.replacement(target);
-        if (fs.exists(replacement)) {
-            fs.remove(replacement);
-        }
-    }
+bool validRole(std::uint8_t role) {
+    return role <= static_cast<std::uint8_t>(FileRole::directory);
 }
 
 } // namespace
@@ -96,18 +127,31 @@ void removeStaleReplacements(FileSystem& fs, const ArchivePaths& paths) {
 Bytes encodeJournal(const Journal& journal) {
     Bytes bytes(magic.begin(), magic.end());
     bytes.push_back(static_cast<std::uint8_t>(journal.kind));
-    appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.files.size()));
-    for (const FileBefore& file : journal.files) {
-        bytes.push_back(static_cast<std::uint8_t>(file.role));
-        appendLittleEndian(bytes, file.oldLength);
-        appendLittleEndian(bytes, static_cast<std::uint32_t>(file.regions.size()));
-        for (const SavedRegion& region : file.regions) {
-            appendLittleEndian(bytes, region.offset);
-            appendLittleEndian(bytes, static_cast<std::uint64_t>(region.oldBytes.size()));
-            bytes.insert(bytes.end(), region.oldBytes.begin(), region.oldBytes.end());
+    if (journal.kind == JournalKind::rollBack) {
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.changed.size()));
+        for (const ChangedFile& file : journal.changed) {
+            bytes.push_back(static_cast<std::uint8_t>(file.role));
+            appendLittleEndian(bytes, file.oldLength);
+            appendLittleEndian(bytes, file.newLength);
+            appendLittleEndian(bytes, file.identityLength);
+            appendLittleEndian(bytes, file.identityChecksum);
+            appendLittleEndian(bytes, static_cast<std::uint32_t>(file.regions.size()));
+            for (const SavedRegion& region : file.regions) {
+                appendLittleEndian(bytes, region.offset);
+                appendLittleEndian(bytes, static_cast<std::uint64_t>(region.oldBytes.size()));
+                bytes.insert(bytes.end(), region.oldBytes.begin(), region.oldBytes.end());
+                bytes.insert(bytes.end(), region.newBytes.begin(), region.newBytes.end());
+            }
+        }
+    } else {
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.replaced.size()));
+        for (const ReplacedFile& file : journal.replaced) {
+            bytes.push_back(static_cast<std::uint8_t>(file.role));
+            appendIdentity(bytes, file.original);
+            appendIdentity(bytes, file.replacement);
         }
     }
-    appendLittleEndian(bytes, checksum(bytes));
+    appendLittleEndian(bytes, checksumOf(bytes));
     return bytes;
 }
 
@@ -125,28 +169,122 @@ std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes) {
     journal.kind = static_cast<JournalKind>(kind);
     const auto fileCount = reader.number<std::uint32_t>();
     for (std::uint32_t f = 0; f < fileCount && reader.good(); ++f) {
-        FileBefore file;
         const auto role = reader.number<std::uint8_t>();
-        if (role > static_cast<std::uint8_t>(FileRole::directory)) {
+        if (!validRole(role)) {
             return std::nullopt;
         }
-        file.role = static_cast<FileRole>(role);
-        file.oldLength = reader.number<std::uint64_t>();
-        const auto regionCount = reader.number<std::uint32_t>();
-        for (std::uint32_t r = 0; r < regionCount && reader.good(); ++r) {
-            SavedRegion region;
-            region.offset = reader.number<std::uint64_t>();
-            region.oldBytes = reader.bytes(reader.number<std::uint64_t>());
-            file.regions.push_back(std::move(region));
+        if (journal.kind == JournalKind::rollBack) {
+            ChangedFile file;
+            file.role = static_cast<FileRole>(role);
+            file.oldLength = reader.number<std::uint64_t>();
+            file.newLength = reader.number<std::uint64_t>();
+            file.identityLength = reader.number<std::uint64_t>();
+            file.identityChecksum = reader.number<std::uint64_t>();
+            const auto regionCount = reader.number<std::uint32_t>();
+            for (std::uint32_t r = 0; r < regionCount && reader.good(); ++r) {
+                SavedRegion region;
+                region.offset = reader.number<std::uint64_t>();
+                const auto size = reader.number<std::uint64_t>();
+                region.oldBytes = reader.bytes(size);
+                region.newBytes = reader.bytes(size);
+                file.regions.push_back(std::move(region));
+            }
+            journal.changed.push_back(std::move(file));
+        } else {
+            ReplacedFile file;
+            file.role = static_cast<FileRole>(role);
+            file.original = reader.identity();
+            file.replacement = reader.identity();
+            journal.replaced.push_back(file);
         }
-        journal.files.push_back(std::move(file));
     }
     const std::size_t bodyLength = reader.position();
     const auto stored = reader.number<std::uint64_t>();
-    if (!reader.good() || reader.position() != bytes.size() || stored != checksum(bytes.first(bodyLength))) {
+    if (!reader.good() || reader.position() != bytes.size() ||
+        stored != checksumOf(bytes.first(bodyLength))) {
         return std::nullopt;
     }
     return journal;
+}
+
+std::uint64_t identitySpan(std::uint64_t directoryBytes) {
+    return std::max(leastIdentitySpan, directoryBytes);
+}
+
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, std::vector<SavedRegion>& regions,
+                             bool takeOldBytes) {
+    std::vector<SavedRegion*> masked;
+    for (SavedRegion& region : regions) {
+        masked.push_back(&region);
+    }
+    std::ranges::sort(masked, {}, &SavedRegion::offset);
+    Checksum checksum;
+    ReadBuffer piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, readPiece)));
+    auto next = masked.begin();
+    for (std::uint64_t start = 0; start < length; start += readPiece) {
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(readPiece, length - start));
+        const auto bytes = std::span(piece).first(count);
+        file.read(start, bytes);
+        const std::uint64_t end = start + count;
+        while (next != masked.end() && (*next)->offset + (*next)->oldBytes.size() <= start) {
+            ++next;
+        }
+        for (auto region = next; region != masked.end() && (*region)->offset < end; ++region) {
+            SavedRegion& saved = **region;
+            const std::uint64_t from = std::max(saved.offset, start);
+            const std::uint64_t to = std::min(saved.offset + saved.oldBytes.size(), end);
+            if (from >= to) {
+                continue;
+            }
+            const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(from - start);
+            const auto last = bytes.begin() + static_cast<std::ptrdiff_t>(to - start);
+            if (takeOldBytes) {
+                std::copy(first, last,
+                          saved.oldBytes.begin() + static_cast<std::ptrdiff_t>(from - saved.offset));
+            }
+            std::fill(first, last, std::uint8_t{0});
+        }
+        checksum.add(bytes);
+    }
+    return checksum.value();
+}
+
+std::uint64_t maskedChecksum(File& file, std::uint64_t length, const std::vector<SavedRegion>& regions) {
+    std::vector<SavedRegion> shapes;
+    for (const SavedRegion& region : regions) {
+        shapes.push_back({region.offset, Bytes(region.oldBytes.size()), {}});
+    }
+    return maskedChecksum(file, length, shapes, false);
+}
+
+FileIdentity identify(File& file, std::uint64_t span) {
+    FileIdentity identity;
+    identity.length = file.size();
+    identity.identityLength = std::min(identity.length, span);
+    identity.checksum = maskedChecksum(file, identity.identityLength, std::vector<SavedRegion>{});
+    return identity;
+}
+
+bool fitsChangedFile(File& file, const ChangedFile& changed) {
+    const std::uint64_t length = file.size();
+    if (length < std::min(changed.oldLength, changed.newLength) ||
+        length > std::max(changed.oldLength, changed.newLength) || changed.identityLength > length) {
+        return false;
+    }
+    for (const SavedRegion& region : changed.regions) {
+        if (region.newBytes.size() != region.oldBytes.size() ||
+            region.offset + region.oldBytes.size() > length) {
+            return false;
+        }
+        Bytes now(region.oldBytes.size());
+        file.read(region.offset, now);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != region.oldBytes[i] && now[i] != region.newBytes[i]) {
+                return false;
+            }
+        }
+    }
+    return maskedChecksum(file, changed.identityLength, changed.regions) == changed.identityChecksum;
 }
 
 void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
@@ -157,7 +295,7 @@ void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& jour
 }
 
 void restoreFiles(const Journal& journal, ArchiveFiles& files) {
-    for (const FileBefore& before : journal.files) {
+    for (const ChangedFile& before : journal.changed) {
         File& file = files.fileOf(before.role);
         for (const SavedRegion& region : before.regions) {
             file.write(region.offset, region.oldBytes);
@@ -165,19 +303,6 @@ void restoreFiles(const Journal& journal, ArchiveFiles& files) {
         file.truncate(before.oldLength);
         file.flush();
     }
-}
-
-void recoverArchive(FileSystem& fs, const ArchivePaths& paths) {
-    if (fs.exists(paths.journal())) {
-        const auto journal = readJournal(fs, paths);
-        if (journal && journal->kind == JournalKind::rollBack) {
-            restoreFromJournal(fs, paths, *journal);
-        } else if (journal) {
-            completeReplacement(fs, paths, *journal);
-        }
-        fs.remove(paths.journal());
-    }
-    removeStaleReplacements(fs, paths);
 }
 
 } // namespace velmora::imgarchive

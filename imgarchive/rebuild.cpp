@@ -5,68 +5,87 @@
 #include "imgarchive/directory_image.h"
 #include "imgarchive/entry_name.h"
 #include "imgarchive/journal.h"
-
-#include <unordered_set>
+#include "imgarchive/name_index.h"
+#include "imgarchive/reading_rules.h"
+#include "imgarchive/recovery.h"
 
 namespace velmora::imgarchive {
 namespace {
 
 std::vector<Record> recordsToKeep(const DirectoryImage& image, std::vector<std::string>& leftOut) {
     std::vector<Record> kept;
-    std::unordered_set<std::string> names;
+    NameIndex names;
     for (std::size_t i = 0; i < image.records.size(); ++i) {
         const Record& record = image.records[i];
-        if (record.end() > sectorsFor(image.dataLength)) {
-            throw ArchiveError("Neu schreiben nicht möglich: „" + record.name +
-                               "“ reicht über das Dateiende hinaus, das Archiv ist beschädigt");
+        if (record.size > 0 && record.end() > sectorsFor(image.dataLength)) {
+            throw ArchiveError("Neu schreiben nicht möglich: " + quotedName(record.name) +
+                               " reicht über das Dateiende hinaus, das Archiv ist beschädigt");
         }
         if (isFreeSpace(record.name)) {
             continue;
         }
-        if (!gameSkips(record.name) && !names.insert(foldedName(record.name)).second) {
-            leftOut.push_back("Doppelter Eintrag " + std::to_string(i + 1) + " „" + record.name +
-                              "“ weggelassen (das Spiel liest nur den ersten)");
-            continue;
+        if (!gameSkips(record.name)) {
+            if (const auto first = names.add(record.name, i)) {
+                leftOut.push_back("Doppelter Eintrag " + std::to_string(i + 1) + " " +
+                                  quotedName(record.name) + " weggelassen (das Spiel liest ihn als Eintrag " +
+                                  std::to_string(*first + 1) + " und nur den ersten)");
+                continue;
+            }
         }
         kept.push_back(record);
     }
     return kept;
 }
 
+std::uint64_t directoryBytes(ArchiveVersion version, std::size_t count) {
+    return firstRecordAt(version) + count * recordBytes;
+}
+
 } // namespace
 
 RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) {
-    const ArchivePaths paths = ArchivePaths::of(path);
-    recoverArchive(fs, paths);
+    const ArchivePaths paths = ArchivePaths::resolved(fs, path);
     RebuildResult result;
-    Journal journal{JournalKind::completeReplacement, {{FileRole::data, 0, {}}}};
     try {
         // Opened for writing although only read, so no game or editor changes it meanwhile.
-        ArchiveFiles old = openArchiveFiles(fs, paths, OpenMode::readWrite);
+        ArchiveFiles old = openForChanges(fs, paths, result.notes);
         const DirectoryImage image = readDirectory(old);
         const std::vector<Record> kept = recordsToKeep(image, result.leftOut);
         std::vector<std::string> names;
         for (const Record& record : kept) {
-            names.push_back(record.name);
+            names.push_back(record.name.str());
         }
         const auto newData = fs.open(paths.replacement(paths.data), OpenMode::create);
         std::unique_ptr<File> newDirectory;
         if (old.version == ArchiveVersion::v1) {
             newDirectory = fs.open(paths.replacement(paths.directory), OpenMode::create);
-            journal.files.push_back({FileRole::directory, 0, {}});
         }
         writeCompactArchive(
             old.version, names, [&](std::size_t i) { return readRecordSectors(*old.data, kept[i]); },
             *newData, newDirectory.get());
         result.entries = kept.size();
+
+        // Which files the journal may be completed on: these originals and these replacements.
+        Journal journal{JournalKind::completeReplacement, {}, {}};
+        const std::uint64_t oldSpan = identitySpan(directoryBytes(old.version, image.records.size()));
+        const std::uint64_t newSpan = identitySpan(directoryBytes(old.version, kept.size()));
+        if (old.version == ArchiveVersion::v2) {
+            journal.replaced.push_back(
+                {FileRole::data, identify(*old.data, oldSpan), identify(*newData, newSpan)});
+        } else {
+            journal.replaced.push_back(
+                {FileRole::data, identify(*old.data, identitySpan(0)), identify(*newData, identitySpan(0))});
+            journal.replaced.push_back(
+                {FileRole::directory, identify(*old.directory, oldSpan), identify(*newDirectory, newSpan)});
+        }
         writeJournal(fs, paths, journal);
-    } catch (const ArchiveError&) {
+    } catch (...) {
         // Removes the unfinished replacement files, or completes the rebuild if its journal got written.
-        recoverArchive(fs, paths);
+        openForChanges(fs, paths, result.notes);
         throw;
     }
     // The old files are closed now, so they can be replaced.
-    recoverArchive(fs, paths);
+    openForChanges(fs, paths, result.notes);
     return result;
 }
 

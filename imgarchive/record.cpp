@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace velmora::imgarchive {
 namespace {
@@ -9,6 +10,14 @@ namespace {
 constexpr std::size_t nameAt = 8;
 
 } // namespace
+
+RecordName::RecordName(std::string_view text) {
+    if (text.size() > longestName) {
+        throw std::length_error("record name longer than 23 bytes");
+    }
+    std::ranges::copy(text, bytes_.begin());
+    length_ = static_cast<std::uint8_t>(text.size());
+}
 
 Record decodeRecord(ArchiveVersion version, std::span<const std::uint8_t> bytes) {
     Record record;
@@ -23,7 +32,8 @@ Record decodeRecord(ArchiveVersion version, std::span<const std::uint8_t> bytes)
     // The game ends every name at byte 23 whatever follows.
     const auto name = bytes.subspan(nameAt, longestName);
     const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
-    record.name.assign(name.begin(), end);
+    record.name = std::string_view(reinterpret_cast<const char*>(name.data()),
+                                   static_cast<std::size_t>(end - name.begin()));
     return record;
 }
 
@@ -35,7 +45,8 @@ void encodeRecord(ArchiveVersion version, const Record& record, std::span<std::u
     } else {
         writeLittleEndian(into, 4, record.size);
     }
-    std::memcpy(into.data() + nameAt, record.name.data(), std::min(record.name.size(), longestName));
+    const std::string_view name = record.name;
+    std::memcpy(into.data() + nameAt, name.data(), name.size());
 }
 
 Bytes encodeVersionTwoHeader(std::uint32_t count) {

@@ -3,8 +3,12 @@
 
 #include "imgarchive/bytes.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace velmora::imgarchive {
 
@@ -18,16 +22,50 @@ inline constexpr std::uint32_t largestEntrySectors = 65535;
 inline constexpr std::uint64_t fourGiBSector = (std::uint64_t{1} << 32) / sectorBytes;
 inline constexpr std::size_t longestName = 23;
 
+// A record's name as the game sees it: at most 23 bytes, held in place. A directory in memory then costs
+// what it costs on disk, 32 bytes a record, with no allocation per name.
+class RecordName {
+public:
+    constexpr RecordName() = default;
+    // Throws std::length_error for more than 23 bytes: names are checked before they become records.
+    RecordName(std::string_view text);
+    RecordName(const char* text)
+        : RecordName(std::string_view(text)) {}
+    RecordName(const std::string& text)
+        : RecordName(std::string_view(text)) {}
+
+    std::string_view view() const { return {bytes_.data(), length_}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return length_; }
+    bool empty() const { return length_ == 0; }
+
+    // Bytes past the length are always zero, so the whole array compares.
+    friend bool operator==(const RecordName& a, const RecordName& b) {
+        return a.length_ == b.length_ && a.bytes_ == b.bytes_;
+    }
+    friend bool operator==(const RecordName& a, std::string_view b) { return a.view() == b; }
+
+private:
+    std::array<char, longestName> bytes_{};
+    std::uint8_t length_ = 0;
+};
+
 // One directory record. Offset and size are in sectors; for version 2 the size is the one the game uses
 // (the "size in archive" field when it is non-zero).
 struct Record {
-    std::string name;
+    RecordName name;
     std::uint32_t offset = 0;
     std::uint32_t size = 0;
 
     std::uint64_t end() const { return std::uint64_t{offset} + size; }
-    friend bool operator==(const Record&, const Record&) = default;
+    // Compared as the 32 bytes it is: a save compares every record of a directory with its old state.
+    friend bool operator==(const Record& a, const Record& b) {
+        return std::memcmp(&a, &b, sizeof(Record)) == 0;
+    }
 };
+static_assert(std::has_unique_object_representations_v<Record>, "no padding, so memcmp compares the values");
+static_assert(sizeof(Record) == recordBytes, "a record in memory costs what it costs on disk");
 
 constexpr std::uint64_t sectorsFor(std::uint64_t bytes) {
     return (bytes + sectorBytes - 1) / sectorBytes;

@@ -10,7 +10,7 @@ namespace velmora::imgarchive {
 namespace {
 
 struct Appended {
-    std::string name;
+    RecordName name;
     std::span<const std::uint8_t> padded;
 };
 
@@ -19,7 +19,7 @@ std::span<const std::uint8_t> kept(Bytes bytes, std::vector<Bytes>& storage) {
     return storage.back();
 }
 
-std::span<const std::uint8_t> paddedContent(const Bytes& content, std::vector<Bytes>& storage) {
+std::span<const std::uint8_t> paddedContent(const ReadBuffer& content, std::vector<Bytes>& storage) {
     return content.size() % sectorBytes == 0 ? std::span<const std::uint8_t>(content)
                                              : kept(padToSectors(content), storage);
 }
@@ -105,7 +105,10 @@ void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
 std::uint64_t appendSector(const DirectoryImage& image) {
     std::uint64_t end = sectorsFor(image.dataLength);
     for (const Record& record : image.records) {
-        end = std::max(end, record.end());
+        // A record of size 0 holds nothing, wherever its offset points.
+        if (record.size > 0) {
+            end = std::max(end, record.end());
+        }
     }
     return end;
 }

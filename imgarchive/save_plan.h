@@ -21,7 +21,7 @@ namespace velmora::imgarchive {
 
 struct PendingEntry {
     std::string name;
-    Bytes content; // best padded to whole sectors already: then the save writes it without a copy
+    ReadBuffer content; // best padded to whole sectors already: then the save writes it without a copy
 };
 
 // The bytes point into the pending entries or into the plan's own storage, so the plan is only good
@@ -48,7 +48,7 @@ using EntryReader = std::function<Bytes(const Record&)>;
 SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
                   const std::vector<PendingEntry>& pending, const EntryReader& readEntry);
 
-// The first sector after everything the archive holds now: where appended data goes.
+// The first sector after the file and after every record that holds data: where appended data goes.
 std::uint64_t appendSector(const DirectoryImage& image);
 
 // `content` padded with zeros to whole sectors.

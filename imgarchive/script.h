@@ -1,6 +1,11 @@
 #pragma once
 // The script the installer writes for the tool: one command a line, paths in double quotes, taken
-// literally (a backslash is a backslash). Lines may end in CR LF or LF; blank lines are passed over.
+// literally (a backslash is a backslash). Lines end in CR LF, LF or CR alone; blank lines are passed over.
+// The text is in the ANSI code page, or UTF-8 when it starts with a UTF-8 byte-order mark. A control
+// character (below 0x20; a tab between words and at the ends of a line excepted) makes its line an error,
+// so no path holding one ever reaches the file system.
+
+#include "imgarchive/text_encoding.h"
 
 #include <cstddef>
 #include <filesystem>

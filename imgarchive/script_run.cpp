@@ -5,6 +5,7 @@
 #include "imgarchive/script.h"
 #include "imgarchive/text_encoding.h"
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
             perform(*command, " (" + std::to_string(position) + "/" + std::to_string(commandCount_) + ")");
         } catch (const ArchiveError& error) {
             fail("Zeile " + std::to_string(line.number), error.what());
+        } catch (const std::bad_alloc&) {
+            fail("Zeile " + std::to_string(line.number), "nicht genug Arbeitsspeicher");
         }
     }
 
@@ -57,14 +60,17 @@ private:
     void perform(const ScriptCommand& command, const std::string& progress) {
         switch (command.kind) {
         case CommandKind::open:
-            report_.line("Öffne " + displayText(command.path) + progress);
+            report_.line("Öffne " + shownPath(command.path) + progress);
             if (archive_) {
                 throw ArchiveError("es ist schon ein Archiv geöffnet, zuerst -close");
             }
             archive_ = Archive::open(fs_, command.path);
+            for (const std::string& note : archive_->notes()) {
+                report_.line("Warnung: " + note);
+            }
             return;
         case CommandKind::import:
-            report_.line("Importiere " + displayText(command.path.filename()) + progress);
+            report_.line("Importiere " + shownPath(command.path.filename()) + progress);
             current().import(command.path);
             return;
         case CommandKind::save:

@@ -1,14 +1,20 @@
-// The file layer on POSIX systems. There are no share modes here, so "in use" never occurs.
+// The file layer on POSIX systems. Share modes are not there, so an flock on every open file stands in for
+// them: shared for reading, exclusive for writing, never waited for.
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/file_system.h"
 #include "imgarchive/posix/unique_fd.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace velmora::imgarchive {
 namespace {
@@ -26,6 +32,36 @@ FileError errorFromErrno(int error, const std::filesystem::path& path) {
         return FileError(FileErrorKind::isFolder, path);
     default:
         return FileError(FileErrorKind::other, path, std::strerror(error));
+    }
+}
+
+// A NUL would end the path for the system, so the file opened would not be the one named; no other
+// control character belongs in a path either.
+bool holdsControlCharacter(const std::filesystem::path& path) {
+    return std::ranges::any_of(path.native(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+void refuseControlCharacters(const std::filesystem::path& path) {
+    if (holdsControlCharacter(path)) {
+        throw FileError(FileErrorKind::invalidPath, path);
+    }
+}
+
+// Others may read a file this process reads; no one may use a file it writes. Never waits: a file in use
+// fails at once. File systems without locks are used without them.
+void lockFor(int fd, OpenMode mode, const std::filesystem::path& path) {
+    const int operation = (mode == OpenMode::read ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    while (::flock(fd, operation) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EWOULDBLOCK) {
+            throw FileError(FileErrorKind::inUse, path);
+        }
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+            return;
+        }
+        throw errorFromErrno(errno, path);
     }
 }
 
@@ -86,6 +122,35 @@ public:
         }
     }
 
+    // Small pieces go out together, up to 1 MiB a call, so that a save of 100,000 small entries does not
+    // cost 100,000 calls; bigger pieces go out one by one, which measured faster for them.
+    void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) override {
+        constexpr std::size_t smallPiece = 64 * 1024;
+        constexpr std::size_t batchBytes = 1 << 20;
+        std::vector<iovec> batch;
+        std::size_t batched = 0;
+        const auto send = [&] {
+            writeVectors(offset, batch);
+            offset += batched;
+            batch.clear();
+            batched = 0;
+        };
+        for (const auto piece : pieces) {
+            if (piece.size() >= smallPiece) {
+                send();
+                write(offset, piece);
+                offset += piece.size();
+                continue;
+            }
+            batch.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+            batched += piece.size();
+            if (batched >= batchBytes || batch.size() == IOV_MAX) {
+                send();
+            }
+        }
+        send();
+    }
+
     void flush() override {
         if (::fsync(fd_.get()) != 0) {
             throw errorFromErrno(errno, path_);
@@ -99,6 +164,32 @@ public:
     }
 
 private:
+    void writeVectors(std::uint64_t offset, std::vector<iovec>& vectors) {
+        for (std::size_t first = 0; first < vectors.size();) {
+            const ssize_t put =
+                ::pwritev(fd_.get(), vectors.data() + first, static_cast<int>(vectors.size() - first),
+                          static_cast<off_t>(offset));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put <= 0) {
+                throw errorFromErrno(put < 0 ? errno : EIO, path_);
+            }
+            // Passes over what got out, which may end inside a piece.
+            offset += static_cast<std::uint64_t>(put);
+            for (auto left = static_cast<std::size_t>(put); left > 0;) {
+                iovec& vector = vectors[first];
+                const std::size_t taken = std::min(left, vector.iov_len);
+                vector.iov_base = static_cast<std::uint8_t*>(vector.iov_base) + taken;
+                vector.iov_len -= taken;
+                left -= taken;
+                if (vector.iov_len == 0) {
+                    ++first;
+                }
+            }
+        }
+    }
+
     UniqueFd fd_;
     std::filesystem::path path_;
 };
@@ -106,10 +197,13 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        refuseControlCharacters(path);
+        // Opening a FIFO for reading would wait for a writer: O_NONBLOCK returns at once, and the check
+        // below refuses it.
         const int flags = mode == OpenMode::read        ? O_RDONLY
                           : mode == OpenMode::readWrite ? O_RDWR
-                                                        : O_RDWR | O_CREAT | O_TRUNC;
-        UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+                                                        : O_RDWR | O_CREAT;
+        UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
         if (!fd) {
             throw errorFromErrno(errno, path);
         }
@@ -120,7 +214,19 @@ public:
         if (S_ISDIR(info.st_mode)) {
             throw FileError(FileErrorKind::isFolder, path);
         }
+        if (!S_ISREG(info.st_mode)) {
+            throw FileError(FileErrorKind::notRegular, path);
+        }
+        const int status = ::fcntl(fd.get(), F_GETFL);
+        if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+            throw errorFromErrno(errno, path);
+        }
+        lockFor(fd.get(), mode, path);
+        // Emptied only now that it is known to be a regular file no one else uses.
         if (mode == OpenMode::create) {
+            if (::ftruncate(fd.get(), 0) != 0) {
+                throw errorFromErrno(errno, path);
+            }
             flushFolderOf(path);
         }
         return std::make_unique<PosixFile>(std::move(fd), path);
@@ -128,10 +234,19 @@ public:
 
     bool exists(const std::filesystem::path& path) override {
         struct stat info {};
-        return ::stat(path.c_str(), &info) == 0;
+        return !holdsControlCharacter(path) && ::stat(path.c_str(), &info) == 0;
+    }
+
+    std::filesystem::path resolve(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
+        std::error_code error;
+        std::filesystem::path real = std::filesystem::canonical(path, error);
+        return error ? path : real;
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        refuseControlCharacters(from);
+        refuseControlCharacters(to);
         if (::rename(from.c_str(), to.c_str()) != 0) {
             throw errorFromErrno(errno, from);
         }
@@ -139,6 +254,7 @@ public:
     }
 
     void remove(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
         if (::unlink(path.c_str()) != 0) {
             throw errorFromErrno(errno, path);
         }

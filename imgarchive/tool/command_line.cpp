@@ -6,11 +6,13 @@
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/rebuild.h"
 #include "imgarchive/script_run.h"
+#include "imgarchive/shown_text.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/log_file_report.h"
 
 #include <array>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -51,7 +53,7 @@ int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& c
     }
     std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
-    report.line("SparkCS: Skript " + displayText(script));
+    report.line("SparkCS: Skript " + shownPath(script));
     if (!unreadable.empty()) {
         report.line("Fehler: das Skript kann nicht gelesen werden: " + unreadable);
         return exitFailure;
@@ -64,40 +66,53 @@ std::string column(std::uint64_t number, std::size_t width) {
     return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
 }
 
+void warn(const std::vector<std::string>& notes, Report& console) {
+    for (const std::string& note : notes) {
+        console.line("Warnung: " + note);
+    }
+}
+
+// One line a record as it is read, so memory does not grow with the directory. Names are shown with
+// the bytes a terminal would act on escaped.
 int listArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
-    const DirectoryImage image = inspectArchive(fs, archive);
+    Inspection inspection = openForInspection(fs, archive);
+    warn(inspection.notes, console);
     console.line("   Nr.    Sektor   Größe  Name");
-    for (std::size_t i = 0; i < image.records.size(); ++i) {
-        const Record& record = image.records[i];
+    forEachRecord(inspection.files, inspection.shape, [&](std::size_t i, const Record& record) {
         const char* note = isFreeSpace(record.name) ? "  (freier Platz)"
                            : gameSkips(record.name) ? "  (vom Spiel übersprungen)"
                                                     : "";
         console.line(column(i + 1, 6) + column(record.offset, 10) + column(record.size, 8) + "  " +
-                     record.name + note);
-    }
-    console.line(std::to_string(image.records.size()) + " Einträge, Version " +
-                 (image.version == ArchiveVersion::v2 ? "2" : "1"));
+                     shownName(record.name) + note);
+    });
+    console.line(std::to_string(inspection.shape.count) + " Einträge, Version " +
+                 (inspection.files.version == ArchiveVersion::v2 ? "2" : "1"));
     return exitSuccess;
 }
 
 int checkArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
-    const DirectoryImage image = inspectArchive(fs, archive);
-    const std::vector<std::string> breaches = findBreaches(image);
-    for (const std::string& breach : breaches) {
+    Inspection inspection = openForInspection(fs, archive);
+    warn(inspection.notes, console);
+    const RulesReport report = checkInspected(inspection);
+    for (const std::string& breach : report.breaches) {
         console.line(breach);
     }
-    if (!breaches.empty()) {
-        console.line(std::to_string(breaches.size()) +
+    if (report.total > report.breaches.size()) {
+        console.line("… und " + std::to_string(report.total - report.breaches.size()) + " weitere");
+    }
+    if (report.total > 0) {
+        console.line(std::to_string(report.total) +
                      " Verstöße gegen die Leseregeln des Spiels (Reparatur: SparkCS -rebuild)");
         return exitFailure;
     }
-    console.line("In Ordnung: " + std::to_string(image.records.size()) +
+    console.line("In Ordnung: " + std::to_string(inspection.shape.count) +
                  " Einträge, das Spiel liest jeden richtig.");
     return exitSuccess;
 }
 
 int rebuild(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
     const RebuildResult result = rebuildArchive(fs, archive);
+    warn(result.notes, console);
     for (const std::string& note : result.leftOut) {
         console.line(note);
     }
@@ -136,6 +151,9 @@ int runCommandLine(const std::vector<std::filesystem::path>& arguments, FileSyst
                 return option.action(arguments[1], fs, console);
             } catch (const ArchiveError& error) {
                 console.line(std::string("Fehler: ") + error.what());
+                return exitFailure;
+            } catch (const std::bad_alloc&) {
+                console.line("Fehler: nicht genug Arbeitsspeicher");
                 return exitFailure;
             }
         }

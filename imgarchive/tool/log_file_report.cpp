@@ -12,8 +12,9 @@ LogFileReport::LogFileReport(FileSystem& fs, const std::filesystem::path& path)
 }
 
 void LogFileReport::line(std::string_view text) {
-    append(text);
-    append("\r\n");
+    std::string bytes(text);
+    bytes += "\r\n";
+    append(bytes);
 }
 
 void LogFileReport::append(std::string_view bytes) {

@@ -1,5 +1,8 @@
 // The file layer on Windows. Files opened for writing share reading only, so a running game that holds
 // the archive makes the open fail with a sharing violation instead of reading a half-written directory.
+// Only files on a disk open: device names (NUL, CON, COM1 …), the device and pipe namespaces (\\.\…)
+// and paths holding control characters are refused before the system sees them, and a handle that is not
+// a disk file after all is closed again at once.
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/file_system.h"
@@ -8,7 +11,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <cwctype>
 #include <string>
+#include <string_view>
 
 namespace velmora::imgarchive {
 namespace {
@@ -36,6 +42,81 @@ FileError errorFromCode(DWORD code, const std::filesystem::path& path) {
     default:
         return FileError(FileErrorKind::other, path, "Windows-Fehler " + std::to_string(code));
     }
+}
+
+bool holdsControlCharacter(const std::filesystem::path& path) {
+    return std::ranges::any_of(path.native(), [](wchar_t c) { return c < 0x20; });
+}
+
+bool startsWithFolded(std::wstring_view text, std::wstring_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](wchar_t a, wchar_t b) { return std::towupper(a) == std::towupper(b); });
+}
+
+bool isDriveRoot(std::wstring_view text) {
+    return text.size() >= 3 && std::iswalpha(text[0]) && text[1] == L':' && text[2] == L'\\';
+}
+
+// The names Windows opens as devices wherever they stand, with any extension and trailing spaces.
+bool isDeviceName(std::wstring_view name) {
+    name = name.substr(0, std::min(name.find_first_of(L".:"), name.size()));
+    while (!name.empty() && name.back() == L' ') {
+        name.remove_suffix(1);
+    }
+    std::wstring upper(name);
+    std::ranges::transform(upper, upper.begin(),
+                           [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    constexpr std::array<std::wstring_view, 6> plain{L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    if (std::ranges::find(plain, upper) != plain.end()) {
+        return true;
+    }
+    const bool numbered = upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT"));
+    const wchar_t digit = numbered ? upper[3] : L'\0';
+    return numbered && ((digit >= L'0' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' ||
+                        digit == L'\u00B3');
+}
+
+// Whether `path` names something other than a file on a disk, judged by its text alone, so that nothing
+// is opened that might wait for a peer.
+bool namesDevice(const std::filesystem::path& path) {
+    std::wstring text = path.native();
+    std::ranges::replace(text, L'/', L'\\');
+    if (startsWithFolded(text, L"\\\\.\\") || startsWithFolded(text, L"\\??\\")) {
+        return true;
+    }
+    if (startsWithFolded(text, L"\\\\?\\")) {
+        const std::wstring_view rest = std::wstring_view(text).substr(4);
+        if (!isDriveRoot(rest) && !startsWithFolded(rest, L"UNC\\")) {
+            return true;
+        }
+    }
+    const auto slash = text.find_last_of(L"\\");
+    std::wstring_view last = std::wstring_view(text).substr(slash == std::wstring::npos ? 0 : slash + 1);
+    if (slash == std::wstring::npos && last.size() >= 2 && last[1] == L':') {
+        last.remove_prefix(2); // "C:nul"
+    }
+    return isDeviceName(last);
+}
+
+void refuseUnusablePath(const std::filesystem::path& path) {
+    if (holdsControlCharacter(path)) {
+        throw FileError(FileErrorKind::invalidPath, path);
+    }
+    if (namesDevice(path)) {
+        throw FileError(FileErrorKind::notRegular, path);
+    }
+}
+
+// `\\?\C:\…` and `\\?\UNC\server\…` as the plain paths they stand for.
+std::filesystem::path withoutLongPrefix(std::wstring path) {
+    if (startsWithFolded(path, L"\\\\?\\UNC\\")) {
+        return L"\\\\" + path.substr(8);
+    }
+    if (startsWithFolded(path, L"\\\\?\\") && isDriveRoot(std::wstring_view(path).substr(4))) {
+        return path.substr(4);
+    }
+    return path;
 }
 
 OVERLAPPED at(std::uint64_t offset) {
@@ -110,6 +191,7 @@ private:
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        refuseUnusablePath(path);
         const DWORD access = mode == OpenMode::read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
         const DWORD disposition = mode == OpenMode::create ? CREATE_ALWAYS : OPEN_EXISTING;
         UniqueHandle handle(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
@@ -117,20 +199,52 @@ public:
         if (!handle) {
             throw errorFromCode(GetLastError(), path);
         }
+        if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+            throw FileError(FileErrorKind::notRegular, path);
+        }
         return std::make_unique<Win32File>(std::move(handle), path);
     }
 
     bool exists(const std::filesystem::path& path) override {
-        return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return !holdsControlCharacter(path) && !namesDevice(path) &&
+               GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    std::filesystem::path resolve(const std::filesystem::path& path) override {
+        refuseUnusablePath(path);
+        // No access asked for and everything shared: this open disturbs no one, the game included.
+        const UniqueHandle handle(CreateFileW(path.c_str(), 0,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (!handle) {
+            return path;
+        }
+        std::wstring final(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length =
+                GetFinalPathNameByHandleW(handle.get(), final.data(), static_cast<DWORD>(final.size()),
+                                          FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            if (length == 0) {
+                return path;
+            }
+            if (length < final.size()) {
+                final.resize(length);
+                return withoutLongPrefix(final);
+            }
+            final.resize(length + 1);
+        }
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        refuseUnusablePath(from);
+        refuseUnusablePath(to);
         if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             throw errorFromCode(GetLastError(), to);
         }
     }
 
     void remove(const std::filesystem::path& path) override {
+        refuseUnusablePath(path);
         if (!DeleteFileW(path.c_str())) {
             throw errorFromCode(GetLastError(), path);
         }

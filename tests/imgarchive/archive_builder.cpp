@@ -27,7 +27,7 @@ std::uint64_t dataEnd(const std::vector<Record>& records, std::uint64_t atLeast)
 
 void fillRecords(Bytes& data, const std::vector<Record>& records) {
     for (const Record& record : records) {
-        const Bytes content = storedContent(record.name, record.size);
+        const Bytes content = storedContent(record.name.str(), record.size);
         std::ranges::copy(content, data.begin() + static_cast<std::ptrdiff_t>(record.offset * sectorBytes));
     }
 }

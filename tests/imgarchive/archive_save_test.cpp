@@ -4,6 +4,7 @@
 #include "imgarchive/entry_name.h"
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
+#include "imgarchive/save_plan.h"
 #include "tests/imgarchive/archive_test_support.h"
 
 #include <algorithm>
@@ -125,6 +126,15 @@ TEST_F(SaveTest, TheLastImportOfANameWins) {
     }
     EXPECT_EQ(gameView(img).at("x.txd"), padded(patterned(20, 6)));
     expectReadable(img);
+}
+
+// Issue item 4: a record's offset counts for the append position only where it has data.
+TEST(AppendSector, IsAfterTheFileAndEveryRecordThatHoldsData) {
+    const DirectoryImage image{
+        ArchiveVersion::v2, {{"a.dff", 1, 2}, {"pad", 2000000, 0}, {"b.txd", 3, 1}}, 3 * 2048 + 5};
+    EXPECT_EQ(appendSector(image), 4u);
+    const DirectoryImage longer{ArchiveVersion::v2, {{"a.dff", 1, 2}, {"b.txd", 3, 9}}, 3 * 2048};
+    EXPECT_EQ(appendSector(longer), 12u);
 }
 
 TEST_F(SaveTest, SavingNothingChangesNothing) {

@@ -16,6 +16,13 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using namespace std::string_literals;
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+    std::ranges::sort(files);
+    return files;
+}
 
 class CommandLineTest : public ArchiveFixture {
 protected:
@@ -149,6 +156,7 @@ public:
         return path.extension() == ".log" ? std::make_unique<FillingFile>(std::move(file)) : std::move(file);
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
+    std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         inner_.rename(from, to);
     }
@@ -198,6 +206,170 @@ TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {
     EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
 }
 
+// Reproducer (issue item 1): "Datei nicht gefunden", and gta3.img was gone: its "journal" had been the
+// archive itself.
+TEST_F(CommandLineTest, ANulInTheOpenPathIsAnErrorOfItsLineAndTheArchiveStays) {
+    const Bytes before = readBytes(img);
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\0\"\r\n-close\r\n"s;
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 1: Steuerzeichen 0x00")));
+    EXPECT_EQ(readBytes(img), before);
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::vector{folder / "gta3.img", folder / "script.log", folder / "script.txt"}));
+}
+
+// Reproducer (issue item 1): "Importiere obj00001.txd", exit 0, and real.dff's bytes under that name.
+TEST_F(CommandLineTest, ANulInAnImportPathImportsNothing) {
+    file("real.dff", patterned(3000, 1));
+    const Bytes before = readBytes(img);
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-import \"" +
+                             scriptTextFromPath(folder / "real.dff") +
+                             "\0/obj00001.txd\"\r\n-save\r\n-close\r\n"s;
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 2: Steuerzeichen 0x00")));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("Importiere"))));
+    EXPECT_EQ(readBytes(img), before);
+}
+
+// Reproducer (issue item 11): "unbekannter Befehl „\xEF\xBB\xBF-open“" at line 1. After the mark the paths
+// are UTF-8 whatever the ANSI code page.
+TEST_F(CommandLineTest, AScriptWithAByteOrderMarkReadsItsPathsAsUtf8) {
+    const auto german = folder.path() / std::filesystem::path(u8"Straße");
+    std::filesystem::create_directories(german);
+    writeBytes(german / "des_n.txd", patterned(500, 7));
+    const std::string text =
+        "\xEF\xBB\xBF-open \"" + scriptTextFromPath(img, ScriptEncoding::utf8) + "\"\r\n-import \"" +
+        scriptTextFromPath(german / "des_n.txd", ScriptEncoding::utf8) + "\"\r\n-save\r\n-close\r\n";
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitSuccess);
+    EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
+}
+
+// Reproducer (issue item 11): a script with CR alone at the line ends was one line.
+TEST_F(CommandLineTest, AScriptWithCrAloneAtItsLineEndsRuns) {
+    file("androm.txd", patterned(3000, 1));
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r-import \"" +
+                             scriptTextFromPath(folder / "androm.txd") + "\"\r-save\r-close\r";
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitSuccess);
+    EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
+    EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
+}
+
+// Reproducers (issue item 3): each import exited 0 and did nothing, since the game kept the first record.
+TEST_F(CommandLineTest, AFileTheGameWouldTakeForAnExistingEntryIsRefusedWithItsReason) {
+    writeVersionTwo(img, versionTwoChain({{"obj00001.txd", 2}, {"at400.txd", 1}}));
+    const Bytes before = readBytes(img);
+    file("obj00001.txd.bak", patterned(3000, 1));
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@obj00001.txd.bak\"",
+                              "-import \"@obj00001.txd \"", "-import \"@obj00001.txd.\"", "-save", "-close"});
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr(
+                    "Fehler in Zeile 2: Name „obj00001.txd.bak“: das Spiel liest ihn als „obj00001.txd“")));
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr("Fehler in Zeile 3: Name „obj00001.txd “ endet mit einem Leerzeichen")));
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr("Fehler in Zeile 4: Name „obj00001.txd.“ endet mit einem Leerzeichen")));
+    EXPECT_EQ(readBytes(img), before);
+}
+
+TEST_F(CommandLineTest, CheckReportsTwoRecordsTheGameTakesForOne) {
+    writeVersionTwo(img, versionTwoChain({{"obj00001.txd", 2}, {"obj00001.txd.bak", 1}}));
+    EXPECT_EQ(run({"-check", img}), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr("Doppelter Name „obj00001.txd.bak“: Eintrag 2 wiederholt Eintrag 1")));
+    EXPECT_EQ(run({"-rebuild", img}), exitSuccess);
+    EXPECT_EQ(recordsOf(img), versionTwoChain({{"obj00001.txd", 2}}));
+}
+
+// Reproducer (issue item 4): -check said OK, and the next import made the archive 4,096,002,048 bytes long;
+// with sector 3,000,000 every import failed as "größer als 4 GiB".
+struct FarRecord {
+    const char* what;
+    std::uint32_t sector;
+    std::vector<const char*> breaches;
+};
+
+void PrintTo(const FarRecord& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FarRecordTest : public ArchiveFixture, public ::testing::WithParamInterface<FarRecord> {
+protected:
+    const std::filesystem::path img = folder / "gta3.img";
+    RecordingReport console;
+};
+
+TEST_P(FarRecordTest, IsReportedRefusedForChangesAndRepairedByARebuild) {
+    writeVersionTwo(img, {{"a.dff", 1, 4}, {"b.txd", 5, 3}, {"pad", 0, 0}});
+    Bytes bytes = readBytes(img);
+    ASSERT_EQ(bytes.size(), 16u * 1024);
+    writeLittleEndian(std::span(bytes), 8 + 2 * 32, GetParam().sector);
+    writeBytes(img, bytes);
+
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitFailure);
+    for (const char* breach : GetParam().breaches) {
+        EXPECT_THAT(console.lines, Contains(HasSubstr(breach)));
+    }
+    file("new.dff", patterned(3000, 1));
+    const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-import \"" +
+                             scriptTextFromPath(folder / "new.dff") + "\"\r\n-save\r\n-close\r\n";
+    const auto script = file("script.txt", Bytes(text.begin(), text.end()));
+    EXPECT_EQ(runCommandLine({"-script", script}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(HasSubstr("Fehler in Zeile 1: Das Archiv verletzt schon die Leseregeln")));
+    EXPECT_EQ(readBytes(img), bytes);
+
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitSuccess);
+    console.lines.clear();
+    EXPECT_EQ(runCommandLine({"-script", script}, *fs, console), exitSuccess);
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitSuccess);
+    EXPECT_LE(std::filesystem::file_size(img), 16u * 1024 + 2 * 2048);
+    EXPECT_EQ(gameView(img).at("new.dff"), padded(patterned(3000, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FarRecordTest,
+    ::testing::Values(FarRecord{"sector 2,000,000",
+                                2000000,
+                                {"„pad“ (Sektor 2000000, Größe 0) liegt hinter dem Dateiende"}},
+                      FarRecord{"sector 3,000,000, past 4 GiB",
+                                3000000,
+                                {"„pad“ (Sektor 3000000, Größe 0) liegt hinter dem Dateiende",
+                                 "„pad“ (Sektor 3000000, Größe 0) liegt jenseits von 4 GiB"}}));
+
+// Reproducer (issue item 6): -list printed names' raw bytes; an ESC[2J cleared the terminal.
+TEST_F(CommandLineTest, ListShowsControlBytesInNamesEscaped) {
+    writeVersionTwo(img, versionTwoChain({{"\x1b[2J.dff", 1}, {"a\rb.txd", 1}, {"back\\slash.col", 1}}));
+    EXPECT_EQ(run({"-list", img}), exitSuccess);
+    for (const std::string& line : console.lines) {
+        EXPECT_EQ(line.find_first_of("\x1b\r"), std::string::npos) << line;
+    }
+    EXPECT_THAT(console.lines, Contains(HasSubstr("  \\x1B[2J.dff")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("  a\\x0Db.txd")));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("  back\\\\slash.col")));
+}
+
+// Reproducer (issue item 7): two scripts at once, and one lost its imports while -check still passed.
+// The other session holds the archive from -open to -close; a script meanwhile fails at its -open.
+TEST_F(CommandLineTest, AScriptWhileAnotherSessionHoldsTheArchiveFailsAtItsOpen) {
+    file("first.dff", patterned(3000, 1));
+    file("second.txd", patterned(4000, 2));
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@second.txd\"", "-save", "-close"});
+    {
+        Archive session = Archive::open(*fs, img);
+        session.import(folder / "first.dff");
+        EXPECT_EQ(run({"-script", path}), exitFailure);
+        EXPECT_THAT(console.lines,
+                    Contains(HasSubstr("Fehler in Zeile 1: Datei wird gerade von einem anderen Programm")));
+        EXPECT_EQ(run({"-list", img}), exitFailure);
+        EXPECT_THAT(console.lines.back(), HasSubstr("Datei wird gerade von einem anderen Programm"));
+        session.save();
+    }
+    EXPECT_EQ(gameView(img).at("first.dff"), padded(patterned(3000, 1)));
+    EXPECT_EQ(run({"-script", path}), exitSuccess);
+    EXPECT_EQ(gameView(img).size(), 4u);
+}
+
 TEST_F(CommandLineTest, ListShowsEveryRecord) {
     EXPECT_EQ(run({"-list", img}), exitSuccess);
     EXPECT_THAT(console.lines, Contains(HasSubstr("androm.dff")));
@@ -236,8 +408,8 @@ TEST_P(CheckAndRebuildTest, CheckReportsTheBreachAndRebuildRepairsIt) {
     GameView expected;
     for (const Record& record : GetParam().records) {
         const auto from = original.begin() + static_cast<std::ptrdiff_t>(record.offset * sectorBytes);
-        if (record.name.find('.') != std::string::npos) {
-            expected.emplace(record.name,
+        if (record.name.view().find('.') != std::string::npos) {
+            expected.emplace(record.name.str(),
                              Bytes(from, from + static_cast<std::ptrdiff_t>(record.size * sectorBytes)));
         }
     }

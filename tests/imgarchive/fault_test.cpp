@@ -136,7 +136,12 @@ protected:
         const auto left =
             std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
         for (const auto& path : left) {
-            EXPECT_EQ(path.extension() == ".journal" || path.extension() == ".neu", false)
+            // Nothing left over, and nothing set aside: the journal of every state an interruption leaves
+            // fits the archive it was written for.
+            const std::string name = path.filename().string();
+            EXPECT_EQ(path.extension() == ".journal" || path.extension() == ".neu" ||
+                          name.find(".fremd") != std::string::npos,
+                      false)
                 << path << " " << where;
         }
         return state == newState;

@@ -90,6 +90,11 @@ bool FaultyFileSystem::exists(const std::filesystem::path& path) {
     return inner_.exists(path);
 }
 
+std::filesystem::path FaultyFileSystem::resolve(const std::filesystem::path& path) {
+    checkAlive();
+    return inner_.resolve(path);
+}
+
 void FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     change();
     inner_.rename(from, to);

@@ -1,5 +1,6 @@
-// The name index finds records by name without letter case, keeps the first record of a name, and keeps
-// every name findable while its table grows.
+// The name index finds records by the key the game knows them by (the stem and the first three characters
+// of the extension, without letter case), keeps the first record of a key, and keeps every name findable
+// while its table grows.
 
 #include "imgarchive/name_index.h"
 
@@ -15,23 +16,26 @@ TEST(NameIndex, FindsWithoutLetterCaseAndKeepsTheFirstRecordOfAName) {
     EXPECT_EQ(index.find("androm.dff"), std::nullopt) << "an empty index";
     EXPECT_EQ(index.add("Androm.DFF", 3), std::nullopt);
     EXPECT_EQ(index.add("androm.txd", 4), std::nullopt);
+    // The game reads the first three characters of the extension, and the stem is what comes before the
+    // first dot: "androm.dff2", "androm.dff.bak" and "ANDROM.TXD " (a trailing space) are names it already
+    // has.
     const struct {
         const char* name;
         std::optional<std::size_t> record;
     } cases[] = {
-        {"androm.dff", 3},
-        {"ANDROM.DFF", 3},
-        {"androm.txd", 4},
-        {"androm.df", std::nullopt},
-        {"androm.dff2", std::nullopt},
-        {"", std::nullopt},
-        {"xandrom.dff", std::nullopt},
+        {"androm.dff", 3},  {"ANDROM.DFF", 3},
+        {"androm.txd", 4},  {"androm.df", std::nullopt},
+        {"androm.dff2", 3}, {"androm.dff.bak", 3},
+        {"ANDROM.TXD ", 4}, {"androm", std::nullopt},
+        {"", std::nullopt}, {"xandrom.dff", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(index.find(c.name), c.record) << c.name;
     }
     EXPECT_EQ(index.add("ANDROM.dff", 9), 3u) << "a second record of the name points to the first";
+    EXPECT_EQ(index.add("androm.dffx", 10), 3u) << "so does a name the game takes for it";
     EXPECT_EQ(index.find("androm.dff"), 3u);
+    EXPECT_EQ(index.size(), 2u);
 }
 
 // prefix + number + extension, built by appending (GCC 12 warns falsely about `"m" + std::to_string(i)`).

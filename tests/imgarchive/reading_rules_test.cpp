@@ -72,10 +72,41 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.dff", 1, 1}, {"__free__", 0, 0}, {"b.txd", 2097151, 2}},
                   2097153,
                   {"jenseits von 4 GiB"}},
-        RulesCase{"records of size 0 take no space",
-                  {{"a.dff", 1, 1}, {"__free__", 1, 0}, {"b.txd", 2, 1}},
+        RulesCase{
+            "records of size 0 take no space", {{"a.dff", 1, 1}, {"__free__", 1, 0}, {"b.txd", 2, 1}}, 3, {}},
+        RulesCase{"a record of size 0 at the end of the file is in bounds",
+                  {{"a.dff", 1, 1}, {"pad", 2, 0}},
+                  2,
+                  {}},
+        // Reproducer (issue item 4): `-check` said OK, and the next import grew the archive to 4 GB.
+        RulesCase{"a record of size 0 past the end of the file",
+                  {{"a.dff", 1, 1}, {"pad", 2000000, 0}},
+                  8,
+                  {"„pad“ (Sektor 2000000, Größe 0) liegt hinter dem Dateiende (Sektor 8)"}},
+        RulesCase{"a record of size 0 past 4 GiB",
+                  {{"a.dff", 1, 1}, {"pad", 3000000, 0}},
+                  8,
+                  {"„pad“ (Sektor 3000000, Größe 0) liegt hinter dem Dateiende", "jenseits von 4 GiB"}},
+        // Reproducers (issue item 3): names the game takes for one passed as different.
+        RulesCase{
+            "a name with more after its extension is the same entry",
+            {{"obj00001.txd", 1, 1}, {"obj00001.txd.bak", 2, 1}},
+            3,
+            {"Doppelter Name „obj00001.txd.bak“: Eintrag 2 wiederholt Eintrag 1 (das Spiel liest beide als "
+             "„obj00001.txd“"}},
+        RulesCase{"a trailing space is past the key, letter case ignored",
+                  {{"OBJ00001.TXD", 1, 1}, {"obj00001.txd ", 2, 1}},
                   3,
-                  {}}));
+                  {"Doppelter Name „obj00001.txd “"}},
+        RulesCase{"a longer extension is read by its first three characters",
+                  {{"a.dffx", 1, 1}, {"a.dff", 2, 1}},
+                  3,
+                  {"Doppelter Name „a.dff“"}},
+        RulesCase{"a shorter extension is another entry", {{"a.df", 1, 1}, {"a.dff", 2, 1}}, 3, {}},
+        RulesCase{"control bytes in names are shown escaped",
+                  {{"a.dff", 1, 1}, {"\x1b[2J.dff", 3, 1}},
+                  4,
+                  {"Lücke in der Kette: „\\x1B[2J.dff“"}}));
 
 } // namespace
 } // namespace velmora::imgarchive

@@ -1,9 +1,11 @@
 // Reading the installer's script: the commands it gives, in order, and a reason for every line that
-// gives none. Paths are taken literally.
+// gives none. Paths are taken literally; no path with a control character in it comes out.
 
 #include "imgarchive/script.h"
 
 #include <gtest/gtest.h>
+
+using namespace std::string_literals;
 
 namespace velmora::imgarchive {
 namespace {
@@ -78,7 +80,38 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"text after the path or after a command without one",
                    "-import \"a.dff\" \"b.dff\"\n-save now\n",
                    {"1 error: unerwarteter Text nach dem schließenden Anführungszeichen",
-                    "2 error: -save erwartet keine weiteren Angaben"}}));
+                    "2 error: -save erwartet keine weiteren Angaben"}},
+        // Reproducers (issue item 1): the NUL stayed in the path, and the system stopped at it.
+        ScriptCase{"a NUL inside the quotes of -open",
+                   "-open \"D:\\SA\\models\\gta3.img\0\"\r\n-close\r\n"s,
+                   {"1 error: Steuerzeichen 0x00 an Stelle 29 der Zeile", "2 close"}},
+        ScriptCase{"a NUL inside the path of -import",
+                   "-import \"C:\\mod\\real.dff\0/obj00001.txd\"\r\n-save\r\n"s,
+                   {"1 error: Steuerzeichen 0x00", "2 save"}},
+        ScriptCase{"other control characters in a path or after a command",
+                   "-import \"a\x1b[2J.dff\"\n-import \"a\tb.dff\"\n-save\x01\n\x7f-close\n",
+                   {"1 error: Steuerzeichen 0x1B an Stelle 11", "2 error: Steuerzeichen 0x09",
+                    "3 error: Steuerzeichen 0x01", "4 error: unbekannter Befehl"}},
+        ScriptCase{"tabs between words are blanks", "\t-import\t\"a b.dff\"\t\n", {"1 import a b.dff"}},
+        // Reproducers (issue item 11): the BOM was read as part of the first command, CR alone ended nothing.
+        ScriptCase{"a UTF-8 byte-order mark",
+                   "\xEF\xBB\xBF-open \"D:\\Spiele\\gta3.img\"\r\n-save\r\n",
+                   {"1 open D:\\Spiele\\gta3.img", "2 save"}},
+        ScriptCase{"a byte-order mark only at the start",
+                   "-save\r\n\xEF\xBB\xBF-close\r\n",
+                   {"1 save", "2 error: unbekannter Befehl"}},
+        ScriptCase{"after a byte-order mark the text must be UTF-8",
+                   "\xEF\xBB\xBF-open \"D:\\Stra\xDF"
+                   "e\\gta3.img\"\r\n-import \"D:\\Stra\xC3\x9F"
+                   "e\\a.dff\"\r\n",
+                   {"1 error: die Zeile ist kein gültiges UTF-8", "2 import D:\\Stra\xC3\x9F"
+                                                                  "e\\a.dff"}},
+        ScriptCase{"CR alone ends a line",
+                   "-open \"x.img\"\r-save\r\r-close\r",
+                   {"1 open x.img", "2 save", "4 close"}},
+        ScriptCase{"CR LF, LF and CR mixed",
+                   "-save\r\n-save\n-save\r-save\r\r\n-close",
+                   {"1 save", "2 save", "3 save", "4 save", "6 close"}}));
 
 } // namespace
 } // namespace velmora::imgarchive
