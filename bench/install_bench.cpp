@@ -446,7 +446,7 @@ void checkResult(imgarchive::FileSystem& files, const fs::path& img, const Plan&
     const auto data = files.open(img, imgarchive::OpenMode::read);
     for (const fs::path& file : plan.imports) {
         const auto record = std::ranges::find_if(
-            image.records, [&](const imgarchive::Record& r) { return r.name == file.filename().string(); });
+            image.records, [&](const imgarchive::Record& r) { return r.name.view() == file.filename().string(); });
         const std::string expected = readBytes(file);
         if (record == image.records.end() || record->size != imgarchive::sectorsFor(expected.size()))
             throw std::runtime_error("the archive lacks " + file.string());
