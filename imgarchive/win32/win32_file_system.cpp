@@ -6,7 +6,7 @@
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/file_system.h"
-#include "imgarchive/win32/unique_handle.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <windows.h>
 
@@ -128,7 +128,7 @@ OVERLAPPED at(std::uint64_t offset) {
 
 class Win32File final : public File {
 public:
-    Win32File(UniqueHandle handle, std::filesystem::path path)
+    Win32File(platform::KernelHandle handle, std::filesystem::path path)
         : handle_(std::move(handle))
         , path_(std::move(path)) {}
 
@@ -184,7 +184,7 @@ public:
     }
 
 private:
-    UniqueHandle handle_;
+    platform::KernelHandle handle_;
     std::filesystem::path path_;
 };
 
@@ -194,8 +194,8 @@ public:
         refuseUnusablePath(path);
         const DWORD access = mode == OpenMode::read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
         const DWORD disposition = mode == OpenMode::create ? CREATE_ALWAYS : OPEN_EXISTING;
-        UniqueHandle handle(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        platform::KernelHandle handle(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!handle) {
             throw errorFromCode(GetLastError(), path);
         }
@@ -213,9 +213,9 @@ public:
     std::filesystem::path resolve(const std::filesystem::path& path) override {
         refuseUnusablePath(path);
         // No access asked for and everything shared: this open disturbs no one, the game included.
-        const UniqueHandle handle(CreateFileW(path.c_str(), 0,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const platform::KernelHandle handle(
+            CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (!handle) {
             return path;
         }

@@ -4,7 +4,7 @@
 #include "imgarchive/archive_error.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/command_line.h"
-#include "imgarchive/win32/unique_handle.h"
+#include "platform/win32/kernel_handle.h"
 #include "tests/imgarchive/archive_test_support.h"
 
 #include <gmock/gmock.h>
@@ -53,7 +53,7 @@ TEST_F(Win32LayerTest, DeviceAndPipeNamesAreRefusedWithoutOpeningThem) {
 
 TEST_F(Win32LayerTest, APipeWithAServerIsRefusedAtOnce) {
     const wchar_t* name = L"\\\\.\\pipe\\velmora-pipe.dff";
-    const UniqueHandle server(
+    const platform::KernelHandle server(
         CreateNamedPipeW(name, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr));
     ASSERT_TRUE(server);
     Archive archive = Archive::open(*fs, img);

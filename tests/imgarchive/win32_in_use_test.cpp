@@ -3,7 +3,7 @@
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/tool/command_line.h"
-#include "imgarchive/win32/unique_handle.h"
+#include "platform/win32/kernel_handle.h"
 #include "tests/imgarchive/archive_test_support.h"
 
 #include <gmock/gmock.h>
@@ -20,9 +20,9 @@ class InUseTest : public ArchiveFixture {
 protected:
     InUseTest() { writeVersionTwo(img, versionTwoChain({{"androm.dff", 2}})); }
 
-    UniqueHandle holdLikeTheGame() const {
-        return UniqueHandle(CreateFileW(img.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    platform::KernelHandle holdLikeTheGame() const {
+        return platform::KernelHandle(CreateFileW(img.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
     const std::filesystem::path img = folder / "gta3.img";
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(InUseTest, OpeningForChangesFailsAsInUse) {
-    const UniqueHandle game = holdLikeTheGame();
+    const platform::KernelHandle game = holdLikeTheGame();
     ASSERT_TRUE(game);
     try {
         Archive::open(*fs, img);
@@ -48,7 +48,7 @@ TEST_F(InUseTest, ScriptAndRebuildFailAndLeaveTheArchiveWhileListingWorks) {
                                (folder / "androm.txd").string() + "\"\r\n-save\r\n-close\r\n";
     const auto scriptPath = file("script.txt", Bytes(script.begin(), script.end()));
     {
-        const UniqueHandle game = holdLikeTheGame();
+        const platform::KernelHandle game = holdLikeTheGame();
         ASSERT_TRUE(game);
         EXPECT_EQ(runCommandLine({"-script", scriptPath}, *fs, console), exitFailure);
         EXPECT_THAT(console.lines,
