@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher as a player meets it after the terms: the intro grows the window to the full screen,
 # darkens, plays a real short video to its end, brightens, unfolds the title and reveals the menu; one
-# menu window opens and closes with the fade-out. Saves a screenshot of each stage.
+# menu window opens and closes with the fades; "Schließen" shrinks the launcher to the about box, whose
+# "OK" ends the program. Saves a screenshot of each stage.
 # usage: launcher_intro.sh <Velmora.exe> <screenshot folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
@@ -30,7 +31,10 @@ wait_for_other_pixel() {
     return 1
 }
 
+# The screen's size; client_origin below sets WIDTH and HEIGHT to a window's.
 eval "$(xdotool getdisplaygeometry --shell)"
+screen_width=$WIDTH
+screen_height=$HEIGHT
 start_program "$program"
 answer_resolution
 terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
@@ -38,9 +42,10 @@ client_origin "$terms" 486 178
 click "$terms" 309 23  # "Habe Es gelesen Und bin einverstanden"
 click "$terms" 338 116 # "OK"
 
-# A corner of the background, clear of every control.
-bx=$((WIDTH / 2 + 100))
-by=$((HEIGHT - 20))
+# A point of the background, clear of every control and of the video, that the growing window covers
+# long before it fills the screen.
+bx=$((screen_width / 2 + 100))
+by=$((screen_height * 3 / 4 - 40))
 # The screen around the small window is black as well: first the launcher must cover the corner.
 wait_for_pixel "$bx" "$by" ffffff 60 || fail "the launcher did not grow to a white full screen"
 import -window root "$shots/launcher-grown.png"
@@ -55,7 +60,7 @@ wait_for_pixel "$bx" "$by" fefefe 20 || fail "the launcher did not brighten afte
 sleep 3
 import -window root "$shots/launcher-title.png"
 # The close button, the last but one to appear, in the bottom-right corner.
-wait_for_other_pixel $((WIDTH - 172)) $((HEIGHT - 40)) fefefe 90 || {
+wait_for_other_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || {
     import -window root "$shots/launcher-no-menu.png"
     fail "the menu did not appear"
 }
@@ -74,5 +79,16 @@ if xdotool search --onlyvisible --name '^Die Bilder\.\.\.$' >/dev/null 2>&1; the
     fail "the gallery did not close"
 fi
 
-# Not yet here: "Schließen" and the about box. Under Wine on Xvfb a click on "Schließen" after the gallery
-# has been closed does not start the closing yet; the model tests cover the closing and the about box.
+sleep 4 # the launcher fades back in
+import -window root "$shots/launcher-back.png"
+
+xdotool mousemove $((screen_width - 86)) $((screen_height - 40)) click 1 # "Schließen"
+about=$(wait_for_window '^Info über Velmora™$') || {
+    import -window root "$shots/launcher-no-about-box.png"
+    fail "the launcher did not close to the about box"
+}
+sleep 2
+import -window "$about" "$shots/about-box.png"
+xdotool windowfocus --sync "$about" 2>/dev/null || true
+xdotool key Return # "OK", the default button
+wait_for_end || fail "the program did not end when the about box was closed"
