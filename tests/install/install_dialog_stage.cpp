@@ -1,7 +1,8 @@
 // Not a test by itself: the window set with native peers, real message boxes, the real file-open dialog
 // and the real Windows services, starting at the mode choice instead of the terms window, for
-// tests/e2e/install_dialog.sh to drive. When the installation dialog closes it prints what it holds and
-// the program ends.
+// tests/e2e/install_dialog.sh and full_install.sh to drive. It prints the text of every message box as the
+// box opens, since the window title is all a script can read of it; when the installation dialog closes
+// it prints what it holds and the program ends.
 // usage: install_dialog_stage.exe <program folder, ending in "\">
 
 #include "app/native_services.h"
@@ -21,6 +22,41 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <string>
+
+namespace {
+
+// One line a box, its line breaks shown as " / ", printed before the box opens so that a script waiting
+// for the box finds the text already there.
+class PrintingDialogs final : public velmora::ui::Dialogs {
+public:
+    void message(const std::string& text) override {
+        print("message", text);
+        boxes_.message(text);
+    }
+    velmora::ui::Answer confirm(const std::string& text, velmora::ui::ConfirmButtons buttons,
+                                velmora::ui::Answer defaultAnswer) override {
+        print("confirm", text);
+        return boxes_.confirm(text, buttons, defaultAnswer);
+    }
+
+private:
+    static void print(const char* kind, const std::string& text) {
+        std::string line;
+        for (const char c : text) {
+            if (c == '\n')
+                line += " / ";
+            else if (c != '\r')
+                line += c;
+        }
+        std::printf("%s=%s\n", kind, line.c_str());
+        std::fflush(stdout);
+    }
+
+    velmora::ui::win32::Win32Dialogs boxes_;
+};
+
+} // namespace
 
 int wmain(int argc, wchar_t** argv) {
     using namespace velmora;
@@ -34,7 +70,7 @@ int wmain(int argc, wchar_t** argv) {
     const platform::OleScope ole;
 
     ui::win32::Win32EventLoop loop;
-    ui::win32::Win32Dialogs dialogs;
+    PrintingDialogs dialogs;
     ui::win32::Win32PeerFactory peers;
     platform::Win32SecurityTokens tokens;
     platform::FakeApplicationFolder folder(platform::toUtf8(argv[1]));
@@ -47,9 +83,10 @@ int wmain(int argc, wchar_t** argv) {
     const auto closeHandler = installation.onClose;
     installation.onClose = [&] {
         closeHandler();
-        std::printf("Edit1=%s\ngameFolder=%s\nButton7=%s\nmaps=%d\n", installation.Edit1.text().c_str(),
-                    installation.gameFolder().c_str(), installation.Button7.caption().c_str(),
-                    installation.ListBox1.count());
+        std::printf("Edit1=%s\ngameFolder=%s\nButton7=%s\nmaps=%d\nLabel5=%s\n",
+                    installation.Edit1.text().c_str(), installation.gameFolder().c_str(),
+                    installation.Button7.caption().c_str(), installation.ListBox1.count(),
+                    installation.Label5.caption().c_str());
         std::fflush(stdout);
         windows.application().terminate();
     };
