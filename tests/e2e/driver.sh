@@ -73,3 +73,44 @@ wait_for_end() {
     done
     return 1
 }
+
+# confirm_game_folder <game folder with "\"> <stage output file>: from the backup reminder through the mode
+# choice, the four lists and the real file-open dialog, in which the game's gta_sa.exe is typed, to
+# "Bestätigen". Leaves `dialog` and the client origin set to the installation dialog; saves a screenshot
+# of each step; fails on any box that "Bestätigen" raises, with the text the stage printed for it.
+confirm_game_folder() {
+    wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
+    sleep 1
+    import -window root "$shots/install-backup-reminder.png"
+    xdotool key Return # the box has the focus
+
+    local choice
+    choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
+    client_origin "$choice" 304 202
+    sleep 1
+    import -window "$choice" "$shots/install-mode-choice.png"
+    click "$choice" 213 156 # "Automatisch"
+
+    dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
+    client_origin "$dialog" 791 559
+    sleep 6 # the four lists appear one a second
+    import -window "$dialog" "$shots/install-dialog-lists.png"
+
+    click "$dialog" 485 112 # "Suchen..."
+    wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
+    sleep 2
+    import -window root "$shots/install-file-dialog.png"
+    xdotool type --delay 20 "${1}gta_sa.exe"
+    xdotool key Return
+    sleep 2
+    import -window "$dialog" "$shots/install-dialog-folder.png"
+
+    click "$dialog" 566 112 # "Bestätigen"
+    sleep 1
+    if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
+        import -window root "$shots/install-dialog-unexpected-box.png"
+        fail "\"Bestätigen\" on the game's folder asked or complained:" \
+             "$(grep -aE '^(message|confirm)=' "$2" | tail -n 1)"
+    fi
+    import -window "$dialog" "$shots/install-dialog-confirmed.png"
+}

@@ -53,32 +53,7 @@ trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 answer_resolution
 sleep 1 # the answer box closes
 
-wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
-sleep 1
-xdotool key Return
-
-choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
-client_origin "$choice" 304 202
-sleep 1
-click "$choice" 213 156 # "Automatisch"
-
-dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
-client_origin "$dialog" 791 559
-sleep 6 # the four lists appear one a second
-
-click "$dialog" 485 112 # "Suchen..."
-wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
-sleep 2
-xdotool type --delay 20 "${game_folder}gta_sa.exe"
-xdotool key Return
-sleep 2
-click "$dialog" 566 112 # "Bestätigen"
-sleep 1
-if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
-    import -window root "$shots/full-install-unexpected-box.png"
-    fail "\"Bestätigen\" on the game's folder asked or complained:" \
-         "$(grep -aE '^(message|confirm)=' "$work/out.txt" | tail -n 1)"
-fi
+confirm_game_folder "$game_folder" "$work/out.txt"
 click "$dialog" 101 372 # "Alles Wählen"
 sleep 1
 import -window "$dialog" "$shots/full-install-selection.png"

@@ -24,38 +24,7 @@ trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 answer_resolution
 sleep 1 # the answer box closes
 
-wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
-sleep 1
-import -window root "$shots/install-backup-reminder.png"
-xdotool key Return # the box has the focus
-
-choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
-client_origin "$choice" 304 202
-sleep 1
-import -window "$choice" "$shots/install-mode-choice.png"
-click "$choice" 213 156 # "Automatisch"
-
-dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
-client_origin "$dialog" 791 559
-sleep 6 # the four lists appear one a second
-import -window "$dialog" "$shots/install-dialog-lists.png"
-
-click "$dialog" 485 112 # "Suchen..."
-wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
-sleep 2
-import -window root "$shots/install-file-dialog.png"
-xdotool type --delay 20 "${game_folder}gta_sa.exe"
-xdotool key Return
-sleep 2
-import -window "$dialog" "$shots/install-dialog-folder.png"
-
-click "$dialog" 566 112 # "Bestätigen"
-sleep 1
-if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
-    import -window root "$shots/install-dialog-unexpected-box.png"
-    fail "\"Bestätigen\" on the game's folder asked or complained"
-fi
-import -window "$dialog" "$shots/install-dialog-confirmed.png"
+confirm_game_folder "$game_folder" "$work/out.txt"
 click "$dialog" 744 58 # "Abbrechen!" closes it before the installation
 wait_for_end || fail "the stage did not end when the dialog closed"
 
