@@ -7,8 +7,10 @@ shots=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 mkdir -p "$shots"
 
+# fail <reason>: ends the run with the reason and a screenshot of the screen as it was then.
 fail() {
     echo "FAIL: $*" >&2
+    import -window root "$shots/failed-$(basename "$0" .sh).png" 2>/dev/null || true
     exit 1
 }
 
@@ -60,6 +62,39 @@ client_origin() {
 # click <window> <x> <y>: a click at a point of the client area measured by client_origin.
 click() {
     xdotool mousemove --window "$1" $((border + $2)) $((caption + $3)) click 1
+}
+
+# accept_terms: ticks the consent in the terms window and presses "OK", which starts the launcher.
+accept_terms() {
+    local terms
+    terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
+    client_origin "$terms" 486 178
+    click "$terms" 309 23  # "Habe Es gelesen Und bin einverstanden"
+    click "$terms" 338 116 # "OK"
+}
+
+# pixel <x> <y>: the screen's colour there as rrggbb.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 |
+        tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# wait_for_pixel <x> <y> <rrggbb> <seconds>: until the screen shows that colour there.
+wait_for_pixel() {
+    for _ in $(seq 1 $(($4 * 4))); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# wait_for_other_pixel <x> <y> <rrggbb> <seconds>: until the screen shows any other colour there.
+wait_for_other_pixel() {
+    for _ in $(seq 1 $(($4 * 4))); do
+        [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
 }
 
 # wait_for_end: succeeds when the program ends with exit code 0 within 20 seconds.

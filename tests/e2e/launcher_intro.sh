@@ -7,40 +7,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
-# pixel <x> <y>: the screen's colour there as rrggbb.
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 |
-        tr -d '#' | tr 'A-F' 'a-f'
-}
-
-# wait_for_pixel <x> <y> <rrggbb> <seconds>: until the screen shows that colour there.
-wait_for_pixel() {
-    for _ in $(seq 1 $(($4 * 4))); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.25
-    done
-    return 1
-}
-
-# wait_for_other_pixel <x> <y> <rrggbb> <seconds>: until the screen shows any other colour there.
-wait_for_other_pixel() {
-    for _ in $(seq 1 $(($4 * 4))); do
-        [ "$(pixel "$1" "$2")" != "$3" ] && return 0
-        sleep 0.25
-    done
-    return 1
-}
-
 # The screen's size; client_origin below sets WIDTH and HEIGHT to a window's.
 eval "$(xdotool getdisplaygeometry --shell)"
 screen_width=$WIDTH
 screen_height=$HEIGHT
 start_program "$program"
 answer_resolution
-terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
-client_origin "$terms" 486 178
-click "$terms" 309 23  # "Habe Es gelesen Und bin einverstanden"
-click "$terms" 338 116 # "OK"
+accept_terms
 
 # A point of the background, clear of every control and of the video, that the growing window covers
 # long before it fills the screen.

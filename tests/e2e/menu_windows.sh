@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The launcher's menu hands over to the description, the script explanations and, through the mode
+# choice's "Manuell", to the manual guide; each dims the launcher while it is open and lets it brighten
+# again when it is closed by its close box. In the guide a click on a topic changes the instructions.
+# Saves a screenshot of each window.
+# usage: menu_windows.sh <Velmora.exe> <screenshot folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
+
+# The screen's size; client_origin below sets WIDTH and HEIGHT to a window's.
+eval "$(xdotool getdisplaygeometry --shell)"
+screen_width=$WIDTH
+screen_height=$HEIGHT
+
+# opacity: the launcher's whole-window opacity as Wine hands it to X (each byte the level; none when
+# the window is opaque).
+opacity() {
+    xprop -id "$launcher" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.* = //p'
+}
+dimmed=$((99 * 0x01010101)) # a fade-out from 255 ends at 99
+
+# wait_for_opacity <value, empty for opaque> <seconds>
+wait_for_opacity() {
+    for _ in $(seq 1 $(($2 * 4))); do
+        [ "$(opacity)" = "$1" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# region <x> <y> <width> <height>: a digest of the screen's pixels in that part of the client area
+# measured last by client_origin.
+region() {
+    import -window root -crop "$3x$4+$((X + border + $1))+$((Y + caption + $2))" -depth 8 rgb:- | md5sum
+}
+
+# close_by_box <window> <title regex>: a click on the close box, the rightmost in the caption Wine draws;
+# the window must go and the launcher brighten to full opacity again.
+close_by_box() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH - 12)) $((Y + 10)) click 1
+    sleep 1
+    if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
+        fail "the window $2 did not close by its close box"
+    fi
+    wait_for_opacity "" 10 || fail "the launcher did not brighten again after $2 closed (opacity $(opacity))"
+}
+
+# open_from_menu <x> <y> <title regex>: a menu button's click; prints the window it opened once the
+# launcher is dimmed.
+open_from_menu() {
+    xdotool mousemove "$1" "$2" click 1
+    local window
+    window=$(wait_for_window "$3") || fail "the menu button at $1, $2 did not open $3"
+    wait_for_opacity "$dimmed" 10 || fail "the launcher did not dim for $3 (opacity $(opacity))"
+    echo "$window"
+}
+
+start_program "$program"
+answer_resolution
+accept_terms
+# The close button, the last but one control to appear, in the bottom-right corner of the brightened
+# launcher; the greeting's lines follow within a few seconds.
+wait_for_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || fail "the launcher did not brighten"
+wait_for_other_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || fail "the menu did not appear"
+sleep 10
+launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
+[ -n "$launcher" ] || fail "no launcher window"
+[ -z "$(opacity)" ] || fail "the launcher is not opaque after the intro (opacity $(opacity))"
+
+# The description: a black strip grows over the window, then its background brightens to white.
+description=$(open_from_menu 484 413 '^Beschreibung des Mods$') # "Infos über den Mod/beschreibung"
+client_origin "$description" 619 518
+sleep 1
+import -window root "$shots/description-growing.png"
+# A point near the right edge, clear of the text, above the screen's lower edge: black once the strip has covered the window, white at the end.
+wait_for_pixel $((X + border + 612)) $((Y + caption + 480)) 000000 60 ||
+    fail "the description's black strip did not grow over the window"
+import -window root "$shots/description-covered.png"
+wait_for_pixel $((X + border + 612)) $((Y + caption + 480)) ffffff 60 ||
+    fail "the description did not brighten to white"
+sleep 1
+import -window root "$shots/description.png"
+close_by_box "$description" '^Beschreibung des Mods$'
+
+# The script explanations: the last tab's page first; a click on another tab shows its text.
+scripts=$(open_from_menu 484 502 '^Dateien\?\?\? Wofür\?$') # "Infos Zu den Einzelnen Modteilen"
+client_origin "$scripts" 285 272
+sleep 1
+import -window root "$shots/scripts-vending.png"
+before=$(region 3 20 271 81)
+click "$scripts" 92 11 # the tab "save.cs", left of "vending.cs"
+sleep 1
+import -window root "$shots/scripts-save.png"
+[ "$(region 3 20 271 81)" != "$before" ] || fail "another tab did not show another explanation"
+close_by_box "$scripts" '^Dateien\?\?\? Wofür\?$'
+
+# The manual guide, through the backup reminder and the mode choice.
+xdotool mousemove 484 360 click 1 # "Den Mod Installieren"
+wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
+sleep 1
+xdotool key Return
+choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
+client_origin "$choice" 304 202
+click "$choice" 91 156 # "Manuell"
+guide=$(wait_for_window '^Manuelle installation$') || fail "\"Manuell\" did not open the guide"
+wait_for_opacity "$dimmed" 10 || fail "the launcher did not stay dimmed behind the guide"
+client_origin "$guide" 594 537
+sleep 1
+import -window root "$shots/guide.png"
+before=$(region 320 104 225 153)
+click "$guide" 60 145 # the topic "Maps Einbauen", the tree's second line
+sleep 1
+import -window root "$shots/guide-maps.png"
+[ "$(region 320 104 225 153)" != "$before" ] || fail "a click on a topic did not change the instructions"
+close_by_box "$guide" '^Manuelle installation$'
+import -window root "$shots/menu-after-guides.png"
+
+xdotool mousemove $((screen_width - 86)) $((screen_height - 40)) click 1 # "Schließen"
+about=$(wait_for_window '^Info über Velmora™$') || fail "the launcher did not close to the about box"
+xdotool windowfocus --sync "$about" 2>/dev/null || true
+xdotool key Return
+wait_for_end || fail "the program did not end when the about box was closed"
