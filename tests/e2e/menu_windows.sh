@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher's menu hands over to the description, the script explanations and, through the mode
 # choice's "Manuell", to the manual guide; each dims the launcher while it is open and lets it brighten
-# again when it is closed by its close box. In the guide a click on a topic changes the instructions.
+# again when it is closed by its close box or by Alt+F4. In the guide a click on a topic changes the instructions.
 # Saves a screenshot of each window.
 # usage: menu_windows.sh <Velmora.exe> <screenshot folder>
 set -euo pipefail
@@ -34,15 +34,19 @@ region() {
     import -window root -crop "$3x$4+$((X + border + $1))+$((Y + caption + $2))" -depth 8 rgb:- | md5sum
 }
 
-# close_by_box <window> <title regex>: a click on the close box, the rightmost in the caption Wine draws;
-# the window must go and the launcher brighten to full opacity again.
-close_by_box() {
+# close_and_return <window> <title regex> <box|keys>: a click on the close box, the rightmost in the
+# caption Wine draws, or Alt+F4; the window must go and the launcher brighten to full opacity again.
+close_and_return() {
     local X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + WIDTH - 12)) $((Y + 10)) click 1
+    if [ "$3" = box ]; then
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        xdotool mousemove $((X + WIDTH - 12)) $((Y + 10)) click 1
+    else
+        xdotool key alt+F4
+    fi
     sleep 1
     if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
-        fail "the window $2 did not close by its close box"
+        fail "the window $2 did not close by $3"
     fi
     wait_for_opacity "" 10 || fail "the launcher did not brighten again after $2 closed (opacity $(opacity))"
 }
@@ -82,7 +86,7 @@ wait_for_pixel $((X + border + 612)) $((Y + caption + 480)) ffffff 60 ||
     fail "the description did not brighten to white"
 sleep 1
 import -window root "$shots/description.png"
-close_by_box "$description" '^Beschreibung des Mods$'
+close_and_return "$description" '^Beschreibung des Mods$' box
 
 # The script explanations: the last tab's page first; a click on another tab shows its text.
 scripts=$(open_from_menu 484 502 '^Dateien\?\?\? Wofür\?$') # "Infos Zu den Einzelnen Modteilen"
@@ -94,7 +98,7 @@ click "$scripts" 92 11 # the tab "save.cs", left of "vending.cs"
 sleep 1
 import -window root "$shots/scripts-save.png"
 [ "$(region 3 20 271 81)" != "$before" ] || fail "another tab did not show another explanation"
-close_by_box "$scripts" '^Dateien\?\?\? Wofür\?$'
+close_and_return "$scripts" '^Dateien\?\?\? Wofür\?$' box
 
 # The manual guide, through the backup reminder and the mode choice.
 xdotool mousemove 484 360 click 1 # "Den Mod Installieren"
@@ -114,7 +118,7 @@ click "$guide" 60 145 # the topic "Maps Einbauen", the tree's second line
 sleep 1
 import -window root "$shots/guide-maps.png"
 [ "$(region 320 104 225 153)" != "$before" ] || fail "a click on a topic did not change the instructions"
-close_by_box "$guide" '^Manuelle installation$'
+close_and_return "$guide" '^Manuelle installation$' keys # the focus is in the tree
 import -window root "$shots/menu-after-guides.png"
 
 xdotool mousemove $((screen_width - 86)) $((screen_height - 40)) click 1 # "Schließen"

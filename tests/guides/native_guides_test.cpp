@@ -5,6 +5,8 @@
 #include "guides/form5.h"
 #include "guides/form7.h"
 #include "guides/hilfedialog.h"
+#include "install/ok_help_bottom_dlg.h"
+#include "launcher/form3.h"
 #include "tests/support/native_window_set_fixture.h"
 #include "tests/support/screenshot.h"
 #include "ui/win32/window_text.h"
@@ -81,6 +83,48 @@ TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
     guide.CheckListBox1.setChecked(0, true);
     guide.Label2.click();
     showAndShoot(guide, "guide");
+}
+
+// Alt+F4 as the player presses it.
+void pressAltF4() {
+    INPUT keys[4] = {};
+    for (INPUT& key : keys)
+        key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
+    keys[1].ki.wVk = keys[2].ki.wVk = VK_F4;
+    keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+TEST_F(NativeGuides, AltF4ClosesTheGuideWhicheverControlHasTheFocus) {
+    TForm2& guide = windows.Form2();
+    for (ui::Control* focused : std::initializer_list<ui::Control*>{&guide.TreeView1, &guide.RichEdit1,
+                                                                    &guide.CheckListBox1, &guide.Button1}) {
+        SCOPED_TRACE(focused->name());
+        guide.show();
+        runFor(300);
+        SetForegroundWindow(handleOf(guide));
+        SetFocus(handleOf(*focused));
+        runFor(100);
+        ASSERT_EQ(GetFocus(), handleOf(*focused));
+        pressAltF4();
+        runFor(300);
+        EXPECT_FALSE(guide.visible());
+        EXPECT_TRUE(windows.Form3().visible()) << "back to the launcher";
+        windows.Form3().hide();
+    }
+}
+
+TEST_F(NativeGuides, AltF4ClosesTheGuideOpenedByTheModeChoice) {
+    windows.OKHelpBottomDlg().show();
+    runFor(300);
+    SendMessageW(handleOf(windows.OKHelpBottomDlg().OKBtn), BM_CLICK, 0, 0);
+    runFor(300);
+    ASSERT_TRUE(windows.Form2().visible());
+    pressAltF4();
+    runFor(300);
+    EXPECT_FALSE(windows.Form2().visible());
+    EXPECT_TRUE(windows.Form3().visible());
 }
 
 TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {

@@ -124,6 +124,15 @@ std::optional<ShortCut> letterShortCut(const MSG& msg) {
 } // namespace
 
 bool Win32EventLoop::routeKey(const MSG& msg) {
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) {
+        // Alt+F4 closes the window whichever control has the focus, as the system's default handling
+        // does; some controls (Wine's tree view) keep the key from it.
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        if (!WindowPeer::fromHandle(root))
+            return false;
+        PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     if (const std::optional<ShortCut> letter = letterShortCut(msg)) {
         WindowPeer* peer = WindowPeer::fromHandle(GetAncestor(msg.hwnd, GA_ROOT));
         return peer && peer->window().shortcut(*letter);
