@@ -4,6 +4,7 @@
 
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/win32/ole_scope.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/win32/win32_file_dialogs.h"
@@ -23,6 +24,8 @@ struct NativeWindowSetFixture : ::testing::Test {
     // Runs the real loop until the application ends or the time is up; returns whether it ended.
     bool runFor(UINT ms) { return testing::runFor(loop, ms); }
 
+    // As in the program: the browser control and the system's clipboard need OLE before any window.
+    const platform::OleScope ole;
     ui::win32::Win32EventLoop loop;
     ui::ScriptedDialogs dialogs;
     ui::win32::Win32PeerFactory peers;

@@ -17,6 +17,9 @@ namespace velmora::testing {
 inline bool saveScreenshot(HWND hwnd, const std::string& name) {
     RECT frame{};
     GetWindowRect(hwnd, &frame);
+    // A maximised window's frame reaches past the screen, where the screen has no pixels to copy.
+    const RECT screenArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&frame, &frame, &screenArea);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     ui::win32::WindowDc screen(nullptr);

@@ -30,4 +30,21 @@ private:
     std::map<UINT, NativePeer*> peers_;
 };
 
+// A peer's id in its window's registry, from the peer's making until it goes.
+class PeerRegistration {
+public:
+    PeerRegistration(PeerRegistry& registry, NativePeer& peer)
+        : registry_(registry)
+        , id_(registry.add(peer)) {}
+    PeerRegistration(const PeerRegistration&) = delete;
+    PeerRegistration& operator=(const PeerRegistration&) = delete;
+    ~PeerRegistration() { registry_.remove(id_); }
+
+    UINT id() const { return id_; }
+
+private:
+    PeerRegistry& registry_;
+    UINT id_;
+};
+
 } // namespace velmora::ui::win32

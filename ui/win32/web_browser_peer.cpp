@@ -1,8 +1,11 @@
 #include "ui/win32/web_browser_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/key_target.h"
+#include "ui/win32/window_peer.h"
 
 #include <oleauto.h>
+#include <oleidl.h>
 
 namespace velmora::ui::win32 {
 
@@ -42,7 +45,8 @@ private:
 } // namespace
 
 WebBrowserPeer::WebBrowserPeer(WebBrowser& browser)
-    : NativePeer(browser) {
+    : NativePeer(browser)
+    , registration_(WindowPeer::of(browser).controls(), *this) {
     if (!engineAvailable() || !makeControl()) {
         hwnd_.reset();
         browser.unavailableByPeer();
@@ -60,9 +64,11 @@ bool WebBrowserPeer::makeControl() {
         return false;
     const Control& c = this->control();
     const Rect& r = c.bounds();
-    hwnd_.reset(CreateWindowExW(
-        0, L"AtlAxWin", L"Shell.Explorer.2", WS_CHILD | WS_CLIPSIBLINGS | (c.visible() ? WS_VISIBLE : 0),
-        r.left, r.top, r.width, r.height, holderHandle(c), nullptr, GetModuleHandleW(nullptr), nullptr));
+    hwnd_.reset(CreateWindowExW(0, L"AtlAxWin", L"Shell.Explorer.2",
+                                WS_CHILD | WS_CLIPSIBLINGS | (c.visible() ? WS_VISIBLE : 0), r.left, r.top,
+                                r.width, r.height, holderHandle(c),
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(registration_.id())),
+                                GetModuleHandleW(nullptr), nullptr));
     if (!hwnd_)
         return false;
     platform::ComPtr<IUnknown> unknown;
@@ -88,6 +94,15 @@ void WebBrowserPeer::navigate(const std::string& address) {
     VARIANT none;
     VariantInit(&none);
     browser_->Navigate(url.get(), &none, &none, &none, &none);
+}
+
+bool WebBrowserPeer::preTranslate(const MSG& msg) {
+    // Only keys of the control's own windows; the document's windows, which have no peer, lie inside it.
+    if (!browser_ || !isKeyWithin(hwnd_.get(), msg))
+        return false;
+    const auto page = browser_.query<IOleInPlaceActiveObject>();
+    MSG key = msg; // the control's signature takes a message it may change
+    return page && page->TranslateAccelerator(&key) == S_OK;
 }
 
 } // namespace velmora::ui::win32
