@@ -196,3 +196,15 @@ install_everything() {
     [ "$(last_box "$1")" = "confirm=Möchtest du San Andreas sofort Starten?" ] ||
         fail "the last question was not about starting the game"
 }
+
+# start_the_game <stage output file>: "Ja" to the open question whether to start the game, and the
+# message that the program steps aside; sets `started` to the time the game was started.
+start_the_game() {
+    press "$question" alt+j
+    local box
+    box=$(wait_for_window '^Velmora$') || fail "no message after \"Ja\" to the game's start"
+    [ "$(last_box "$1")" = "message=Ok, Programm wird minimiert..." ] ||
+        fail "after \"Ja\" the stage said: $(last_box "$1")"
+    press "$box" Return
+    started=$SECONDS
+}

@@ -17,12 +17,7 @@ make_demo "$work" "$3" "$4" "$5" "$6"
 out="$work/out.txt"
 start_stage "$out"
 install_everything "$out"
-press "$question" alt+j
-box=$(wait_for_window '^Velmora$') || fail "no message after \"Ja\" to the game's start"
-[ "$(last_box "$out")" = "message=Ok, Programm wird minimiert..." ] ||
-    fail "after \"Ja\" the stage said: $(last_box "$out")"
-press "$box" Return
-started=$SECONDS
+start_the_game "$out"
 
 game=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the game did not start"
 sleep 1

@@ -22,13 +22,7 @@ start_game() {
     out="$work/$2/out.txt"
     start_stage "$out"
     install_everything "$out"
-    press "$question" alt+j
-    local box
-    box=$(wait_for_window '^Velmora$') || fail "no message after \"Ja\" to the game's start"
-    [ "$(last_box "$out")" = "message=Ok, Programm wird minimiert..." ] ||
-        fail "after \"Ja\" the stage said: $(last_box "$out")"
-    press "$box" Return
-    started=$SECONDS
+    start_the_game "$out"
 }
 # no_box <when>: fails if a message or question is on screen.
 no_box() {
