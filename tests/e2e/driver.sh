@@ -1,6 +1,6 @@
 # Shared steps of the end-to-end scripts: start the program under Wine, find its windows by title, click
-# into a client area, wait for the program to end. Sourced, not run, with the script's arguments:
-# <Velmora.exe> <screenshot folder>.
+# into a client area, wait for the program to end, make a demo folder and install into it. Sourced, not
+# run, with the script's arguments: <Velmora.exe or a stage program> <screenshot folder>.
 
 program=$1
 shots=$2
@@ -24,16 +24,60 @@ start_program() {
     trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 }
 
+# press <window> <key>: a real key press into the window, once it has the focus.
+press() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
 # answer_resolution: the launcher asks whether it guessed the screen's resolution; "Ja" (Enter), then
 # the box that answers it.
 answer_resolution() {
     local box
     box=$(wait_for_window '^Bestätigen$') || fail "the resolution question did not appear"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
+    press "$box" Return
     box=$(wait_for_window '^Velmora$') || fail "the answer to the resolution question did not appear"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
+    press "$box" Return
+}
+
+# windows_path <host path>: the path as Wine's Z: drive shows it.
+windows_path() {
+    local path=${1//\//\\}
+    echo "Z:$path"
+}
+
+# make_demo <folder> <Velmora.exe> <SparkCS.exe> <make_demo_archive.exe> <stand-in game.exe>: the demo of
+# tools/make-demo-data.sh in <folder>/demo, its archive made by the Windows maker under Wine; sets app,
+# game and package to the host paths, app_folder and game_folder to the Windows paths ending in "\".
+make_demo() {
+    # make-demo-data.sh runs its archive maker with host paths; the Windows one gets them as Z: paths.
+    cat >"$1/make_demo_archive" <<EOF
+#!/usr/bin/env bash
+set -euo pipefail
+args=()
+for a in "\$@"; do args+=("Z:\${a//\\//\\\\}"); done
+exec "$root/tools/wine-run.sh" "$4" "\${args[@]}"
+EOF
+    chmod +x "$1/make_demo_archive"
+    "$root/tools/make-demo-data.sh" "$1/demo" "$2" "$3" "$1/make_demo_archive" "$5"
+    app="$1/demo/Velmora"
+    game="$1/demo/GTA San Andreas"
+    package="$app/files"
+    app_folder="$(windows_path "$app")\\"
+    game_folder="$(windows_path "$game")\\"
+}
+
+# start_stage <output file> [argument]: the stage program on the demo's application folder, in the
+# background, its printout into the file; it is killed and $work removed when the script exits.
+start_stage() {
+    (cd "$app" && exec "$root/tools/wine-run.sh" "$program" "$app_folder" "${@:2}") >"$1" &
+    program_pid=$!
+    trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+}
+
+# last_box <output file>: the last message or question the stage printed.
+last_box() {
+    tr -d '\r' <"$1" | grep -aE '^(message|confirm)=' | tail -n 1
 }
 
 # wait_for_window <title regex>: prints the X window id once such a window is visible.
@@ -148,4 +192,54 @@ confirm_game_folder() {
              "$(grep -aE '^(message|confirm)=' "$2" | tail -n 1)"
     fi
     import -window "$dialog" "$shots/install-dialog-confirmed.png"
+}
+
+# install_everything <stage output file>: from the resolution question through the game folder,
+# "Alles Wählen" and "Installieren!" to the completion message, which must tell of success, and on to the
+# question whether to start the game; leaves that question open, its window in `question`.
+install_everything() {
+    answer_resolution
+    sleep 1 # the answer box closes
+
+    confirm_game_folder "$game_folder" "$1"
+    click "$dialog" 101 372 # "Alles Wählen"
+    sleep 1
+    import -window "$dialog" "$shots/full-install-selection.png"
+    local started=$SECONDS box=
+    click "$dialog" 744 27 # "Installieren!"
+
+    # The slide-out, the bar and the archive tool take well over ten seconds; the first box after that is
+    # the completion message (or a complaint, which the stage has printed).
+    for _ in $(seq 1 180); do
+        box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    [ -n "$box" ] ||
+        fail "no message within 90 seconds of \"Installieren!\"; the stage printed: $(tr -d '\r' <"$1")"
+    sleep 1
+    import -window root "$shots/full-install-completion.png"
+    local shown
+    shown=$(last_box "$1")
+    echo "after $((SECONDS - started)) s: $shown"
+    [ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||
+        fail "the installation did not succeed: ${shown#message=}"
+    press "$box" Return
+
+    question=$(wait_for_window '^Bestätigen$') || fail "the question about starting the game did not appear"
+    [ "$(last_box "$1")" = "confirm=Möchtest du San Andreas sofort Starten?" ] ||
+        fail "the last question was not about starting the game"
+}
+
+# start_the_game <stage output file>: "Ja" to the open question whether to start the game, and the
+# message that the program steps aside; sets `started` to the time the game was started.
+start_the_game() {
+    press "$question" alt+j
+    local box
+    box=$(wait_for_window '^Velmora$') || fail "no message after \"Ja\" to the game's start"
+    [ "$(last_box "$1")" = "message=Ok, Programm wird minimiert..." ] ||
+        fail "after \"Ja\" the stage said: $(last_box "$1")"
+    press "$box" Return
+    started=$SECONDS
 }

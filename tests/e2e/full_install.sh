@@ -20,71 +20,16 @@ nativeTool=$(find "$root/build/native/imgarchive" -name SparkCS -type f -perm -u
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-windows_path() {
-    local path=${1//\//\\}
-    echo "Z:$path"
-}
-
-# make-demo-data.sh runs its archive maker with host paths; the Windows one gets them as Wine's Z: paths.
-cat >"$work/make_demo_archive" <<EOF
-#!/usr/bin/env bash
-set -euo pipefail
-args=()
-for a in "\$@"; do args+=("Z:\${a//\\//\\\\}"); done
-exec "$root/tools/wine-run.sh" "$archiveMaker" "\${args[@]}"
-EOF
-chmod +x "$work/make_demo_archive"
-demo="$work/demo"
-"$root/tools/make-demo-data.sh" "$demo" "$launcher" "$windowsTool" "$work/make_demo_archive" "$standInGame"
-app="$demo/Velmora"
-game="$demo/GTA San Andreas"
-package="$app/files"
+make_demo "$work" "$launcher" "$windowsTool" "$archiveMaker" "$standInGame"
 [ -f "$game/models/gta3.img" ] || fail "the demo has no gta3.img"
 "$nativeTool" -check "$game/models/gta3.img" >/dev/null ||
     fail "the demo's gta3.img is broken before the installation"
 # The game folder as it was, to compare the backups and the untouched entries with.
 cp -a "$game" "$work/original"
-app_folder="$(windows_path "$app")\\"
-game_folder="$(windows_path "$game")\\"
 
-(cd "$app" && exec "$root/tools/wine-run.sh" "$program" "$app_folder") >"$work/out.txt" &
-program_pid=$!
-trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-answer_resolution
-sleep 1 # the answer box closes
-
-confirm_game_folder "$game_folder" "$work/out.txt"
-click "$dialog" 101 372 # "Alles Wählen"
-sleep 1
-import -window "$dialog" "$shots/full-install-selection.png"
-started=$SECONDS
-click "$dialog" 744 27 # "Installieren!"
-
-# The slide-out, the bar and the archive tool take well over ten seconds; the first box after that is
-# the completion message (or a complaint, which the stage has printed).
-box=
-for _ in $(seq 1 180); do
-    box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.5
-done
-[ -n "$box" ] ||
-    fail "no message within 90 seconds of \"Installieren!\"; the stage printed: $(tr -d '\r' <"$work/out.txt")"
-sleep 1
-import -window root "$shots/full-install-completion.png"
-shown=$(tr -d '\r' <"$work/out.txt" | grep -a '^message=' | tail -n 1)
-echo "after $((SECONDS - started)) s: $shown"
-[ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||
-    fail "the installation did not succeed: ${shown#message=}"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-
-question=$(wait_for_window '^Bestätigen$') || fail "the question about starting the game did not appear"
-grep -aqxF "confirm=Möchtest du San Andreas sofort Starten?" <(tr -d '\r' <"$work/out.txt") ||
-    fail "the last question was not about starting the game"
-xdotool windowfocus --sync "$question" 2>/dev/null || true
-xdotool key alt+n
+start_stage "$work/out.txt"
+install_everything "$work/out.txt"
+press "$question" alt+n
 wait_for_end || fail "the stage did not end after \"Nein\""
 
 out=$(tr -d '\r' <"$work/out.txt")

@@ -12,7 +12,6 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/app/files/models/gta3.img/maps/mond" "$work/game"
 touch "$work/app/files/models/gta3.img/maps/krater.dff" "$work/app/files/models/gta3.img/maps/mond/basis.dff"
 touch "$work/game/gta_sa.exe"
-windows_path() { echo "Z:${1//\//\\}"; }
 app_folder="$(windows_path "$work/app")\\"
 game_folder="$(windows_path "$work/game")\\"
 

@@ -1,13 +1,16 @@
 // Not a test by itself: the window set with native peers, real message boxes, the real file-open dialog
-// and the real Windows services, starting at the mode choice instead of the terms window, for
-// tests/e2e/install_dialog.sh and full_install.sh to drive. It prints the text of every message box as the
-// box opens, since the window title is all a script can read of it; when the installation dialog closes
-// it prints what it holds and the program ends.
-// usage: install_dialog_stage.exe <program folder, ending in "\">
+// and the real Windows services, starting at the mode choice instead of the terms window (or, with
+// "help", at the help dialog), for the installation and game-watch scripts of tests/e2e to drive. It
+// prints the text of every message box as the box opens, since the window title is all a script can read
+// of it; when the mini browser closes it prints the note it showed; when the installation dialog or the
+// help dialog closes it prints what it holds and the program ends.
+// usage: install_dialog_stage.exe <program folder, ending in "\"> [help]
 
 #include "app/native_services.h"
+#include "guides/hilfedialog.h"
 #include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
+#include "launcher/form6.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/wide_string.h"
@@ -22,7 +25,9 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +61,15 @@ private:
     velmora::ui::win32::Win32Dialogs boxes_;
 };
 
+// Runs `report` after the window's own close handler, if it has one.
+void afterClose(velmora::ui::Window& window, std::function<void()> report) {
+    window.onClose = [handler = window.onClose, report = std::move(report)] {
+        if (handler)
+            handler();
+        report();
+    };
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -80,16 +94,34 @@ int wmain(int argc, wchar_t** argv) {
     windows.create();
 
     install::TOKRightDlg& installation = windows.OKRightDlg();
-    const auto closeHandler = installation.onClose;
-    installation.onClose = [&] {
-        closeHandler();
+    afterClose(installation, [&] {
         std::printf("Edit1=%s\ngameFolder=%s\nButton7=%s\nmaps=%d\nLabel5=%s\n",
                     installation.Edit1.text().c_str(), installation.gameFolder().c_str(),
                     installation.Button7.caption().c_str(), installation.ListBox1.count(),
                     installation.Label5.caption().c_str());
         std::fflush(stdout);
         windows.application().terminate();
-    };
-    windows.OKHelpBottomDlg().show();
+    });
+    launcher::TForm6& browser = windows.Form6();
+    afterClose(browser, [&] {
+        std::printf("Form6.NoteLabel=%s\nForm6.AddressLabel=%s\n",
+                    browser.NoteLabel.visible() ? browser.NoteLabel.caption().c_str() : "",
+                    browser.AddressLabel.visible() ? browser.AddressLabel.caption().c_str() : "");
+        std::fflush(stdout);
+    });
+    guides::THilfedialog& help = windows.Hilfedialog();
+    afterClose(help, [&] {
+        std::printf("Hilfedialog=%dx%d\nLabel2=%s\n", help.width(), help.height(),
+                    help.Label2.visible() ? help.Label2.caption().c_str() : "");
+        for (int line = 0; line < help.ListBox1.count(); ++line)
+            std::printf("ListBox1.%d=%s\n", line + 1,
+                        help.ListBox1.items()[static_cast<std::size_t>(line)].c_str());
+        std::fflush(stdout);
+        windows.application().terminate();
+    });
+    if (argc > 2 && std::wstring_view(argv[2]) == L"help")
+        help.show();
+    else
+        windows.OKHelpBottomDlg().show();
     return loop.run();
 }
