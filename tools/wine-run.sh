@@ -6,6 +6,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${VELMORA_WINEPREFIX:-$root/build/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine's video renderer (behind MCI's DirectShow device) presents each frame through Direct3D 9 into its
+# own child window inside the given panel. Through its OpenGL renderer, this Wine (8.0) on Xvfb puts
+# nothing that Direct3D or OpenGL draws into a child window on the screen (into a top-level window it
+# does), so the intro video stayed black; its GDI renderer blits the frames into the window and they show.
+export WINE_D3D_CONFIG=${WINE_D3D_CONFIG:-renderer=no3d}
 export WINEARCH=win64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"

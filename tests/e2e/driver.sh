@@ -14,11 +14,16 @@ fail() {
     exit 1
 }
 
-# start_program <exe>: starts it in the background, in a fresh folder with a short intro video, as the
-# player starts it beside the mod's data; it is killed when the script exits.
+# The colour of every frame of the intro video that start_program makes (navy), as rrggbb.
+intro_video_colour=000080
+
+# start_program <exe>: starts it in the background, in a fresh folder with a short intro video (3 s of
+# intro_video_colour, 640 x 480), as the player starts it beside the mod's data; it is killed when the
+# script exits.
 start_program() {
     work=$(mktemp -d)
-    ffmpeg -loglevel error -y -f lavfi -i "color=c=navy:size=640x480:rate=25" -t 3 -c:v wmv2 "$work/intro.wmv"
+    ffmpeg -loglevel error -y -f lavfi -i "color=c=0x$intro_video_colour:size=640x480:rate=25" -t 3 -c:v wmv2 \
+        "$work/intro.wmv"
     (cd "$work" && exec "$root/tools/wine-run.sh" "$1") &
     program_pid=$!
     trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
