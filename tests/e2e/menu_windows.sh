@@ -64,10 +64,14 @@ open_from_menu() {
 start_program "$program"
 answer_resolution
 accept_terms
-# The close button, the last but one control to appear, in the bottom-right corner of the brightened
-# launcher; the greeting's lines follow within a few seconds.
-wait_for_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || fail "the launcher did not brighten"
-wait_for_other_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || fail "the menu did not appear"
+# The close button, the last but one control to appear, in the bottom-right corner of the launcher once
+# it has darkened for the video and brightened again (the darkening passes that grey as well); the
+# greeting's lines follow within a few seconds.
+cx=$((screen_width - 172))
+cy=$((screen_height - 40))
+wait_for_pixel "$cx" "$cy" 000000 90 || fail "the launcher did not darken for the video"
+wait_for_pixel "$cx" "$cy" fefefe 60 || fail "the launcher did not brighten after the video"
+wait_for_other_pixel "$cx" "$cy" fefefe 90 || fail "the menu did not appear"
 sleep 10
 launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
 [ -n "$launcher" ] || fail "no launcher window"
