@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view errorPrefix = "Fehler";
 constexpr std::string_view linePrefix = "Fehler in ";
+// The installation writes the archive's -open as the script's first line.
+constexpr std::string_view openLineFailure = "Fehler in Zeile 1: ";
 
 // The tool's failure lines: "Fehler in Zeile 4: <reason>", "Fehler in Skriptende: <reason>", or
 // "Fehler: <reason>" for the script as a whole.
@@ -24,7 +26,8 @@ std::optional<InstallFailure> logFailure(std::string_view line) {
 
 struct LogReading {
     std::vector<InstallFailure> failures;
-    bool finished = false; // the closing "Fertig..." line is there
+    bool finished = false;                     // the closing "Fertig..." line is there
+    std::optional<InstallFailure> openFailure; // gta3.img was not opened
 };
 
 LogReading readLog(std::string_view log) {
@@ -37,8 +40,11 @@ LogReading readLog(std::string_view log) {
         log = end == std::string_view::npos ? std::string_view{} : log.substr(end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (auto failure = logFailure(line))
+        if (auto failure = logFailure(line)) {
+            if (line.starts_with(openLineFailure))
+                reading.openFailure = failure;
             reading.failures.push_back(*failure);
+        }
         reading.finished = reading.finished || line.starts_with("Fertig");
     }
     return reading;
@@ -60,6 +66,12 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
         break;
     }
     const LogReading reading = log ? readLog(*log) : LogReading{};
+    // Without an open archive every later line fails only for that; one reason, said once, is clearer.
+    if (reading.openFailure) {
+        InstallFailure open = *reading.openFailure;
+        open.reason += ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+        return {open};
+    }
     if (!reading.failures.empty())
         return reading.failures;
     if (tool.state == ToolState::ended && tool.exitCode != 0)
