@@ -368,13 +368,17 @@ check_backups() {
     [ "$saved" = "$expected" ] || fail "the backup folder holds other files than the four replaced ones: $saved"
 }
 
-# check_copies <original game folder>: after "Alles Wählen", the copied files are the package's, the
-# files they replaced are in the backup folder as they were, and the load screens, not chosen, are the
-# game's own.
+# check_copies <original game folder> [kept file]...: after "Alles Wählen", the copied files are the
+# package's (the kept files, whose copy had to fail, as they were), the files they replaced are in the
+# backup folder as they were, and the load screens, not chosen, are the game's own.
 check_copies() {
-    local file
+    local file kept=" ${*:2} "
     for file in "${copied[@]}"; do
-        cmp -s "$package/$file" "$game/$file" || fail "$file in the game folder is not the package's"
+        if [[ "$kept" == *" $file "* ]]; then
+            cmp -s "$1/$file" "$game/$file" || fail "$file was changed although its copy failed"
+        else
+            cmp -s "$package/$file" "$game/$file" || fail "$file in the game folder is not the package's"
+        fi
     done
     check_backups "$1"
     cmp -s "$1/models/txd/LOADSCS.txd" "$game/models/txd/LOADSCS.txd" ||
