@@ -25,7 +25,7 @@ end_script() {
     for step in "${exit_steps[@]}"; do
         eval "$step" || true
     done
-    kill "$program_pid" 2>/dev/null || true
+    kill "${program_pid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 
