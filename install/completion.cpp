@@ -1,5 +1,7 @@
 #include "install/completion.h"
 
+#include <algorithm>
+
 namespace velmora::install {
 
 namespace {
@@ -50,8 +52,9 @@ LogReading readLog(std::string_view log) {
     return reading;
 }
 
+// `copied`: files went into the game folder, which now expects entries the archive lacks.
 std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std::string_view> log,
-                                         std::string_view logPath) {
+                                         std::string_view logPath, bool copied) {
     const std::string toolName = "SparkCS.exe";
     const std::string details = "; Einzelheiten stehen in " + std::string(logPath);
     switch (tool.state) {
@@ -70,6 +73,9 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
     if (reading.openFailure) {
         InstallFailure open = *reading.openFailure;
         open.reason += ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+        if (copied)
+            open.reason += "; die übrigen Dateien sind aber schon kopiert";
+        open.reason += ". Behebe das und installiere noch einmal, bevor du spielst";
         return {open};
     }
     if (!reading.failures.empty())
@@ -87,7 +93,10 @@ std::vector<InstallFailure> InstallationFailures(const InstallReport& report, co
                                                  std::optional<std::string_view> log,
                                                  std::string_view logPath) {
     std::vector<InstallFailure> failures = failuresOf(report);
-    for (InstallFailure& failure : toolFailures(tool, log, logPath))
+    const bool copied = std::any_of(report.steps.begin(), report.steps.end(), [](const InstallStep& step) {
+        return step.kind == StepKind::copy && step.ok;
+    });
+    for (InstallFailure& failure : toolFailures(tool, log, logPath, copied))
         failures.push_back(std::move(failure));
     return failures;
 }

@@ -74,7 +74,16 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
           {"SparkCS.exe, Zeile 1",
            "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
            "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
-           "unverändert"}}},
+           "unverändert; die übrigen Dateien sind aber schon kopiert. Behebe das und installiere noch "
+           "einmal, bevor du spielst"}}},
+        {"the archive in use, nothing copied",
+         {},
+         {ToolState::ended, 1, {}},
+         archiveInUseLog,
+         {{"SparkCS.exe, Zeile 1",
+           "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
+           "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
+           "unverändert. Behebe das und installiere noch einmal, bevor du spielst"}}},
         {"exit code 1 with a log that names nothing",
          {},
          {ToolState::ended, 1, {}},
