@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace velmora::install {
 
@@ -31,11 +32,13 @@ public:
         , game_(selection.gameFolder)
         , result_(result) {}
 
-    // Copies app + `from` over game + `to`, saving the game's own file first.
+    // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
+    // package's was left by an earlier installation: it is not the game's, and saving it would put a file
+    // of the mod among the originals.
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
         const std::string destination = game_ + to;
-        if (fs_.fileExists(destination) && !backUp(to)) {
+        if (fs_.fileExists(destination) && !sameContent(source, destination) && !backUp(to)) {
             record(StepKind::copy, source, destination,
                    platform::FileOutcome::failure("nicht ersetzt, weil die vorhandene Datei nicht gesichert "
                                                   "werden konnte"));
@@ -78,6 +81,11 @@ public:
     const std::string& applicationFolder() const { return app_; }
 
 private:
+    bool sameContent(const std::string& first, const std::string& second) {
+        const std::optional<std::string> firstContent = fs_.readFile(first);
+        return firstContent && firstContent == fs_.readFile(second);
+    }
+
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
     // one holds the game's original, which a later installation must not overwrite with the mod's file.
     bool backUp(const std::string& relative) {

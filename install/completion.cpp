@@ -1,5 +1,7 @@
 #include "install/completion.h"
 
+#include <algorithm>
+
 namespace velmora::install {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view errorPrefix = "Fehler";
 constexpr std::string_view linePrefix = "Fehler in ";
+// The installation writes the archive's -open as the script's first line.
+constexpr std::string_view openLineFailure = "Fehler in Zeile 1: ";
 
 // The tool's failure lines: "Fehler in Zeile 4: <reason>", "Fehler in Skriptende: <reason>", or
 // "Fehler: <reason>" for the script as a whole.
@@ -24,7 +28,8 @@ std::optional<InstallFailure> logFailure(std::string_view line) {
 
 struct LogReading {
     std::vector<InstallFailure> failures;
-    bool finished = false; // the closing "Fertig..." line is there
+    bool finished = false;                     // the closing "Fertig..." line is there
+    std::optional<InstallFailure> openFailure; // gta3.img was not opened
 };
 
 LogReading readLog(std::string_view log) {
@@ -37,15 +42,19 @@ LogReading readLog(std::string_view log) {
         log = end == std::string_view::npos ? std::string_view{} : log.substr(end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (auto failure = logFailure(line))
+        if (auto failure = logFailure(line)) {
+            if (line.starts_with(openLineFailure))
+                reading.openFailure = failure;
             reading.failures.push_back(*failure);
+        }
         reading.finished = reading.finished || line.starts_with("Fertig");
     }
     return reading;
 }
 
+// `copied`: files went into the game folder, which now expects entries the archive lacks.
 std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std::string_view> log,
-                                         std::string_view logPath) {
+                                         std::string_view logPath, bool copied) {
     const std::string toolName = "SparkCS.exe";
     const std::string details = "; Einzelheiten stehen in " + std::string(logPath);
     switch (tool.state) {
@@ -60,6 +69,15 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
         break;
     }
     const LogReading reading = log ? readLog(*log) : LogReading{};
+    // Without an open archive every later line fails only for that; one reason, said once, is clearer.
+    if (reading.openFailure) {
+        InstallFailure open = *reading.openFailure;
+        open.reason += ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+        if (copied)
+            open.reason += "; die übrigen Dateien sind aber schon kopiert";
+        open.reason += ". Behebe das und installiere noch einmal, bevor du spielst";
+        return {open};
+    }
     if (!reading.failures.empty())
         return reading.failures;
     if (tool.state == ToolState::ended && tool.exitCode != 0)
@@ -75,7 +93,10 @@ std::vector<InstallFailure> InstallationFailures(const InstallReport& report, co
                                                  std::optional<std::string_view> log,
                                                  std::string_view logPath) {
     std::vector<InstallFailure> failures = failuresOf(report);
-    for (InstallFailure& failure : toolFailures(tool, log, logPath))
+    const bool copied = std::any_of(report.steps.begin(), report.steps.end(), [](const InstallStep& step) {
+        return step.kind == StepKind::copy && step.ok;
+    });
+    for (InstallFailure& failure : toolFailures(tool, log, logPath, copied))
         failures.push_back(std::move(failure));
     return failures;
 }

@@ -36,8 +36,8 @@ struct ToolRun {
 };
 
 // Every failure: the engine's, then the archive tool's, read from its exit code and its log (the text
-// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). Empty: all went
-// well.
+// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). When the archive
+// could not be opened, that one failure stands for the tool's. Empty: all went well.
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
                                                  std::optional<std::string_view> log,
                                                  std::string_view logPath);

@@ -14,6 +14,21 @@ fail() {
     exit 1
 }
 
+# Commands the exit trap runs first, for what a script set up beside the program (a second program,
+# a file flag that would stop the removal of $work).
+exit_steps=()
+
+# end_script: the exit trap once a program runs in the background: the script's exit_steps, then the
+# program ended and $work removed.
+end_script() {
+    local step
+    for step in "${exit_steps[@]}"; do
+        eval "$step" || true
+    done
+    kill "${program_pid:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+
 # The colour of every frame of the intro video that start_program makes (navy), as rrggbb.
 intro_video_colour=000080
 
@@ -26,7 +41,7 @@ start_program() {
         "$work/intro.wmv"
     (cd "$work" && exec "$root/tools/wine-run.sh" "$1") &
     program_pid=$!
-    trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap end_script EXIT
 }
 
 # press <window> <key>: a real key press into the window, once it has the focus.
@@ -77,7 +92,7 @@ EOF
 start_stage() {
     (cd "$app" && exec "$root/tools/wine-run.sh" "$program" "$app_folder" "${@:2}") >"$1" &
     program_pid=$!
-    trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap end_script EXIT
 }
 
 # last_box <output file>: the last message or question the stage printed.
@@ -199,22 +214,25 @@ confirm_game_folder() {
     import -window "$dialog" "$shots/install-dialog-confirmed.png"
 }
 
-# install_everything <stage output file>: from the resolution question through the game folder,
-# "Alles Wählen" and "Installieren!" to the completion message, which must tell of success, and on to the
-# question whether to start the game; leaves that question open, its window in `question`.
-install_everything() {
+# run_installation <stage output file> [screenshot name]: from the resolution question through the game
+# folder, "Alles Wählen" and "Installieren!" to the message at the end of the installation; leaves that
+# message open, its window in `box` and the text the stage printed for it in `shown`. Screenshots are
+# named after the second argument (default full-install).
+run_installation() {
+    local name=${2:-full-install}
     answer_resolution
     sleep 1 # the answer box closes
 
     confirm_game_folder "$game_folder" "$1"
     click "$dialog" 101 372 # "Alles Wählen"
     sleep 1
-    import -window "$dialog" "$shots/full-install-selection.png"
-    local started=$SECONDS box=
+    import -window "$dialog" "$shots/$name-selection.png"
+    local started=$SECONDS
+    box=
     click "$dialog" 744 27 # "Installieren!"
 
     # The slide-out, the bar and the archive tool take well over ten seconds; the first box after that is
-    # the completion message (or a complaint, which the stage has printed).
+    # the message at the end (or a complaint, which the stage has printed).
     for _ in $(seq 1 180); do
         box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
         [ -n "$box" ] && break
@@ -224,17 +242,27 @@ install_everything() {
     [ -n "$box" ] ||
         fail "no message within 90 seconds of \"Installieren!\"; the stage printed: $(tr -d '\r' <"$1")"
     sleep 1
-    import -window root "$shots/full-install-completion.png"
-    local shown
+    import -window root "$shots/$name-completion.png"
     shown=$(last_box "$1")
     echo "after $((SECONDS - started)) s: $shown"
-    [ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||
-        fail "the installation did not succeed: ${shown#message=}"
-    press "$box" Return
+}
 
+# close_completion <stage output file>: "OK" on the message at the end of the installation; leaves the
+# question whether to start the game open, its window in `question`.
+close_completion() {
+    press "$box" Return
     question=$(wait_for_window '^Bestätigen$') || fail "the question about starting the game did not appear"
     [ "$(last_box "$1")" = "confirm=Möchtest du San Andreas sofort Starten?" ] ||
         fail "the last question was not about starting the game"
+}
+
+# install_everything <stage output file> [screenshot name]: run_installation, whose message must tell of
+# success, and on to the question whether to start the game, which it leaves open in `question`.
+install_everything() {
+    run_installation "$@"
+    [ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||
+        fail "the installation did not succeed: ${shown#message=}"
+    close_completion "$1"
 }
 
 # start_the_game <stage output file>: "Ja" to the open question whether to start the game, and the
@@ -247,4 +275,112 @@ start_the_game() {
         fail "after \"Ja\" the stage said: $(last_box "$1")"
     press "$box" Return
     started=$SECONDS
+}
+
+# find_native_tool: sets nativeTool to the host's build of SparkCS. Archives are checked with it, not with
+# the build that wrote them under Wine.
+find_native_tool() {
+    nativeTool=$(find "$root/build/native/imgarchive" -name SparkCS -type f -perm -u+x -print -quit 2>/dev/null ||
+                 true)
+    [ -n "$nativeTool" ] || fail "no native SparkCS in $root/build/native (tools/build.sh builds it)"
+}
+
+# check_demo_archive: the demo's gta3.img is there and passes the game's reading rules; sets nativeTool.
+check_demo_archive() {
+    find_native_tool
+    [ -f "$game/models/gta3.img" ] || fail "the demo has no gta3.img"
+    "$nativeTool" -check "$game/models/gta3.img" >/dev/null ||
+        fail "the demo's gta3.img is broken before the installation"
+}
+
+# A record's line of SparkCS -list: number, sector, sectors, name.
+records='$1 ~ /^[0-9]+$/ && $2 ~ /^[0-9]+$/ && $3 ~ /^[0-9]+$/ && NF >= 4'
+
+# entry <list> <name>: "<sector> <sectors>" of the entry, names compared as the game does, without case.
+entry() {
+    awk -v name="$2" "$records"' && tolower($4) == tolower(name) { print $2, $3; n++ }
+                                  END { exit n == 1 ? 0 : 1 }' "$1"
+}
+
+# holds <archive> <list> <name> <file>: the entry is the file, padded to whole sectors.
+holds() {
+    local place bytes
+    place=$(entry "$2" "$3") || return 1
+    set -- "$1" "$2" "$3" "$4" $place
+    bytes=$(stat -c %s "$4")
+    [ "$6" -eq $(((bytes + 2047) / 2048)) ] || return 1
+    cmp -s -n "$bytes" -i "0:$(($5 * 2048))" "$4" "$1"
+}
+
+# check_installed_archive <original game folder> <scratch folder>: after "Alles Wählen", the game
+# folder's gta3.img passes the game's reading rules, holds every imported file byte for byte as the
+# package has it, and the stock entries the selection leaves alone unchanged.
+check_installed_archive() {
+    local img="$game/models/gta3.img" list="$2/list.txt" originalList="$2/original-list.txt" file name
+    "$nativeTool" -check "$img" || fail "SparkCS -check finds the installed gta3.img broken"
+    "$nativeTool" -list "$img" >"$list" || fail "SparkCS -list cannot read the installed gta3.img"
+    "$nativeTool" -list "$1/models/gta3.img" >"$originalList"
+    local imported=(shuttle/androm.dff shuttle/androm.txd sca/at400.dff sca/at400.txd LRV/bandito.dff
+                    LRV/bandito.txd strassentexturen/des_n.txd strassentexturen/des_ne.txd radar/radar05.txd
+                    radar/radar06.txd radar/radar17.txd radar/radar18.txd radar/radar29.txd)
+    while IFS= read -r file; do
+        imported+=("${file#"$package/models/gta3.img/"}")
+    done < <(find "$package/models/gta3.img/maps" -type f | sort)
+    [ "${#imported[@]}" -eq 61 ] || fail "the demo package has ${#imported[@]} files to import, not 61"
+    for file in "${imported[@]}"; do
+        holds "$img" "$list" "$(basename "$file")" "$package/models/gta3.img/$file" ||
+            fail "gta3.img does not hold $file as the package has it"
+    done
+    # "Raumsonde" is not chosen by "Alles Wählen", nor the second shuttle skin.
+    local place sector sectors
+    for name in cargobob.dff cargobob.txd stock001.dff stock150.txd; do
+        place=$(entry "$originalList" "$name") || fail "the demo archive has no $name"
+        read -r sector sectors <<<"$place"
+        dd if="$1/models/gta3.img" of="$2/entry" bs=2048 skip="$sector" count="$sectors" status=none
+        holds "$img" "$list" "$name" "$2/entry" || fail "the installation changed $name"
+    done
+    ! holds "$img" "$list" androm.txd "$package/models/gta3.img/shuttle/skin2/androm.txd" ||
+        fail "the second shuttle skin went in although the first one was chosen"
+    # Replaced entries leave records of free space behind (until a rebuild); the named ones are counted.
+    local count
+    count=$(awk "$records"' && !/\(freier Platz\)$/ { n++ } END { print n + 0 }' "$list")
+    if [ "$count" -ne 363 ]; then
+        cp "$list" "$shots/$(basename "$0" .sh)-gta3-list.txt"
+        fail "gta3.img has $count named entries, not the 315 stock ones and the 48 map files (list in $shots)"
+    fi
+}
+
+# The files "Alles Wählen" copies into the game folder, and those of them the demo game has already.
+copied=(data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl data/maps/country/countryN.ipl
+        stream.ini cleo/gxthook.cleo cleo/teleport.cs cleo/wetter.cs cleo/Navi.cs cleo/rauch.cs
+        cleo/navi_shuttle.cs cleo/save.cs cleo/vending.cs cleo/break.cs)
+replaced=(data/gta.dat data/maps/country/countN2.ipl data/maps/country/countryN.ipl stream.ini)
+
+# check_backups <original game folder>: the backup folder holds exactly the game's own files that the
+# installation replaces, as they were.
+check_backups() {
+    local backups="$game/Velmora-Sicherung" file saved expected
+    for file in "${replaced[@]}"; do
+        cmp -s "$1/$file" "$backups/$file" || fail "the backup of $file is missing or not the original"
+    done
+    saved=$(cd "$backups" && find . -type f | sort | tr '\n' ' ')
+    expected=$(printf './%s\n' "${replaced[@]}" | sort | tr '\n' ' ')
+    [ "$saved" = "$expected" ] || fail "the backup folder holds other files than the four replaced ones: $saved"
+}
+
+# check_copies <original game folder> [kept file]...: after "Alles Wählen", the copied files are the
+# package's (the kept files, whose copy had to fail, as they were), the files they replaced are in the
+# backup folder as they were, and the load screens, not chosen, are the game's own.
+check_copies() {
+    local file kept=" ${*:2} "
+    for file in "${copied[@]}"; do
+        if [[ "$kept" == *" $file "* ]]; then
+            cmp -s "$1/$file" "$game/$file" || fail "$file was changed although its copy failed"
+        else
+            cmp -s "$package/$file" "$game/$file" || fail "$file in the game folder is not the package's"
+        fi
+    done
+    check_backups "$1"
+    cmp -s "$1/models/txd/LOADSCS.txd" "$game/models/txd/LOADSCS.txd" ||
+        fail "the load screens were replaced although they were not chosen"
 }

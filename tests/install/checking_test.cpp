@@ -235,6 +235,22 @@ TEST_F(CheckingTest, ASecondInstallationKeepsTheFirstBackup) {
         }));
 }
 
+TEST_F(CheckingTest, AnotherInstallationSavesNoneOfTheModsOwnFiles) {
+    // As after a run whose archive step failed: the files are the package's, the game's own are saved.
+    selection.map = true;
+    selection.scripts.fill(true);
+    run();
+    const CheckingResult again = run();
+    EXPECT_TRUE(failuresOf(again.report).empty());
+    EXPECT_TRUE(std::none_of(again.report.steps.begin(), again.report.steps.end(),
+                             [](const InstallStep& s) { return s.kind == StepKind::backup; }));
+    EXPECT_FALSE(fs.fileExists(backups + "data\\maps\\moonmod.ipl"));
+    for (const char* name : cleoScriptNames)
+        EXPECT_FALSE(fs.fileExists(backups + "cleo\\" + name)) << name;
+    for (const std::string& file : replacedGameFiles)
+        EXPECT_EQ(content(backups + file), "alt:" + file);
+}
+
 TEST_F(CheckingTest, MapProblemsAreFailuresNotSilence) {
     selection.map = true;
     selection.mapFiles = {archive + "maps\\a.dff", archive + "maps\\b\"\r\n-close.dff"};

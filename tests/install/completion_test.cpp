@@ -19,6 +19,19 @@ const std::string failedImportLog =
     "Speichere das Archiv (3/4)\r\nSchließe das Archiv (4/4)\r\n"
     "Fertig mit Fehlern: 1 von 4 Befehlen fehlgeschlagen (Zeile 2).\r\n";
 
+// The game holds the archive: the open line fails, and so does every line after it.
+const std::string archiveInUseLog =
+    bom + "Öffne D:\\SA\\models\\gta3.img (1/4)\r\n"
+          "Fehler in Zeile 1: Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
+          "D:\\SA\\models\\gta3.img\r\n"
+          "Importiere androm.dff (2/4)\r\n"
+          "Fehler in Zeile 2: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
+          "Speichere das Archiv (3/4)\r\n"
+          "Fehler in Zeile 3: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
+          "Schließe das Archiv (4/4)\r\n"
+          "Fehler in Zeile 4: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
+          "Fertig mit Fehlern: 4 von 4 Befehlen fehlgeschlagen (Zeile 1, Zeile 2, Zeile 3, Zeile 4).\r\n";
+
 InstallReport reportWithFailedCopy() {
     InstallReport report;
     report.steps.push_back(
@@ -52,6 +65,25 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
          failedImportLog,
          {{"SparkCS.exe, Zeile 2",
            "Datei nicht gefunden: C:\\Velmora\\files\\models\\gta3.img\\shuttle\\androm.dff"}}},
+        {"the archive in use: its open fails, and that is the one reason",
+         reportWithFailedCopy(),
+         {ToolState::ended, 1, {}},
+         archiveInUseLog,
+         {{"Kopieren von C:\\Velmora\\files\\data\\gta.dat nach D:\\SA\\data\\gta.dat",
+           platform::reasons::accessDenied},
+          {"SparkCS.exe, Zeile 1",
+           "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
+           "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
+           "unverändert; die übrigen Dateien sind aber schon kopiert. Behebe das und installiere noch "
+           "einmal, bevor du spielst"}}},
+        {"the archive in use, nothing copied",
+         {},
+         {ToolState::ended, 1, {}},
+         archiveInUseLog,
+         {{"SparkCS.exe, Zeile 1",
+           "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
+           "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
+           "unverändert. Behebe das und installiere noch einmal, bevor du spielst"}}},
         {"exit code 1 with a log that names nothing",
          {},
          {ToolState::ended, 1, {}},
