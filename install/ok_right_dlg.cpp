@@ -8,6 +8,7 @@
 #include "launcher/form3.h"
 #include "pictures/form8.h"
 #include "platform/application_folder.h"
+#include "platform/file_system.h"
 #include "platform/text_order.h"
 #include "ui/dialogs.h"
 #include "windowset/window_set.h"
@@ -233,6 +234,15 @@ void TOKRightDlg::OKBtnClick() {
     const ArchiveScript trial = BuildArchiveScript(windows_.services().textEncoding, gameFolder_, lines);
     if (!trial.ok) {
         application().dialogs().message(trial.error);
+        return;
+    }
+    // The archive is changed last; if the running game (or a read-only flag) keeps it from being written,
+    // the copies made before would leave the game with the mod's data files but without its models.
+    const std::string archive = gameFolder_ + "models\\gta3.img";
+    if (const platform::FileOutcome writable = fs.checkWritable(archive); !writable.ok) {
+        application().dialogs().message(archive + " kann gerade nicht geändert werden (" + writable.reason +
+                                        "). Läuft San Andreas noch? Beende das Spiel und klicke dann noch "
+                                        "einmal auf \"Installieren!\". Es wurde nichts verändert.");
         return;
     }
     if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {

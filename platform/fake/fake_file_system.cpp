@@ -245,4 +245,12 @@ FileOutcome FakeFileSystem::removeFile(std::string_view path) {
     return FileOutcome::success();
 }
 
+FileOutcome FakeFileSystem::checkWritable(std::string_view path) {
+    const std::string file = resolve(path);
+    const Node* existing = find(file);
+    if (existing == nullptr || existing->folder)
+        return FileOutcome::failure(reasons::fileNotFound);
+    return refusalToWrite(file).value_or(FileOutcome::success());
+}
+
 } // namespace velmora::platform

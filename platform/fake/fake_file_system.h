@@ -39,6 +39,7 @@ public:
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
     FileOutcome removeFile(std::string_view path) override;
+    FileOutcome checkWritable(std::string_view path) override;
 
 private:
     struct Node {

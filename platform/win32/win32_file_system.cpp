@@ -117,4 +117,13 @@ FileOutcome Win32FileSystem::removeFile(std::string_view path) {
     return lastFailure();
 }
 
+FileOutcome Win32FileSystem::checkWritable(std::string_view path) {
+    // Sharing everything: only another program's refusal to share writing, or the file's own protection,
+    // makes the opening fail.
+    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? FileOutcome::success() : lastFailure();
+}
+
 } // namespace velmora::platform

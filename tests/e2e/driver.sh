@@ -227,6 +227,13 @@ run_installation() {
     click "$dialog" 101 372 # "Alles Wählen"
     sleep 1
     import -window "$dialog" "$shots/$name-selection.png"
+    start_installation "$@"
+}
+
+# start_installation <stage output file> [screenshot name]: "Installieren!" in the installation dialog
+# and the first message after it, as run_installation leaves it.
+start_installation() {
+    local name=${2:-full-install}
     local started=$SECONDS
     box=
     click "$dialog" 744 27 # "Installieren!"

@@ -28,7 +28,7 @@ struct InstallDialogFixture : WindowSetFixture {
             fileSystem.addFile(maps + file, file);
         fileSystem.addFile(game + "gta_sa.exe", "spiel");
         fileSystem.addFile(game + "data\\gta.dat", "alt");
-        fileSystem.addFolder(game + "models");
+        fileSystem.addFile(game + "models\\gta3.img", "archiv");
         fileSystem.addFolder(game + "data\\maps\\country");
         // The archive tool ends at once unless a test lets it work.
         shell.programState() = {false, 0};

@@ -47,6 +47,15 @@ TEST_F(Run, StartRefusals) {
              f.fileSystem.refuseWritesIn(game + "cleo");
          },
          "cleo\\text konnte nicht angelegt werden"},
+        {"the running game holds gta3.img",
+         [](auto& f) { f.fileSystem.markInUse(game + "models\\gta3.img"); }, "Läuft San Andreas noch?"},
+        {"gta3.img is read-only",
+         [](auto& f) {
+             f.fileSystem.addFile(game + "models\\gta3.img", "archiv", platform::attributeReadOnly);
+         },
+         "gta3.img kann gerade nicht geändert werden"},
+        {"the game has no gta3.img", [](auto& f) { f.fileSystem.removeFile(game + "models\\gta3.img"); },
+         "Datei nicht gefunden"},
         {"the program's folder has a character the code page lacks",
          [](auto& f) { f.folder.setPath("C:\\Spiele\\Velmora\xE2\x84\xA2\\"); }, "nicht darstellen"},
     };
@@ -66,6 +75,8 @@ TEST_F(Run, StartRefusals) {
         EXPECT_FALSE(f.fileSystem.content(f.folder.path() + "script.txt"));
         EXPECT_TRUE(f.shell.requests().empty());
         EXPECT_EQ(f.fileSystem.content(game + "data\\gta.dat"), "alt") << "nothing copied";
+        EXPECT_FALSE(f.fileSystem.folderExists(game + "cleo\\text")) << "no folder made";
+        EXPECT_TRUE(f.dialog().OKBtn.enabled()) << "the player can try again";
     }
 }
 
