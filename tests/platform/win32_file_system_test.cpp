@@ -127,6 +127,29 @@ TEST_F(Win32FileSystemTest, WritingReplacesWholeOrNotAtAll) {
     EXPECT_FALSE(fs.writeFile(path("Fehlt\\skript.txt"), "x").ok);
 }
 
+TEST_F(Win32FileSystemTest, WritabilityIsToldWithoutChangingTheFile) {
+    make("gta3.img", "archiv");
+    EXPECT_TRUE(fs.checkWritable(path("gta3.img")).ok);
+    {
+        // The game reads its archive and lets others read it too, but not write.
+        const KernelHandle reading(CreateFileW(toWide(path("gta3.img")).c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                               nullptr));
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(fs.checkWritable(path("gta3.img")).reason, reasons::inUse);
+    }
+    {
+        // A reader that shares writing does not stand in the way.
+        const KernelHandle sharing(CreateFileW(toWide(path("gta3.img")).c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(sharing);
+        EXPECT_TRUE(fs.checkWritable(path("gta3.img")).ok);
+    }
+    EXPECT_EQ(fs.readFile(path("gta3.img")), "archiv");
+    EXPECT_EQ(fs.checkWritable(path("fehlt.img")).reason, reasons::fileNotFound);
+}
+
 TEST_F(Win32FileSystemTest, RemovingAFileThatIsNotThereSucceeds) {
     make("alt.log", "x");
     EXPECT_TRUE(fs.removeFile(path("alt.log")).ok);
