@@ -27,7 +27,11 @@ readOnly="$game/data/gta.dat"
 "$root/tools/wine-run.sh" cmd /c attrib "$(windows_path "$readOnly")" | tr -d '\r' | grep -q '^A *R ' ||
     fail "Wine does not show gta.dat as read-only"
 if [ "$(id -u)" -eq 0 ]; then
-    chattr +i "$readOnly" || fail "the file system cannot make gta.dat immutable"
+    # Without that right or a file system that knows the flag, root cannot be refused a write at all.
+    if ! chattr +i "$readOnly" 2>/dev/null; then
+        echo "SKIP: run as root, and gta.dat cannot be made immutable here (no CAP_LINUX_IMMUTABLE or no support)"
+        exit 77
+    fi
     exit_steps+=('chattr -i "$readOnly"')
 fi
 
