@@ -87,6 +87,17 @@ EOF
     game_folder="$(windows_path "$game")\\"
 }
 
+# prepare_installation <stage> <screenshots> <Velmora.exe> <SparkCS.exe> <make_demo_archive.exe>
+# <stand-in game.exe>: a fresh work folder with the demo, whose archive must be sound; the game folder as it
+# was is kept in $work/original, to compare the backups and the untouched entries with.
+prepare_installation() {
+    work=$(mktemp -d)
+    trap end_script EXIT
+    make_demo "$work" "$3" "$4" "$5" "$6"
+    check_demo_archive
+    cp -a "$game" "$work/original"
+}
+
 # start_stage <output file> [argument]: the stage program on the demo's application folder, in the
 # background, its printout into the file; it is killed and $work removed when the script exits.
 start_stage() {

@@ -8,17 +8,7 @@
 #                        <make_demo_archive.exe> <stand_in_game.exe>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
-launcher=$3
-windowsTool=$4
-archiveMaker=$5
-standInGame=$6
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-make_demo "$work" "$launcher" "$windowsTool" "$archiveMaker" "$standInGame"
-check_demo_archive
-# The game folder as it was, to compare the backups and the untouched entries with.
-cp -a "$game" "$work/original"
+prepare_installation "$@"
 
 start_stage "$work/out.txt"
 install_everything "$work/out.txt"

@@ -7,16 +7,7 @@
 #                                <SparkCS.exe> <make_demo_archive.exe> <stand_in_game.exe>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
-launcher=$3
-windowsTool=$4
-archiveMaker=$5
-standInGame=$6
-
-work=$(mktemp -d)
-trap end_script EXIT
-make_demo "$work" "$launcher" "$windowsTool" "$archiveMaker" "$standInGame"
-check_demo_archive
-cp -a "$game" "$work/original"
+prepare_installation "$@"
 
 (cd "$game" && exec "$root/tools/wine-run.sh" "$game/gta_sa.exe" 300 archiv) &
 gamePid=$!
