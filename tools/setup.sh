@@ -3,7 +3,7 @@
 # when everything is already there.
 set -euo pipefail
 packages=(cmake g++ clang-format g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth
-          xdotool x11-apps imagemagick ffmpeg googletest libbenchmark-dev
+          xdotool x11-apps x11-utils e2fsprogs imagemagick ffmpeg googletest libbenchmark-dev
           # Wine plays the intro video through GStreamer: WMV needs the libav decoders.
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav)
 missing=()
