@@ -1,6 +1,6 @@
-// How the archive tool scales with what it is given, where the audit found it did not: many imports in
-// one script (issue item 9: 10k / 25k / 50k / 100k took 0.8 / 6.1 / 13.5 / 56.5 s) and a directory that
-// declares millions of records (issue item 10: 2^26 took 4.7 GB to -check, 2^27 ended in bad_alloc).
+// How the archive tool scales with what it is given, where it once did not: many imports in one script
+// (10k / 25k / 50k / 100k took 0.8 / 6.1 / 13.5 / 56.5 s) and a directory that declares millions of
+// records (2^26 took 4.7 GB to -check, 2^27 ended in bad_alloc).
 //
 //   archive_scaling_bench [--folder <dir>] [--imports <n,n,…>] [--check-entries <n,n,…>] [--keep]
 //

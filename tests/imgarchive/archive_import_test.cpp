@@ -52,7 +52,7 @@ const BadImport badImports[] = {
     {"empty file", fileNamed("empty.dff", 0), "Datei ist leer"},
     {"one byte more than 65,535 sectors", fileNamed("huge.txd", largestEntryBytes + 1), "Datei zu groß"},
     {"missing file", [](const TempFolder& folder) { return folder / "missing.dff"; }, "Datei nicht gefunden"},
-    // Reproducers (issue item 3): names the game reads as another entry.
+    // Reproducers: names the game reads as another entry.
     {"more after the extension", fileNamed("obj00001.txd.bak", 10),
      "Name „obj00001.txd.bak“: das Spiel liest ihn als „obj00001.txd“"},
     {"an extension of four letters", fileNamed("a.dffx", 10), "das Spiel liest ihn als „a.dff“"},
@@ -122,7 +122,7 @@ TEST_F(ArchiveFixture, ImportingTheNameTheGameReadsReplacesARecordStoredUnderALo
     EXPECT_EQ(gameView(img).at("obj00001.txd"), padded(patterned(3000, 4)));
 }
 
-// Reproducer (issue item 9): 10k / 25k / 50k / 100k imports took 0.8 / 6.1 / 13.5 / 56.5 s, each import
+// Reproducer: 10k / 25k / 50k / 100k imports took 0.8 / 6.1 / 13.5 / 56.5 s, each import
 // comparing its name with every one queued. Counted here, not timed: the name comparisons of a script's
 // imports and save grow with the number of imports, not with its square (the timing is in bench/).
 TEST_F(ArchiveFixture, ImportsCostTheSameHoweverManyAreQueued) {

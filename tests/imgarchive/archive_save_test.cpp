@@ -128,7 +128,7 @@ TEST_F(SaveTest, TheLastImportOfANameWins) {
     expectReadable(img);
 }
 
-// Issue item 4: a record's offset counts for the append position only where it has data.
+// A record's offset counts for the append position only where it has data.
 TEST(AppendSector, IsAfterTheFileAndEveryRecordThatHoldsData) {
     const DirectoryImage image{
         ArchiveVersion::v2, {{"a.dff", 1, 2}, {"pad", 2000000, 0}, {"b.txd", 3, 1}}, 3 * 2048 + 5};

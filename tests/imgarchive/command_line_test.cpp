@@ -206,7 +206,7 @@ TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {
     EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
 }
 
-// Reproducer (issue item 1): "Datei nicht gefunden", and gta3.img was gone: its "journal" had been the
+// Reproducer: "Datei nicht gefunden", and gta3.img was gone: its "journal" had been the
 // archive itself.
 TEST_F(CommandLineTest, ANulInTheOpenPathIsAnErrorOfItsLineAndTheArchiveStays) {
     const Bytes before = readBytes(img);
@@ -218,7 +218,7 @@ TEST_F(CommandLineTest, ANulInTheOpenPathIsAnErrorOfItsLineAndTheArchiveStays) {
               (std::vector{folder / "gta3.img", folder / "script.log", folder / "script.txt"}));
 }
 
-// Reproducer (issue item 1): "Importiere obj00001.txd", exit 0, and real.dff's bytes under that name.
+// Reproducer: "Importiere obj00001.txd", exit 0, and real.dff's bytes under that name.
 TEST_F(CommandLineTest, ANulInAnImportPathImportsNothing) {
     file("real.dff", patterned(3000, 1));
     const Bytes before = readBytes(img);
@@ -231,7 +231,7 @@ TEST_F(CommandLineTest, ANulInAnImportPathImportsNothing) {
     EXPECT_EQ(readBytes(img), before);
 }
 
-// Reproducer (issue item 11): "unbekannter Befehl „\xEF\xBB\xBF-open“" at line 1. After the mark the paths
+// Reproducer: "unbekannter Befehl „\xEF\xBB\xBF-open“" at line 1. After the mark the paths
 // are UTF-8 whatever the ANSI code page.
 TEST_F(CommandLineTest, AScriptWithAByteOrderMarkReadsItsPathsAsUtf8) {
     const auto german = folder.path() / std::filesystem::path(u8"Straße");
@@ -244,7 +244,7 @@ TEST_F(CommandLineTest, AScriptWithAByteOrderMarkReadsItsPathsAsUtf8) {
     EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
 }
 
-// Reproducer (issue item 11): a script with CR alone at the line ends was one line.
+// Reproducer: a script with CR alone at the line ends was one line.
 TEST_F(CommandLineTest, AScriptWithCrAloneAtItsLineEndsRuns) {
     file("androm.txd", patterned(3000, 1));
     const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r-import \"" +
@@ -254,7 +254,7 @@ TEST_F(CommandLineTest, AScriptWithCrAloneAtItsLineEndsRuns) {
     EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
 }
 
-// Reproducers (issue item 3): each import exited 0 and did nothing, since the game kept the first record.
+// Reproducers: each import exited 0 and did nothing, since the game kept the first record.
 TEST_F(CommandLineTest, AFileTheGameWouldTakeForAnExistingEntryIsRefusedWithItsReason) {
     writeVersionTwo(img, versionTwoChain({{"obj00001.txd", 2}, {"at400.txd", 1}}));
     const Bytes before = readBytes(img);
@@ -281,7 +281,7 @@ TEST_F(CommandLineTest, CheckReportsTwoRecordsTheGameTakesForOne) {
     EXPECT_EQ(recordsOf(img), versionTwoChain({{"obj00001.txd", 2}}));
 }
 
-// Reproducer (issue item 4): -check said OK, and the next import made the archive 4,096,002,048 bytes long;
+// Reproducer: -check said OK, and the next import made the archive 4,096,002,048 bytes long;
 // with sector 3,000,000 every import failed as "größer als 4 GiB".
 struct FarRecord {
     const char* what;
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"„pad“ (Sektor 3000000, Größe 0) liegt hinter dem Dateiende",
                                  "„pad“ (Sektor 3000000, Größe 0) liegt jenseits von 4 GiB"}}));
 
-// Reproducer (issue item 6): -list printed names' raw bytes; an ESC[2J cleared the terminal.
+// Reproducer: -list printed names' raw bytes; an ESC[2J cleared the terminal.
 TEST_F(CommandLineTest, ListShowsControlBytesInNamesEscaped) {
     writeVersionTwo(img, versionTwoChain({{"\x1b[2J.dff", 1}, {"a\rb.txd", 1}, {"back\\slash.col", 1}}));
     EXPECT_EQ(run({"-list", img}), exitSuccess);
@@ -349,7 +349,7 @@ TEST_F(CommandLineTest, ListShowsControlBytesInNamesEscaped) {
     EXPECT_THAT(console.lines, Contains(HasSubstr("  back\\\\slash.col")));
 }
 
-// Reproducer (issue item 7): two scripts at once, and one lost its imports while -check still passed.
+// Reproducer: two scripts at once, and one lost its imports while -check still passed.
 // The other session holds the archive from -open to -close; a script meanwhile fails at its -open.
 TEST_F(CommandLineTest, AScriptWhileAnotherSessionHoldsTheArchiveFailsAtItsOpen) {
     file("first.dff", patterned(3000, 1));

@@ -36,7 +36,7 @@ protected:
     const std::filesystem::path img = folder / "gta3.img";
 };
 
-// Reproducer (issue item 1): "gta3.img\0.journal" was gta3.img for the system, so recovery deleted the
+// Reproducer: "gta3.img\0.journal" was gta3.img for the system, so recovery deleted the
 // archive as an unreadable journal.
 TEST_F(FileLayerTest, APathWithAControlCharacterNeverReachesTheSystem) {
     const Bytes before = readBytes(img);
@@ -66,7 +66,7 @@ TEST_F(FileLayerTest, TheMessageShowsTheControlCharacterEscaped) {
     }
 }
 
-// Issue item 7: what Windows share modes do, flock does on POSIX.
+// What Windows share modes do, flock does on POSIX.
 TEST_F(FileLayerTest, AFileOpenForWritingIsNoOneElses) {
     {
         const auto writer = fs->open(img, OpenMode::readWrite);

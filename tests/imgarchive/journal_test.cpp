@@ -86,7 +86,7 @@ protected:
     RecordingReport console;
 };
 
-// Reproducer (issue item 2): -list exited 0 and had cut an archive of 80 entries to 63, with wrong bytes.
+// Reproducer: -list exited 0 and had cut an archive of 80 entries to 63, with wrong bytes.
 TEST_F(JournalIdentityTest, AJournalBesideAnotherArchiveIsKeptAsideNotApplied) {
     const Bytes journalBytes = killASave();
     writeVersionTwo(img, versionTwoChain(numbered("other", 80)));

@@ -1,6 +1,7 @@
 // What reading a directory costs in memory, counted through the program's own operator new (this test
 // program replaces it), and what happens when memory runs out: a clear message, never std::bad_alloc.
-// The archives are sparse files that declare millions of records of zeros, as the audit's were.
+// The archives are sparse files that declare millions of records of zeros, as the ones that once exhausted
+// the memory were.
 
 #include "imgarchive/archive_error.h"
 #include "imgarchive/tool/command_line.h"
@@ -140,7 +141,7 @@ protected:
 
 constexpr std::size_t mebibyte = 1 << 20;
 
-// Reproducer (issue item 10): 2^26 records took 4.7 GB to -check and 2^27 ended in std::bad_alloc. -list
+// Reproducer: 2^26 records took 4.7 GB to -check and 2^27 ended in std::bad_alloc. -list
 // and -check now read the directory a piece at a time; records of zeros (skipped, empty) cost nothing.
 TEST_F(MemoryTest, CheckReadsADirectoryOfMillionsOfRecordsInLittleMemory) {
     writeSparse(1u << 22); // 128 MiB of directory

@@ -63,7 +63,7 @@ protected:
     RecordingReport console;
 };
 
-// Reproducer (issue item 5): open() waited for a writer that never came.
+// Reproducer: open() waited for a writer that never came.
 TEST_F(PosixTest, AFifoToImportIsRefusedAtOnce) {
     const auto path = fifo("bandito.dff");
     const Bytes before = readBytes(img);
@@ -126,7 +126,7 @@ TEST_F(PosixTest, ADeviceToImportIsRefused) {
     EXPECT_EQ(archive.pendingCount(), 0u);
 }
 
-// Reproducer (issue item 8): the rebuild replaced the link by a regular file and left the archive.
+// Reproducer: the rebuild replaced the link by a regular file and left the archive.
 TEST_F(PosixTest, ARebuildThroughASymbolicLinkRebuildsTheArchiveAndKeepsTheLink) {
     const auto real = folder / "real";
     std::filesystem::create_directories(real);
@@ -169,7 +169,7 @@ TEST_F(PosixTest, ASaveThroughASymbolicLinkJournalsBesideTheArchive) {
     ADD_FAILURE() << "no journal was written";
 }
 
-// Reproducer (issue item 7): two scripts at once, and one lost its imports while -check passed.
+// Reproducer: two scripts at once, and one lost its imports while -check passed.
 TEST_F(PosixTest, AnotherProcessHoldingTheArchiveMakesAScriptFailInsteadOfLosingItsImports) {
     int toChild[2];
     int toParent[2];

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.dff", 1, 1}, {"pad", 2, 0}},
                   2,
                   {}},
-        // Reproducer (issue item 4): `-check` said OK, and the next import grew the archive to 4 GB.
+        // Reproducer: `-check` said OK, and the next import grew the archive to 4 GB.
         RulesCase{"a record of size 0 past the end of the file",
                   {{"a.dff", 1, 1}, {"pad", 2000000, 0}},
                   8,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.dff", 1, 1}, {"pad", 3000000, 0}},
                   8,
                   {"„pad“ (Sektor 3000000, Größe 0) liegt hinter dem Dateiende", "jenseits von 4 GiB"}},
-        // Reproducers (issue item 3): names the game takes for one passed as different.
+        // Reproducers: names the game takes for one passed as different.
         RulesCase{
             "a name with more after its extension is the same entry",
             {{"obj00001.txd", 1, 1}, {"obj00001.txd.bak", 2, 1}},

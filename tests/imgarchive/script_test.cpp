@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "-import \"a.dff\" \"b.dff\"\n-save now\n",
                    {"1 error: unerwarteter Text nach dem schließenden Anführungszeichen",
                     "2 error: -save erwartet keine weiteren Angaben"}},
-        // Reproducers (issue item 1): the NUL stayed in the path, and the system stopped at it.
+        // Reproducers: the NUL stayed in the path, and the system stopped at it.
         ScriptCase{"a NUL inside the quotes of -open",
                    "-open \"D:\\SA\\models\\gta3.img\0\"\r\n-close\r\n"s,
                    {"1 error: Steuerzeichen 0x00 an Stelle 29 der Zeile", "2 close"}},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1 error: Steuerzeichen 0x1B an Stelle 11", "2 error: Steuerzeichen 0x09",
                     "3 error: Steuerzeichen 0x01", "4 error: unbekannter Befehl"}},
         ScriptCase{"tabs between words are blanks", "\t-import\t\"a b.dff\"\t\n", {"1 import a b.dff"}},
-        // Reproducers (issue item 11): the BOM was read as part of the first command, CR alone ended nothing.
+        // Reproducers: the BOM was read as part of the first command, CR alone ended nothing.
         ScriptCase{"a UTF-8 byte-order mark",
                    "\xEF\xBB\xBF-open \"D:\\Spiele\\gta3.img\"\r\n-save\r\n",
                    {"1 open D:\\Spiele\\gta3.img", "2 save"}},

@@ -24,7 +24,7 @@ protected:
     RecordingReport console;
 };
 
-// Issue item 5, on Windows: device and pipe names in place of a file.
+// On Windows: device and pipe names in place of a file.
 TEST_F(Win32LayerTest, DeviceAndPipeNamesAreRefusedWithoutOpeningThem) {
     const std::vector<std::filesystem::path> devices{L"NUL",
                                                      L"con",
@@ -74,7 +74,7 @@ TEST_F(Win32LayerTest, ALongPathPrefixToADiskFileStillWorks) {
     EXPECT_EQ(runCommandLine({"-check", prefixed}, *fs, console), exitSuccess);
 }
 
-// Issue item 1, on Windows: the NUL of a script path is refused by the parser, and the layer refuses it
+// On Windows: the NUL of a script path is refused by the parser, and the layer refuses it
 // again should any path with a NUL reach it.
 TEST_F(Win32LayerTest, AScriptPathWithANulNeverReachesTheSystem) {
     const Bytes before = readBytes(img);
