@@ -14,19 +14,9 @@ namespace velmora::ui::win32 {
 ChildWindowPeer::ChildWindowPeer(Control& control, GdiCache& gdi, const ChildWindowClass& kind)
     : NativePeer(control)
     , gdi_(gdi)
-    , registry_(WindowPeer::of(control).controls())
     , kind_(kind)
-    , id_(registry_.add(*this)) {
-    try {
-        createWindow(kind.style);
-    } catch (...) {
-        registry_.remove(id_);
-        throw;
-    }
-}
-
-ChildWindowPeer::~ChildWindowPeer() {
-    registry_.remove(id_);
+    , registration_(WindowPeer::of(control).controls(), *this) {
+    createWindow(kind.style);
 }
 
 void ChildWindowPeer::createWindow(DWORD kindStyle) {
@@ -35,7 +25,8 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kindStyle | (c.visible() ? WS_VISIBLE : 0) |
                         (c.enabled() ? 0 : WS_DISABLED);
     hwnd_.reset(CreateWindowExW(kind_.exStyle, kind_.className, L"", style, r.left, r.top, r.width, r.height,
-                                holderHandle(c), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id_)),
+                                holderHandle(c),
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(registration_.id())),
                                 GetModuleHandleW(nullptr), nullptr));
     if (!hwnd_)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");

@@ -4,13 +4,13 @@
 #include "platform/win32/unique_handle.h"
 #include "ui/peer.h"
 #include "ui/win32/native_peer.h"
+#include "ui/win32/peer_registry.h"
 
 #include <string>
 
 namespace velmora::ui::win32 {
 
 class GdiCache;
-class PeerRegistry;
 
 struct ChildWindowClass {
     const wchar_t* className;
@@ -21,7 +21,6 @@ struct ChildWindowClass {
 class ChildWindowPeer : public ControlPeer, public NativePeer {
 public:
     ChildWindowPeer(Control& control, GdiCache& gdi, const ChildWindowClass& kind);
-    ~ChildWindowPeer() override;
 
     HWND handle() const override { return hwnd_.get(); }
     void propertyChanged(Property what) override;
@@ -45,10 +44,11 @@ private:
     void createWindow(DWORD style);
 
     GdiCache& gdi_;
-    PeerRegistry& registry_;
     ChildWindowClass kind_;
-    UINT id_;
     platform::UniqueHandle<HWND, DestroyWindow> hwnd_;
+    // Given before the window is made (messages during its creation find the peer by it), and given up
+    // before the window goes: declared last.
+    PeerRegistration registration_;
 };
 
 } // namespace velmora::ui::win32

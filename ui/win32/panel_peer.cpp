@@ -24,20 +24,11 @@ UINT edgeOf(Bevel bevel, UINT raised, UINT sunken) {
 PanelPeer::PanelPeer(Panel& panel, GdiCache& gdi)
     : HolderPeer(panel, gdi, WindowPeer::of(panel).controls())
     , panel_(panel)
-    , id_(registry().add(*this)) {
+    , registration_(registry(), *this) {
     const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible() ? WS_VISIBLE : 0) |
                         (panel.enabled() ? 0 : WS_DISABLED);
-    try {
-        createWindow(
-            {L"VelmoraPanel", style, WS_EX_CONTROLPARENT, L"", panel.bounds(), holderHandle(panel), id_});
-    } catch (...) {
-        registry().remove(id_);
-        throw;
-    }
-}
-
-PanelPeer::~PanelPeer() {
-    registry().remove(id_);
+    createWindow({L"VelmoraPanel", style, WS_EX_CONTROLPARENT, L"", panel.bounds(), holderHandle(panel),
+                  registration_.id()});
 }
 
 LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -4,13 +4,13 @@
 
 #include "ui/panel.h"
 #include "ui/win32/holder_peer.h"
+#include "ui/win32/peer_registry.h"
 
 namespace velmora::ui::win32 {
 
 class PanelPeer final : public HolderPeer {
 public:
     PanelPeer(Panel& panel, GdiCache& gdi);
-    ~PanelPeer() override;
 
     void propertyChanged(Property what) override;
 
@@ -19,7 +19,8 @@ private:
     LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     Panel& panel_;
-    UINT id_;
+    // Destroyed before the holder's window: the id is given up before the window goes.
+    PeerRegistration registration_;
 };
 
 } // namespace velmora::ui::win32

@@ -31,10 +31,11 @@ private:
 
     // Declared first, destroyed last: the control's code lives in it.
     platform::UniqueHandle<HMODULE, FreeLibrary> host_;
-    // The loop's pre-translate walk finds the peer of a window by the window's id.
-    PeerRegistration registration_;
     platform::UniqueHandle<HWND, DestroyWindow> hwnd_;
     platform::ComPtr<IWebBrowser2> browser_;
+    // The loop's pre-translate walk finds the peer of a window by the window's id. Declared last: the id is
+    // given up before the window goes.
+    PeerRegistration registration_;
 };
 
 } // namespace velmora::ui::win32
