@@ -81,7 +81,8 @@ public:
     // A run cut short (a kill, a power loss) can leave a copy's temporary file in a folder the
     // installation writes to. It is never a whole file, so it goes; only a failure to remove it is told.
     void removeLeftovers() {
-        const std::string mask = "*" + std::string(platform::temporarySuffix);
+        std::string mask(1, '*');
+        mask += platform::temporarySuffix;
         std::vector<std::string> leftovers;
         CollectFiles(fs_, game_, mask, false, leftovers);
         for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})

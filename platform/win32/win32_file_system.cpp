@@ -1,5 +1,6 @@
 #include "platform/win32/win32_file_system.h"
 
+#include "platform/file_system_reasons.h"
 #include "platform/win32/kernel_handle.h"
 #include "platform/win32/system_error_reason.h"
 #include "platform/win32/wide_string.h"
@@ -57,6 +58,27 @@ bool copyAll(HANDLE source, HANDLE file) {
     }
 }
 
+// Sharing everything: only another program's refusal to share writing, or the file's own protection,
+// makes the opening fail.
+FileOutcome openableForWriting(const std::wstring& path) {
+    const KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? FileOutcome::success() : lastFailure();
+}
+
+// Why the rename onto `destination` failed. The system refuses to replace a file another program holds
+// as it refuses a protected one; the player needs to know which of the two it is.
+FileOutcome renameFailure(const std::wstring& destination) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_ACCESS_DENIED) {
+        const FileOutcome held = openableForWriting(destination);
+        if (!held.ok && held.reason == reasons::inUse)
+            return held;
+    }
+    return FileOutcome::failure(systemErrorReason(code));
+}
+
 // Fills the temporary file through `fill`, flushes it, gives it `attributes` and renames it onto
 // `target`; on any failure the temporary file goes and `target` stays as it was. (Should even the removal
 // fail, the next installation removes what is left.)
@@ -76,7 +98,7 @@ template <typename Fill> FileOutcome replaceWhole(std::string_view target, DWORD
         outcome = lastFailure();
     if (outcome.ok && !MoveFileExW(temporary.c_str(), destination.c_str(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        outcome = lastFailure();
+        outcome = renameFailure(destination);
     if (!outcome.ok) {
         SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(temporary.c_str());
@@ -155,12 +177,7 @@ FileOutcome Win32FileSystem::removeFile(std::string_view path) {
 }
 
 FileOutcome Win32FileSystem::checkWritable(std::string_view path) {
-    // Sharing everything: only another program's refusal to share writing, or the file's own protection,
-    // makes the opening fail.
-    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file ? FileOutcome::success() : lastFailure();
+    return openableForWriting(toWide(path));
 }
 
 std::optional<std::uint64_t> Win32FileSystem::fileSize(std::string_view path) {
