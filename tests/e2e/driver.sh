@@ -281,6 +281,17 @@ close_completion() {
         fail "the last question was not about starting the game"
 }
 
+# expect_refusal <pattern> <what> <folder as it was> <folder>: the message in `shown` must match the
+# glob pattern, written without quotes and with "\\" for a backslash (else the run fails, saying <what>
+# was not refused); "OK" on it, and the folder must be as it was.
+expect_refusal() {
+    # shellcheck disable=SC2053 # the pattern is a glob on purpose
+    [[ "${shown#message=}" == $1 ]] || fail "$2 was not refused as expected: ${shown#message=}"
+    press "$box" Return
+    sleep 1
+    diff -r "$3" "$4" >/dev/null || fail "the refusal of $2 changed $4: $(diff -rq "$3" "$4")"
+}
+
 # close_failure_report <stage output file>: the message at the end of a failed installation, open in
 # `box` with its text in `shown`, must say to install again before playing and that the program must be
 # started again for that; "OK" on it must end the installation without offering to start the game.

@@ -34,14 +34,8 @@ leave_free() {
 leave_free $((1024 * 1024))
 start_stage "$work/out.txt"
 run_installation "$work/out.txt" disk-full-refused
-case "$shown" in
-*"Auf dem Laufwerk des Spielordners $game_folder ist nicht genug Platz frei"*"Es wurde nichts verändert."*) ;;
-*) fail "the installation was not refused for the full drive: ${shown#message=}" ;;
-esac
-press "$box" Return
-sleep 1
-diff -r "$work/original" "$game" >/dev/null ||
-    fail "the refused installation changed the game folder: $(diff -rq "$work/original" "$game")"
+expect_refusal 'Auf dem Laufwerk des Spielordners * ist nicht genug Platz frei*Es wurde nichts verändert.' \
+    "the installation onto the full drive" "$work/original" "$game"
 
 # Room enough for the check; right after it, and before the copies, the drive fills up to 300 KB.
 rm -f "$filler"

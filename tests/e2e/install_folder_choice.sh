@@ -15,16 +15,10 @@ cp -a "$incomplete" "$work/incomplete-original"
 
 start_stage "$work/out.txt"
 run_installation "$work/out.txt" folder-refused "$(windows_path "$incomplete")\\"
-case "$shown" in
-*"fehlt die Datei models\\gta3.img"*"Neu Suche"*"Es wurde nichts verändert."*) ;;
-*) fail "the refusal does not say that gta3.img is missing: ${shown#message=}" ;;
-esac
 [[ "$shown" != *"Läuft San Andreas noch?"* ]] || fail "the refusal asks whether the game runs: ${shown#message=}"
-press "$box" Return
-sleep 1
+expect_refusal '*fehlt die Datei models\\gta3.img*Neu Suche*Es wurde nichts verändert.' \
+    "the folder without gta3.img" "$work/incomplete-original" "$incomplete"
 import -window "$dialog" "$shots/install-folder-choice-back.png"
-diff -r "$work/incomplete-original" "$incomplete" >/dev/null ||
-    fail "the refused folder was changed: $(diff -rq "$work/incomplete-original" "$incomplete")"
 
 search_and_confirm "$game_folder" "$work/out.txt"
 start_installation "$work/out.txt" folder-chosen-again
