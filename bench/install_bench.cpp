@@ -234,7 +234,7 @@ void addTree(platform::FakeFileSystem& fake, const std::string& root, const fs::
         if (entry.is_directory())
             fake.addFolder(path);
         else
-            fake.addFile(path, "");
+            fake.addFile(path, root); // the game's files differ from the package's, as the engine checks
     }
 }
 
