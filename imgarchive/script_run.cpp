@@ -75,7 +75,9 @@ private:
             return;
         case CommandKind::save:
             report_.line("Speichere das Archiv" + progress);
+            saveFailed_ = true;
             current().save();
+            saveFailed_ = false;
             return;
         case CommandKind::close:
             report_.line("Schließe das Archiv" + progress);
@@ -87,6 +89,11 @@ private:
     void close() {
         const std::size_t unsaved = current().pendingCount();
         archive_.reset();
+        if (unsaved > 0 && saveFailed_) {
+            // A failed save puts the old state back (or leaves it to the journal at the next open).
+            throw ArchiveError(unsavedImports(unsaved) +
+                               ", weil das Speichern fehlgeschlagen ist; das Archiv ist unverändert");
+        }
         if (unsaved > 0) {
             throw ArchiveError(unsavedImports(unsaved) + " (vor -close fehlt -save)");
         }
@@ -117,6 +124,7 @@ private:
     std::size_t commandCount_;
     std::optional<Archive> archive_;
     std::vector<std::string> failed_;
+    bool saveFailed_ = false; // the last -save did not get through
 };
 
 } // namespace

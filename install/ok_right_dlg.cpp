@@ -1,10 +1,10 @@
 #include "install/ok_right_dlg.h"
 
-#include "install/archive_script.h"
 #include "install/cleo_folders.h"
 #include "install/collect_files.h"
 #include "install/component_lists.h"
 #include "install/game_folder.h"
+#include "install/preflight.h"
 #include "launcher/form3.h"
 #include "pictures/form8.h"
 #include "platform/application_folder.h"
@@ -226,23 +226,10 @@ void TOKRightDlg::CheckListBox4ClickCheck() {
 
 void TOKRightDlg::OKBtnClick() {
     platform::FileSystem& fs = windows_.services().fileSystem;
-    // Every path the script can hold is tried before anything is copied: a game that got the map's data
-    // files without the archive's models would not start.
-    std::vector<std::string> lines{ImportLine(windows_.services().applicationFolder.path())};
-    for (const std::string& mapFile : ListBox1.items())
-        lines.push_back(ImportLine(mapFile));
-    const ArchiveScript trial = BuildArchiveScript(windows_.services().textEncoding, gameFolder_, lines);
-    if (!trial.ok) {
-        application().dialogs().message(trial.error);
-        return;
-    }
-    // The archive is changed last; if the running game (or a read-only flag) keeps it from being written,
-    // the copies made before would leave the game with the mod's data files but without its models.
-    const std::string archive = gameFolder_ + "models\\gta3.img";
-    if (const platform::FileOutcome writable = fs.checkWritable(archive); !writable.ok) {
-        application().dialogs().message(archive + " kann gerade nicht geändert werden (" + writable.reason +
-                                        "). Läuft San Andreas noch? Beende das Spiel und klicke dann noch "
-                                        "einmal auf \"Installieren!\". Es wurde nichts verändert.");
+    if (const Preflight checked = CheckBeforeInstalling(fs, selection()); !checked.ok) {
+        application().dialogs().message(checked.message);
+        if (checked.folderProblem)
+            giveFolderChoiceBack();
         return;
     }
     if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {
@@ -252,6 +239,16 @@ void TOKRightDlg::OKBtnClick() {
     scroller.setEnabled(true);
     Button3.setVisible(false);
     // The sequence runs once; Enter on the default button must not start it again.
+    OKBtn.setEnabled(false);
+}
+
+void TOKRightDlg::giveFolderChoiceBack() {
+    gameFolder_.clear();
+    Edit1.setEnabled(true);
+    Button7.setCaption("Neu Suche");
+    Button7.setVisible(true);
+    Button1.setVisible(true);
+    Button1.setEnabled(true);
     OKBtn.setEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ok_right_dlg2.h"
 #include "install/archive_step.h"
+#include "install/checking.h"
 #include "install/install_report.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
@@ -87,6 +88,8 @@ public:
 
 private:
     void design();
+    InstallSelection selection() const;
+    void giveFolderChoiceBack();
     void slideOut();
     void riseBar();
     void progress();

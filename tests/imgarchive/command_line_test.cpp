@@ -146,14 +146,20 @@ TEST_F(CommandLineTest, AScriptNamedLikeItsLogIsNotOverwritten) {
     EXPECT_THAT(readBytes(folder / "install.log.log"), Not(::testing::IsEmpty()));
 }
 
-// The real file layer, except that log files stop taking writes after the first few, as on a full disk.
-class FullDiskForLogs final : public FileSystem {
+// The real file layer on a disk that fills: once the files of one extension have taken `writesBeforeFull`
+// writes, every write that would make one of them longer fails, as the Windows layer reports a full disk.
+// Writes within a file's length still succeed, as they take no new space.
+class FullDisk final : public FileSystem {
 public:
-    explicit FullDiskForLogs(FileSystem& inner)
-        : inner_(inner) {}
+    FullDisk(FileSystem& inner, std::filesystem::path extension, int writesBeforeFull)
+        : inner_(inner)
+        , extension_(std::move(extension))
+        , writesBeforeFull_(writesBeforeFull) {}
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
         auto file = inner_.open(path, mode);
-        return path.extension() == ".log" ? std::make_unique<FillingFile>(std::move(file)) : std::move(file);
+        if (path.extension() != extension_)
+            return file;
+        return std::make_unique<FillingFile>(std::move(file), path, writesBeforeFull_);
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
@@ -165,13 +171,15 @@ public:
 private:
     class FillingFile final : public File {
     public:
-        explicit FillingFile(std::unique_ptr<File> inner)
-            : inner_(std::move(inner)) {}
+        FillingFile(std::unique_ptr<File> inner, std::filesystem::path path, int writesLeft)
+            : inner_(std::move(inner))
+            , path_(std::move(path))
+            , writesLeft_(writesLeft) {}
         std::uint64_t size() override { return inner_->size(); }
         void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-            if (++writes_ > 3) {
-                throw FileError(FileErrorKind::other, "script.log", "Datenträger voll");
+            if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
+                throw FileError(FileErrorKind::other, path_, "Windows-Fehler 112");
             }
             inner_->write(offset, bytes);
         }
@@ -180,20 +188,41 @@ private:
 
     private:
         std::unique_ptr<File> inner_;
-        int writes_ = 0;
+        std::filesystem::path path_;
+        int writesLeft_;
     };
 
     FileSystem& inner_;
+    std::filesystem::path extension_;
+    int writesBeforeFull_;
 };
 
 TEST_F(CommandLineTest, ALogThatStopsWorkingDoesNotStopTheScript) {
     file("androm.txd", patterned(3000, 1));
     const auto path = script({"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-save", "-close"});
-    FullDiskForLogs disk(*fs);
+    FullDisk disk(*fs, ".log", 3);
     EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitSuccess);
     EXPECT_THAT(console.lines, Contains(HasSubstr("Warnung: das Protokoll wird nicht weitergeschrieben")));
     EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
     EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
+}
+
+// The -close after a failed -save names the failed save, not a missing line: the -save is there.
+TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
+    file("androm.txd", patterned(3000, 1));
+    file("radar05.txd", patterned(2000, 2));
+    const Bytes before = readBytes(img);
+    const auto path = script(
+        {"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-import \"@radar05.txd\"", "-save", "-close"});
+    FullDisk disk(*fs, ".img", 0);
+    EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(AllOf(HasSubstr("Fehler in Zeile 4: "), HasSubstr("Windows-Fehler 112"))));
+    EXPECT_THAT(console.lines,
+                Contains("Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern "
+                         "fehlgeschlagen ist; das Archiv ist unverändert"));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("fehlt -save"))));
+    EXPECT_EQ(readBytes(img), before);
 }
 
 TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {

@@ -16,16 +16,18 @@ inline const std::string game = "D:\\Spiele\\GTA San Andreas\\";
 inline const std::string maps = app + "files\\models\\gta3.img\\maps\\";
 
 struct InstallDialogFixture : WindowSetFixture {
-    InstallDialogFixture() {
+    // The program and its data package in `programFolder`, ending in "\\".
+    explicit InstallDialogFixture(const std::string& programFolder = app) {
+        folder.setPath(programFolder);
         for (const char* file :
              {"data\\gta.dat", "data\\maps\\moonmod.ipl", "data\\maps\\country\\countN2.ipl",
               "data\\maps\\country\\countryN.ipl", "stream.ini", "cleo\\gxthook.cleo", "models\\txd"})
-            fileSystem.addFile(app + "files\\" + file, std::string("neu:") + file);
+            fileSystem.addFile(programFolder + "files\\" + file, std::string("neu:") + file);
         for (const char* name : install::cleoScriptNames)
-            fileSystem.addFile(app + "files\\cleo\\" + name, std::string("neu:") + name);
+            fileSystem.addFile(programFolder + "files\\cleo\\" + name, std::string("neu:") + name);
         // Listed in this order; the dialog keeps them sorted with letter case ignored.
         for (const char* file : {"mond\\B1.dff", "mond\\a2.dff", "krater.dff"})
-            fileSystem.addFile(maps + file, file);
+            fileSystem.addFile(programFolder + "files\\models\\gta3.img\\maps\\" + file, file);
         fileSystem.addFile(game + "gta_sa.exe", "spiel");
         fileSystem.addFile(game + "data\\gta.dat", "alt");
         fileSystem.addFile(game + "models\\gta3.img", "archiv");
