@@ -157,6 +157,9 @@ public:
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        return inner_.sameFile(first, second);
+    }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         inner_.rename(from, to);
     }

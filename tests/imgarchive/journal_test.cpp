@@ -221,8 +221,9 @@ TEST_F(JournalIdentityTest, ARebuildJournalBesideAnotherArchiveIsKeptAsideWithIt
         FaultyFileSystem faulty(*fs, failAt, Fault::kill);
         RecordingReport ignored;
         runCommandLine({"-rebuild", img}, faulty, ignored);
-        if (std::filesystem::exists(journal) && std::filesystem::exists(neu) &&
-            decodeJournal(readBytes(journal))) {
+        const auto whole =
+            std::filesystem::exists(journal) ? decodeJournal(readBytes(journal)) : std::nullopt;
+        if (std::filesystem::exists(neu) && whole && whole->kind == JournalKind::completeReplacement) {
             journalBytes = readBytes(journal);
             rebuilt = readBytes(neu);
         } else {
