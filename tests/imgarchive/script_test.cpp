@@ -43,7 +43,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptTest, GivesTheCommandsOrTheReasons) {
-    const std::vector<ScriptLine> lines = parseScript(GetParam().text);
+    const std::vector<ScriptLine> lines = parseScript(GetParam().text).lines;
     std::vector<std::string> actual;
     for (const ScriptLine& line : lines) {
         actual.push_back(described(line));
