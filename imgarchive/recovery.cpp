@@ -148,10 +148,11 @@ std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, st
 // the archive is touched: the player decides, told what the state allows.
 ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
                             const JournalReading& reading) {
-    const bool rebuild =
-        (!reading.stages.empty() && reading.stages.front().kind == JournalKind::rebuildStarted) ||
-        (reading.damagedKind && *reading.damagedKind != JournalKind::rollBack);
-    const bool save = reading.damagedKind == JournalKind::rollBack;
+    // Whose journal it is, as far as its first stage or the header of the damaged one tells.
+    const std::optional<JournalKind> kind =
+        reading.stages.empty() ? reading.damagedKind : std::optional(reading.stages.front().kind);
+    const bool save = kind == JournalKind::rollBack;
+    const bool rebuild = kind && !save;
     std::string text = asideNote(nameOf(paths.journal()) +
                                      (save      ? " eines unterbrochenen Speicherns"
                                       : rebuild ? " eines unterbrochenen Neuschreibens"
