@@ -115,7 +115,7 @@ protected:
     const std::filesystem::path journal = folder / "gta3.img.journal";
     const std::filesystem::path neu = folder / "gta3.img.neu";
     const std::filesystem::path damagedAside =
-        folder / std::filesystem::path(u8"gta3.img.journal.beschädigt");
+        folder.path() / std::filesystem::path(u8"gta3.img.journal.beschädigt");
     Bytes oldBytes;
     RecordingReport console;
 };
