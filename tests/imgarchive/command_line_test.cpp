@@ -168,21 +168,6 @@ TEST_F(CommandLineTest, ImportingTheOpenArchiveOrTheRunsOwnLogSaysWhatItIs) {
     }
 }
 
-// `text` (ASCII and Latin-1 letters in UTF-8) as UTF-16 after its byte-order mark.
-Bytes utf16(std::string_view text, bool bigEndian) {
-    Bytes bytes = bigEndian ? Bytes{0xFE, 0xFF} : Bytes{0xFF, 0xFE};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto unit = static_cast<std::uint8_t>(text[i]);
-        if (unit >= 0x80) {
-            unit = static_cast<std::uint8_t>(((unit & 0x1F) << 6) |
-                                             (static_cast<std::uint8_t>(text[++i]) & 0x3F));
-        }
-        bytes.insert(bytes.end(), bigEndian ? std::initializer_list<std::uint8_t>{0, unit}
-                                            : std::initializer_list<std::uint8_t>{unit, 0});
-    }
-    return bytes;
-}
-
 // Reproducer: every line of a script saved as "Unicode" failed with "Steuerzeichen 0x00".
 TEST_F(CommandLineTest, AUtfSixteenScriptRunsInEitherByteOrder) {
     const auto german = folder.path() / std::filesystem::path(u8"Straße");
@@ -192,11 +177,12 @@ TEST_F(CommandLineTest, AUtfSixteenScriptRunsInEitherByteOrder) {
         const std::string text =
             "-open \"" + scriptTextFromPath(img, ScriptEncoding::utf8) + "\"\r\n-import \"" +
             scriptTextFromPath(german / "des_n.txd", ScriptEncoding::utf8) + "\"\r\n-save\r\n-close\r\n";
-        EXPECT_EQ(run({"-script", file("script.txt", utf16(text, bigEndian))}), exitSuccess) << bigEndian;
+        EXPECT_EQ(run({"-script", file("script.txt", utf16WithMark(text, bigEndian))}), exitSuccess)
+            << bigEndian;
         EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
         EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
     }
-    Bytes uneven = utf16("-save\r\n", false);
+    Bytes uneven = utf16WithMark("-save\r\n", false);
     uneven.push_back('x');
     EXPECT_EQ(run({"-script", file("script.txt", uneven)}), exitFailure);
     EXPECT_THAT(console.lines,

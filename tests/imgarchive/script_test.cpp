@@ -2,6 +2,7 @@
 // gives none. Paths are taken literally; no path with a control character in it comes out.
 
 #include "imgarchive/script.h"
+#include "tests/imgarchive/archive_builder.h"
 
 #include <gmock/gmock.h>
 
@@ -42,20 +43,10 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
-// `text` (ASCII and Latin-1 letters in UTF-8) as UTF-16 after its byte-order mark.
+// `text` as a UTF-16 script with its byte-order mark.
 std::string utf16(std::string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto unit = static_cast<unsigned char>(text[i]);
-        if (unit >= 0x80) {
-            unit = static_cast<unsigned char>(((unit & 0x1F) << 6) |
-                                              (static_cast<unsigned char>(text[++i]) & 0x3F));
-        }
-        const char high = '\0';
-        const char low = static_cast<char>(unit);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
+    const Bytes bytes = testing::utf16WithMark(text, bigEndian);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 TEST_P(ScriptTest, GivesTheCommandsOrTheReasons) {
