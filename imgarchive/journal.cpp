@@ -219,8 +219,8 @@ BodyFit decodeBody(std::span<const std::uint8_t> bytes, Journal& journal) {
     return reader.position() == bytes.size() ? BodyFit::whole : BodyFit::invalid;
 }
 
-Bytes headerBytes(std::span<const std::uint8_t> magicBytes, std::uint8_t kind, std::uint64_t bodyLength) {
-    Bytes header(magicBytes.begin(), magicBytes.end());
+Bytes headerBytes(std::uint8_t kind, std::uint64_t bodyLength) {
+    Bytes header(magic.begin(), magic.end());
     header.push_back(kind);
     appendLittleEndian(header, bodyLength);
     return header;
@@ -251,7 +251,7 @@ bool mayFollow(const std::vector<Journal>& stages, JournalKind next) {
 Bytes encodeJournal(const Journal& journal) {
     Bytes body;
     appendBody(body, journal);
-    Bytes bytes = headerBytes(magic, static_cast<std::uint8_t>(journal.kind), body.size());
+    Bytes bytes = headerBytes(static_cast<std::uint8_t>(journal.kind), body.size());
     appendLittleEndian(bytes, checksumOf(bytes));
     bytes.insert(bytes.end(), body.begin(), body.end());
     appendLittleEndian(bytes, checksumOf(bytes));
@@ -281,7 +281,7 @@ JournalReading readJournalBytes(std::span<const std::uint8_t> bytes) {
         const auto bodyLength = readLittleEndian<std::uint64_t>(rest, magic.size() + 1);
         const auto headerChecksum = readLittleEndian<std::uint64_t>(rest, magic.size() + 9);
         // A header that sums up with this tool's magic is this tool's, even when the magic itself was hit.
-        const bool sumsUp = checksumOf(headerBytes(magic, kind, bodyLength)) == headerChecksum;
+        const bool sumsUp = checksumOf(headerBytes(kind, bodyLength)) == headerChecksum;
         const bool ourMagic = isMagicPrefix(rest.first(magic.size()));
         if (!sumsUp || !ourMagic || !validKind(kind)) {
             reading.state = first && !sumsUp && !ourMagic ? JournalState::foreign : JournalState::damaged;
