@@ -2,12 +2,12 @@
 
 #include "install/archive_script.h"
 #include "install/cleo_folders.h"
-#include "install/collect_files.h"
 #include "install/component_lists.h"
 #include "install/game_folder.h"
 #include "launcher/form3.h"
 #include "pictures/form8.h"
 #include "platform/application_folder.h"
+#include "platform/collect_files.h"
 #include "platform/file_system.h"
 #include "platform/text_order.h"
 #include "ui/dialogs.h"
@@ -143,9 +143,9 @@ void TOKRightDlg::design() {
 
 void TOKRightDlg::FormCreate() {
     std::vector<std::string> found;
-    CollectFiles(windows_.services().fileSystem,
-                 windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps", "*.*", true,
-                 found);
+    platform::CollectFiles(windows_.services().fileSystem,
+                           windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps",
+                           "*.*", true, found);
     for (std::string& path : found)
         ListBox1.addItem(std::move(path));
 }

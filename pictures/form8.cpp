@@ -1,8 +1,8 @@
 #include "pictures/form8.h"
 
-#include "install/collect_files.h"
 #include "launcher/form3.h"
 #include "platform/application_folder.h"
+#include "platform/collect_files.h"
 #include "ui/picture_files.h"
 #include "ui/window_design.h"
 #include "windowset/window_set.h"
@@ -20,7 +20,7 @@ TForm8::TForm8(windowset::WindowSet& windows)
 void TForm8::FormCreate() {
     FoundFiles.clear();
     const std::string folder = windows_.services().applicationFolder.path() + "bilder";
-    install::CollectFiles(windows_.services().fileSystem, folder, "*.jpg", true, FoundFiles);
+    platform::CollectFiles(windows_.services().fileSystem, folder, "*.jpg", true, FoundFiles);
     for (const std::string& path : FoundFiles)
         ListBox2.addItem(path);
 }
