@@ -74,4 +74,38 @@ std::vector<ui::Window*> WindowSet::created() const {
     return created_;
 }
 
+ReturnToLauncher& WindowSet::returnToLauncher() {
+    return *form3_;
+}
+PictureColumn& WindowSet::pictureColumn() {
+    return *form3_;
+}
+MiniBrowser& WindowSet::miniBrowser() {
+    return *form6_;
+}
+Slideshow& WindowSet::slideshow() {
+    return *form8_;
+}
+HelpDialog& WindowSet::helpDialog() {
+    return *hilfedialog_;
+}
+ui::Window& WindowSet::gallery() {
+    return *pagesDlg_;
+}
+ui::Window& WindowSet::installationChoice() {
+    return *okHelpBottomDlg_;
+}
+ui::Window& WindowSet::manualGuide() {
+    return *form2_;
+}
+ui::Window& WindowSet::scriptExplanations() {
+    return *form5_;
+}
+ui::Window& WindowSet::description() {
+    return *form7_;
+}
+ui::Window& WindowSet::compatibilityCheck() {
+    return *form9_;
+}
+
 } // namespace velmora::windowset

@@ -1,7 +1,7 @@
 #include "guides/hilfedialog.h"
 
-#include "launcher/form6.h"
 #include "ui/window_design.h"
+#include "windowset/mini_browser.h"
 #include "windowset/web_addresses.h"
 #include "windowset/window_set.h"
 
@@ -161,8 +161,7 @@ void THilfedialog::Button9Click() {
 
 void THilfedialog::ListBox1DblClick() {
     if (const auto page = pageToOpen(ListBox1)) {
-        windows_.Form6().show();
-        windows_.Form6().Navigate(*page);
+        windows_.miniBrowser().openPage(*page);
     }
 }
 

@@ -4,13 +4,13 @@
 #include "install/cleo_folders.h"
 #include "install/component_lists.h"
 #include "install/game_folder.h"
-#include "launcher/form3.h"
-#include "pictures/form8.h"
 #include "platform/application_folder.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 #include "platform/text_order.h"
 #include "ui/dialogs.h"
+#include "windowset/return_to_launcher.h"
+#include "windowset/slideshow.h"
 #include "windowset/window_set.h"
 
 #include <vector>
@@ -152,12 +152,12 @@ void TOKRightDlg::FormCreate() {
 
 void TOKRightDlg::FormShow() {
     Timer1.setEnabled(true);
-    windows_.Form8().Timer1.setEnabled(false);
+    windows_.slideshow().pauseSlideshow();
 }
 
 void TOKRightDlg::FormClose() {
-    windows_.Form3().fadein.setEnabled(true);
-    windows_.Form8().Timer1.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
+    windows_.slideshow().startSlideshow();
 }
 
 void TOKRightDlg::Timer1Timer() {

@@ -1,20 +1,14 @@
 #include "launcher/form3.h"
 
-#include "compat/form9.h"
-#include "guides/form5.h"
-#include "guides/form7.h"
-#include "guides/hilfedialog.h"
-#include "install/ok_help_bottom_dlg.h"
 #include "launcher/about_box.h"
 #include "launcher/form6.h"
 #include "launcher/reveal_effects.h"
-#include "pictures/form8.h"
-#include "pictures/pages_dlg.h"
 #include "platform/display.h"
 #include "platform/media_player.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/window_design.h"
+#include "windowset/slideshow.h"
 #include "windowset/web_addresses.h"
 #include "windowset/window_set.h"
 
@@ -370,7 +364,7 @@ void TForm3::Timer8Timer() {
         if (greetingPausesMs[i] > 0)
             application().pause(greetingPausesMs[i]);
     }
-    windows_.Form8().Timer1.setEnabled(true);
+    windows_.slideshow().startSlideshow();
     Timer8.setEnabled(false);
     introFinished_ = true;
 }
@@ -382,27 +376,27 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button3Click() {
-    windows_.PagesDlg().show();
+    windows_.gallery().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button4Click() {
-    windows_.OKHelpBottomDlg().show();
+    windows_.installationChoice().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button10Click() {
     fadeout.setEnabled(true);
-    windows_.Form7().show();
+    windows_.description().show();
 }
 
 void TForm3::Button6Click() {
-    windows_.Form5().show();
+    windows_.scriptExplanations().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button2Click() {
-    windows_.Form9().show();
+    windows_.compatibilityCheck().show();
     fadeout.setEnabled(true);
 }
 

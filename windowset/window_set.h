@@ -41,6 +41,12 @@ class TForm8;
 
 namespace velmora::windowset {
 
+class HelpDialog;
+class MiniBrowser;
+class PictureColumn;
+class ReturnToLauncher;
+class Slideshow;
+
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
 // reachable from every window by instance name. It is the program's only program-wide state.
 class WindowSet {
@@ -62,6 +68,21 @@ public:
 
     // The windows created so far, in creation order.
     std::vector<ui::Window*> created() const;
+
+    // What the windows need of each other. A window reaches another window folder's windows only
+    // through these; the classes below are for the entry point, the tests and a window's own folder.
+    ReturnToLauncher& returnToLauncher();
+    PictureColumn& pictureColumn();
+    MiniBrowser& miniBrowser();
+    Slideshow& slideshow();
+    HelpDialog& helpDialog();
+    // The windows the launcher's menu and the installation choice open; all they need of them is show().
+    ui::Window& gallery();
+    ui::Window& installationChoice();
+    ui::Window& manualGuide();
+    ui::Window& scriptExplanations();
+    ui::Window& description();
+    ui::Window& compatibilityCheck();
 
     app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
     install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
