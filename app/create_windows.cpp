@@ -75,19 +75,19 @@ std::vector<ui::Window*> WindowSet::created() const {
 }
 
 ReturnToLauncher& WindowSet::returnToLauncher() {
-    return *form3_;
+    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : *form3_;
 }
 PictureColumn& WindowSet::pictureColumn() {
-    return *form3_;
+    return standIns_.pictureColumn ? *standIns_.pictureColumn : *form3_;
 }
 MiniBrowser& WindowSet::miniBrowser() {
-    return *form6_;
+    return standIns_.miniBrowser ? *standIns_.miniBrowser : *form6_;
 }
 Slideshow& WindowSet::slideshow() {
-    return *form8_;
+    return standIns_.slideshow ? *standIns_.slideshow : *form8_;
 }
 HelpDialog& WindowSet::helpDialog() {
-    return *hilfedialog_;
+    return standIns_.helpDialog ? *standIns_.helpDialog : *hilfedialog_;
 }
 ui::Window& WindowSet::gallery() {
     return *pagesDlg_;

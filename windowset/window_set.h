@@ -47,6 +47,16 @@ class PictureColumn;
 class ReturnToLauncher;
 class Slideshow;
 
+// Stand-ins that a test puts in place of windows' faces, to see what the window under test asks of
+// another; a face left empty is the real window's.
+struct FaceStandIns {
+    ReturnToLauncher* returnToLauncher = nullptr;
+    PictureColumn* pictureColumn = nullptr;
+    MiniBrowser* miniBrowser = nullptr;
+    Slideshow* slideshow = nullptr;
+    HelpDialog* helpDialog = nullptr;
+};
+
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
 // reachable from every window by instance name. It is the program's only program-wide state.
 class WindowSet {
@@ -83,6 +93,7 @@ public:
     ui::Window& scriptExplanations();
     ui::Window& description();
     ui::Window& compatibilityCheck();
+    void standIn(const FaceStandIns& standIns) { standIns_ = standIns; }
 
     app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
     install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
@@ -104,6 +115,7 @@ private:
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;
+    FaceStandIns standIns_;
     std::unique_ptr<app::TOKHelpRightDlg> okHelpRightDlg_;
     std::unique_ptr<install::TOKRightDlg> okRightDlg_;
     std::unique_ptr<guides::THilfedialog> hilfedialog_;

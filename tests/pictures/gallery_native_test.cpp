@@ -2,13 +2,13 @@
 // the picture on the screen, and a screenshot of it is saved for people to look at.
 
 #include "app/ok_help_right_dlg.h"
-#include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
 #include "tests/support/native_loop.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/win32/device_contexts.h"
 #include "ui/win32/dib.h"
@@ -191,12 +191,12 @@ TEST_F(NativeGallery, ScreenshotAfterMovingAndZooming) {
 }
 
 TEST_F(NativeGallery, TheCloseBoxShowsTheLauncherAndFadesItIn) {
-    windows.Form3().setAlphaBlendValue(99); // faded when it opened the gallery
+    testing::RecordingFaces others;
+    windows.standIn(others.standIns());
     PostMessageW(handleOf(gallery()), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(runFor(300));
     EXPECT_FALSE(IsWindowVisible(handleOf(gallery())));
-    EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
-    EXPECT_GT(windows.Form3().alphaBlendValue(), 99) << "the fade-in has begun";
+    EXPECT_EQ(others.launcher.bringsBack, 1);
 }
 
 } // namespace
