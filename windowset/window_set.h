@@ -57,8 +57,10 @@ struct FaceStandIns {
     HelpDialog* helpDialog = nullptr;
 };
 
-// The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
-// reachable from every window by instance name. It is the program's only program-wide state.
+// The fixed set of windows, one instance of each class, created once at start-up in a fixed order (by
+// app/create_windows.cpp). Its faces are how a window reaches another folder's windows; by instance name
+// a window is reached only by its own folder, the entry point and the tests. It is the program's only
+// program-wide state.
 class WindowSet {
 public:
     WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
@@ -79,8 +81,7 @@ public:
     // The windows created so far, in creation order.
     std::vector<ui::Window*> created() const;
 
-    // What the windows need of each other. A window reaches another window folder's windows only
-    // through these; the classes below are for the entry point, the tests and a window's own folder.
+    // What the windows need of each other's folders.
     ReturnToLauncher& returnToLauncher();
     PictureColumn& pictureColumn();
     MiniBrowser& miniBrowser();
@@ -93,6 +94,7 @@ public:
     ui::Window& scriptExplanations();
     ui::Window& description();
     ui::Window& compatibilityCheck();
+    // For tests: the faces asked for from now on are these stand-ins where given.
     void standIn(const FaceStandIns& standIns) { standIns_ = standIns; }
 
     app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
