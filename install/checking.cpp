@@ -1,7 +1,7 @@
 #include "install/checking.h"
 
 #include "install/archive_script.h"
-#include "install/collect_files.h"
+#include "platform/collect_files.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ public:
     // Copies every file of the package folder `from` into the game folder `to`.
     void copyEach(const std::string& from, const std::string& to) {
         std::vector<std::string> files;
-        CollectFiles(fs_, app_ + from, "*.*", false, files);
+        platform::CollectFiles(fs_, app_ + from, "*.*", false, files);
         if (files.empty())
             record(StepKind::copy, app_ + from, game_ + to,
                    platform::FileOutcome::failure("der Ordner ist leer"));

@@ -6,9 +6,9 @@
 #include "install/checking.h"
 #include "install/completion.h"
 #include "install/ok_right_dlg.h"
-#include "launcher/form3.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 #include <algorithm>
@@ -162,7 +162,7 @@ void TOKRightDlg::complete() {
         startGame();
         return;
     }
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
     setVisible(false);
     close();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The window set with a data package and a game folder in the fake file system, and the steps a player
-// takes in the installation dialog.
+// The window set with a data package and a game folder in the fake file system, the other windows' faces
+// recorded, and the steps a player takes in the installation dialog.
 
 #include "install/checking.h"
 #include "install/ok_right_dlg.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 
 #include <optional>
@@ -34,8 +35,11 @@ struct InstallDialogFixture : WindowSetFixture {
         fileSystem.addFolder(game + "data\\maps\\country");
         // The archive tool ends at once unless a test lets it work.
         shell.programState() = {false, 0};
+        windows.standIn(others.standIns());
         startUp();
     }
+
+    RecordingFaces others;
 
     install::TOKRightDlg& dialog() { return windows.OKRightDlg(); }
 

@@ -1,10 +1,7 @@
 // The installation run on the virtual clock: the start with its folder and path checks, the three
 // phases, the archive step, the end that waits for the archive tool, the game start and the game watch.
 
-#include "guides/hilfedialog.h"
 #include "install/completion.h"
-#include "launcher/form3.h"
-#include "pictures/form8.h"
 #include "platform/file_system_reasons.h"
 #include "tests/install/install_dialog_fixture.h"
 
@@ -247,8 +244,8 @@ TEST_F(Run, TheBarTakesNinetyNineStepsAndTheArchiveStepRunsOnce) {
     EXPECT_EQ(shell.requests()[0].parameters, "-script \"" + app + "script.txt\"");
     // The answer No closes the dialog and brings the launcher back.
     EXPECT_FALSE(dialog().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
-    EXPECT_TRUE(windows.Form8().Timer1.enabled());
+    EXPECT_GT(others.launcher.fadesIn, 0);
+    EXPECT_TRUE(others.slideshow.running);
 }
 
 TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
@@ -344,7 +341,7 @@ TEST_F(Run, YesStartsTheGameInItsFolderAndTheWatchLooksOnceAtTheNinetiethTick) {
     dialogs.answer(ui::Answer::Yes);
     clock.advance(100);
     EXPECT_EQ(texts(), std::vector<std::string>{helpQuestion});
-    EXPECT_TRUE(windows.Hilfedialog().visible());
+    EXPECT_TRUE(others.help.shown);
     EXPECT_FALSE(dialog().visible());
     EXPECT_FALSE(dialog().SAcontroller.enabled());
 }
@@ -372,8 +369,6 @@ TEST_F(Run, TheWatch) {
         SCOPED_TRACE(c.name);
         testing::InstallDialogFixture f;
         f.processes.setSnapshot(c.processes);
-        // The launcher stays faded behind the installer until something fades it back in.
-        f.windows.Form3().setAlphaBlendValue(99);
         f.dialog().SAcontroller.setEnabled(true);
         for (ui::Answer a : c.answers)
             f.dialogs.answer(a);
@@ -381,8 +376,8 @@ TEST_F(Run, TheWatch) {
         EXPECT_EQ(f.dialogs.texts(), c.shown);
         EXPECT_EQ(f.dialog().SpinEdit2.value(), c.shown.empty() ? 9 : 10);
         EXPECT_FALSE(f.dialog().SAcontroller.enabled());
-        EXPECT_EQ(f.windows.Hilfedialog().visible(), c.helpShown);
-        EXPECT_EQ(f.windows.Form3().alphaBlendValue(), c.launcherBack ? 255 : 99) << "faded back in or not";
+        EXPECT_EQ(f.others.help.shown, c.helpShown);
+        EXPECT_EQ(f.others.launcher.fadesIn > 0, c.launcherBack) << "faded back in or not";
         EXPECT_EQ(f.dialogs.unscripted(), 0);
     }
 }
@@ -401,7 +396,7 @@ TEST_F(Run, AGameThatDoesNotStartIsReportedAndHelpOfferedAtOnce) {
     EXPECT_EQ(shown[4], helpQuestion);
     EXPECT_EQ(shown[5], mainMenuMessage);
     EXPECT_FALSE(dialog().SAcontroller.enabled());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_GT(others.launcher.fadesIn, 0);
 }
 
 } // namespace
