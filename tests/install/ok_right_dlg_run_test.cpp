@@ -317,7 +317,7 @@ TEST_F(Run, FailuresAreNeverCalledDone) {
         EXPECT_EQ(f.dialog().Label5.caption(), "Installation mit Fehlern");
         // The way "Nein" goes: the dialog closes and the launcher comes back; the game is not started.
         EXPECT_FALSE(f.dialog().visible());
-        EXPECT_TRUE(f.windows.Form3().fadein.enabled());
+        EXPECT_GT(f.others.launcher.fadesIn, 0);
         EXPECT_FALSE(f.dialog().SAcontroller.enabled());
         for (const platform::ShellStart& started : f.shell.requests())
             EXPECT_FALSE(contains(started.program, "gta_sa.exe"));
