@@ -17,6 +17,7 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
+constexpr UINT postedWorkMessage = WM_APP + 1;
 
 } // namespace
 
@@ -62,12 +63,34 @@ void Win32EventLoop::tick(UINT_PTR id) {
         app_->timerFired(**found);
 }
 
+void Win32EventLoop::post(std::function<void()> work) {
+    {
+        const std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
+    // Should the message queue be full, the work runs after the next timer tick instead.
+    if (!PostMessageW(timerWindow_.get(), postedWorkMessage, 0, 0))
+        OutputDebugStringW(L"Velmora: PostMessageW an das Zeitgeber-Fenster fehlgeschlagen\n");
+}
+
+void Win32EventLoop::runPosted() {
+    std::deque<std::function<void()>> waiting;
+    {
+        const std::lock_guard lock(postedMutex_);
+        waiting.swap(posted_);
+    }
+    for (auto& work : waiting)
+        work();
+}
+
 LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Win32EventLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (msg != WM_TIMER || !self)
+    if ((msg != WM_TIMER && msg != postedWorkMessage) || !self)
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     try {
-        self->tick(wParam);
+        if (msg == WM_TIMER)
+            self->tick(wParam);
+        self->runPosted();
     } catch (const std::exception& e) {
         reportFailure(nullptr, e);
     }

@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <set>
 
 namespace velmora::ui::win32 {
@@ -20,6 +23,7 @@ public:
     void startTimer(Timer& timer) override;
     void stopTimer(Timer& timer) override;
     void pause(int ms) override;
+    void post(std::function<void()> work) override;
     void quit() override;
 
     // Handles messages until the application ends; returns the exit code.
@@ -28,6 +32,7 @@ public:
 private:
     static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void tick(UINT_PTR id);
+    void runPosted();
     // A key goes first to the controls from the message's window up to its top-level window, which may
     // keep it (a browser's own accelerators), then to the model's keyboard rules (Enter, Esc, Tab), and
     // only then to the focused native control. Letter keys go to the window's shortcuts.
@@ -40,6 +45,9 @@ private:
     // The running timers; each one's address is its Win32 timer id.
     std::set<Timer*> timers_;
     bool quitting_ = false;
+    // Work from other threads; a message to the timer window says that some is waiting.
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
 };
 
 } // namespace velmora::ui::win32
