@@ -17,6 +17,8 @@
 #include "ui/dialogs.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace velmora::windowset {
 
@@ -40,6 +42,11 @@ template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
     if (!app_.mainWindow())
         app_.setMainWindow(*slot);
     slot->create();
+}
+
+void WindowSet::notCreatedYet(const char* instance) {
+    throw std::logic_error(std::string("Interner Fehler: Das Fenster ") + instance +
+                           " wird gebraucht, bevor es erstellt ist.");
 }
 
 void WindowSet::create() {

@@ -32,14 +32,16 @@ end_script() {
 # The colour of every frame of the intro video that start_program makes (navy), as rrggbb.
 intro_video_colour=000080
 
-# start_program <exe>: starts it in the background, in a fresh folder with a short intro video (3 s of
-# intro_video_colour, 640 x 480), as the player starts it beside the mod's data; it is killed when the
-# script exits.
+# start_program <exe>: copies it into a fresh folder with a short intro video (3 s of intro_video_colour,
+# 640 x 480), as the player keeps it beside the mod's data, and starts it in the background from another
+# folder, as a shortcut with its own working folder does; it is killed when the script exits.
 start_program() {
     work=$(mktemp -d)
     ffmpeg -loglevel error -y -f lavfi -i "color=c=0x$intro_video_colour:size=640x480:rate=25" -t 3 -c:v wmv2 \
         "$work/intro.wmv"
-    (cd "$work" && exec "$root/tools/wine-run.sh" "$1") &
+    cp "$1" "$work/"
+    mkdir "$work/elsewhere"
+    (cd "$work/elsewhere" && exec "$root/tools/wine-run.sh" "$work/$(basename "$1")") &
     program_pid=$!
     trap end_script EXIT
 }

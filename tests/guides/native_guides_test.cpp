@@ -146,6 +146,35 @@ TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {
     showAndShoot(help, "help-answer");
 }
 
+TEST_F(NativeGuides, TheHelpsLongQuestionLineShowsWholeInAnEnlargedWindow) {
+    THilfedialog& help = windows.Hilfedialog();
+    help.show();
+    help.setWidth(900);
+    runFor(200);
+    SendMessageW(handleOf(help.Button2), BM_CLICK, 0, 0);
+    runFor(200);
+    // The text's own extent in its font, as the system measures it.
+    HDC screen = GetDC(nullptr);
+    HFONT font =
+        CreateFontW(-27, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    HGDIOBJ old = SelectObject(screen, font);
+    const std::wstring line = L"Du wirst zur Tastenbelegung Weitergeleitet...";
+    RECT needed{};
+    DrawTextW(screen, line.c_str(), static_cast<int>(line.size()), &needed, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+
+    EXPECT_GT(needed.right, 458) << "longer than the width the label had before";
+    EXPECT_EQ(help.Label2.width(), needed.right);
+    RECT client{};
+    GetClientRect(handleOf(help), &client);
+    EXPECT_LE(help.Label2.left() + help.Label2.width(), client.right)
+        << "the whole line is inside the window";
+    showAndShoot(help, "help-long-question");
+}
+
 TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     TForm7& description = windows.Form7();
     description.show();
