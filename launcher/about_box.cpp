@@ -49,8 +49,8 @@ TAboutBox::TAboutBox(windowset::WindowSet& windows)
              LineDesign{Label3, 160, "Jonte Avenhaus"},
              LineDesign{Label4, 179, "Sanja Vollrath"},
              LineDesign{Label5, 198, "For Beta-Testing"},
-             LineDesign{Label7, 225, "Danke an Ole Brinkfeld für den Shuttle-Skin"},
-             LineDesign{Label6, 244, "Danke an das Sternwerk-Forum"},
+             LineDesign{Label7, 225, "Danke O. Brinkfeld (Skin)"},
+             LineDesign{Label6, 244, "Danke, Sternwerk-Forum!"},
          }) {
         line.label.setBounds({marqueeStart, line.top, 0, 0});
         line.label.setAutoSize(true);
@@ -58,7 +58,7 @@ TAboutBox::TAboutBox(windowset::WindowSet& windows)
     }
     Copyright.setBounds({marqueeStart, 80, 127, 26});
     Copyright.setWordWrap(true);
-    Copyright.setCaption("© Team Velmora: Tamo Sterngrund und Lenja Funkenfeld");
+    Copyright.setCaption("© Sterngrund und Funkenfeld");
 
     OKButton.setBounds({223, 333, 75, 25});
     OKButton.setCaption("OK");

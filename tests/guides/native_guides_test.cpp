@@ -8,7 +8,9 @@
 #include "install/ok_help_bottom_dlg.h"
 #include "launcher/form3.h"
 #include "tests/support/native_window_set_fixture.h"
+#include "tests/support/real_click.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/text_extent.h"
 #include "ui/win32/window_text.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +48,6 @@ struct NativeGuides : testing::NativeWindowSetFixture {
     }
 };
 
-// A click of the mouse as the player makes it: the cursor moves there and the button goes down and up.
-void clickOnScreen(POINT at) {
-    SetCursorPos(at.x, at.y);
-    INPUT presses[2] = {};
-    presses[0].type = presses[1].type = INPUT_MOUSE;
-    presses[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    presses[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, presses, sizeof(INPUT));
-}
-
 TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
     TForm2& guide = windows.Form2();
     guide.show();
@@ -72,7 +64,7 @@ TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
     ASSERT_TRUE(TreeView_GetItemRect(tree, maps, &item, TRUE));
     POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(tree, &at);
-    clickOnScreen(at);
+    testing::clickOnScreen(at);
     runFor(500);
     EXPECT_EQ(guide.TreeView1.selected(), 3);
     EXPECT_EQ(guide.RichEdit1.lines(), guideInstructions()[3]);
@@ -153,21 +145,9 @@ TEST_F(NativeGuides, TheHelpsLongQuestionLineShowsWholeInAnEnlargedWindow) {
     runFor(200);
     SendMessageW(handleOf(help.Button2), BM_CLICK, 0, 0);
     runFor(200);
-    // The text's own extent in its font, as the system measures it.
-    HDC screen = GetDC(nullptr);
-    HFONT font =
-        CreateFontW(-27, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-    HGDIOBJ old = SelectObject(screen, font);
-    const std::wstring line = L"Du wirst zur Tastenbelegung Weitergeleitet...";
-    RECT needed{};
-    DrawTextW(screen, line.c_str(), static_cast<int>(line.size()), &needed, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(screen, old);
-    DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-
-    EXPECT_GT(needed.right, 458) << "longer than the width the label had before";
-    EXPECT_EQ(help.Label2.width(), needed.right);
+    const SIZE needed = testing::textExtent(L"Tahoma", 27, "Du wirst zur Tastenbelegung Weitergeleitet...");
+    EXPECT_GT(needed.cx, 458) << "longer than the width the label had before";
+    EXPECT_EQ(help.Label2.width(), needed.cx);
     RECT client{};
     GetClientRect(handleOf(help), &client);
     EXPECT_LE(help.Label2.left() + help.Label2.width(), client.right)

@@ -30,6 +30,7 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
                                 GetModuleHandleW(nullptr), nullptr));
     if (!hwnd_)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
+    placeAboveEarlierSiblings(hwnd_.get());
     SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
     SetWindowTextW(hwnd_.get(), nativeText().c_str());
 }

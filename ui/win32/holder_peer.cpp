@@ -101,6 +101,8 @@ void HolderPeer::createWindow(const WindowSpec& request) {
     if (!created)
         throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
     ownership_.reset(created);
+    if (request.parent)
+        placeAboveEarlierSiblings(created);
 }
 
 LRESULT CALLBACK HolderPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
