@@ -6,6 +6,8 @@
 #include "ui/win32/window_peer.h"
 #include "ui/window.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,11 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
     if (!hwnd_)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
     placeAboveEarlierSiblings(hwnd_.get());
+    // Wherever the focus comes from (a click, a native control's own keys), the model hears of it, so
+    // that Enter goes to the control that really has it.
+    if (!SetWindowSubclass(hwnd_.get(), &ChildWindowPeer::focusWatch, focusWatchId,
+                           reinterpret_cast<DWORD_PTR>(this)))
+        throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
     SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
     SetWindowTextW(hwnd_.get(), nativeText().c_str());
 }
@@ -90,9 +97,15 @@ HBRUSH ChildWindowPeer::prepareColors(HDC dc) {
     return gdi_.brush(background);
 }
 
-void ChildWindowPeer::command(WORD code) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS)
-        control().window().focusMovedByPeer(&control());
+LRESULT CALLBACK ChildWindowPeer::focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR self) {
+    if (msg == WM_SETFOCUS) {
+        Control& c = reinterpret_cast<ChildWindowPeer*>(self)->control();
+        c.window().focusMovedByPeer(&c);
+    } else if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, &ChildWindowPeer::focusWatch, focusWatchId);
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 } // namespace velmora::ui::win32
