@@ -13,30 +13,27 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace velmora::ui {
 namespace {
 
 using testing::handleOf;
 
+// A button that had the focus and, beside it, one control of each kind that can take it.
 struct FocusWindow : Window {
     explicit FocusWindow(Application& app)
         : Window(app, "Focus") {
-        setCaption("Fokus");
-        setBorderStyle(BorderStyle::Single);
-        setPlacement(Placement::Designed);
-        setBounds({40, 30, 0, 0});
         setClientSize({520, 260});
-        Go.setBounds({10, 220, 75, 25});
-        Go.setCaption("Hilfe");
+        const std::pair<Control*, Rect> places[] = {
+            {&Go, {10, 220, 75, 25}},     {&Pages, {10, 10, 160, 100}}, {&Table, {180, 10, 160, 100}},
+            {&List, {350, 10, 160, 100}}, {&Text, {10, 120, 160, 90}},  {&Field, {180, 120, 160, 21}},
+            {&Box, {350, 120, 160, 21}},
+        };
+        for (const auto& [control, place] : places)
+            control->setBounds(place);
         Go.onClick = [this] { ++presses; };
-        Pages.setBounds({10, 10, 160, 100});
-        Table.setBounds({180, 10, 160, 100});
-        List.setBounds({350, 10, 160, 100});
         List.addItem("Eins");
-        Text.setBounds({10, 120, 160, 90});
-        Field.setBounds({180, 120, 160, 21});
-        Box.setBounds({350, 120, 160, 21});
-        Box.setCaption("Kasten");
     }
     Button Go{*this, "Go"};
     PageControl Pages{*this, "Pages"};
