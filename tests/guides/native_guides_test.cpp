@@ -163,6 +163,9 @@ TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     GetWindowRect(handleOf(description), &frame);
     EXPECT_EQ(frame.left, 500);
     EXPECT_EQ(frame.top, 500);
+    HWND memo = handleOf(description.Memo1);
+    EXPECT_EQ(WindowFromPoint(testing::middleOnScreen(memo)), memo)
+        << "the strip lies in front of the backdrop";
     // The whole window on the screen for its pictures.
     description.setBounds({0, 0, description.width(), description.height()});
     runFor(1000);

@@ -30,13 +30,12 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
                                 holderHandle(c),
                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(registration_.id())),
                                 GetModuleHandleW(nullptr), nullptr));
-    if (!hwnd_)
-        throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
-    placeAboveEarlierSiblings(hwnd_.get());
     // Wherever the focus comes from (a click, a native control's own keys), the model hears of it, so
     // that Enter goes to the control that really has it.
-    if (!SetWindowSubclass(hwnd_.get(), &ChildWindowPeer::focusWatch, focusWatchId,
-                           reinterpret_cast<DWORD_PTR>(this)))
+    const bool made = hwnd_ && placeAboveEarlierSiblings(hwnd_.get()) &&
+                      SetWindowSubclass(hwnd_.get(), &ChildWindowPeer::focusWatch, focusWatchId,
+                                        reinterpret_cast<DWORD_PTR>(this));
+    if (!made)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
     SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
     SetWindowTextW(hwnd_.get(), nativeText().c_str());
