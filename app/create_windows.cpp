@@ -17,6 +17,8 @@
 #include "ui/dialogs.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace velmora::windowset {
 
@@ -40,6 +42,11 @@ template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
     if (!app_.mainWindow())
         app_.setMainWindow(*slot);
     slot->create();
+}
+
+void WindowSet::notCreatedYet(const char* instance) {
+    throw std::logic_error(std::string("Interner Fehler: Das Fenster ") + instance +
+                           " wird gebraucht, bevor es erstellt ist.");
 }
 
 void WindowSet::create() {
@@ -75,37 +82,37 @@ std::vector<ui::Window*> WindowSet::created() const {
 }
 
 ReturnToLauncher& WindowSet::returnToLauncher() {
-    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : *form3_;
+    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : Form3();
 }
 PictureColumn& WindowSet::pictureColumn() {
-    return standIns_.pictureColumn ? *standIns_.pictureColumn : *form3_;
+    return standIns_.pictureColumn ? *standIns_.pictureColumn : Form3();
 }
 MiniBrowser& WindowSet::miniBrowser() {
-    return standIns_.miniBrowser ? *standIns_.miniBrowser : *form6_;
+    return standIns_.miniBrowser ? *standIns_.miniBrowser : Form6();
 }
 Slideshow& WindowSet::slideshow() {
-    return standIns_.slideshow ? *standIns_.slideshow : *form8_;
+    return standIns_.slideshow ? *standIns_.slideshow : Form8();
 }
 HelpDialog& WindowSet::helpDialog() {
-    return standIns_.helpDialog ? *standIns_.helpDialog : *hilfedialog_;
+    return standIns_.helpDialog ? *standIns_.helpDialog : Hilfedialog();
 }
 ui::Window& WindowSet::gallery() {
-    return *pagesDlg_;
+    return PagesDlg();
 }
 ui::Window& WindowSet::installationChoice() {
-    return *okHelpBottomDlg_;
+    return OKHelpBottomDlg();
 }
 ui::Window& WindowSet::manualGuide() {
-    return *form2_;
+    return Form2();
 }
 ui::Window& WindowSet::scriptExplanations() {
-    return *form5_;
+    return Form5();
 }
 ui::Window& WindowSet::description() {
-    return *form7_;
+    return Form7();
 }
 ui::Window& WindowSet::compatibilityCheck() {
-    return *form9_;
+    return Form9();
 }
 
 } // namespace velmora::windowset

@@ -67,6 +67,8 @@ private:
     void enter();
     void leave();
     void applyTimer(Timer& timer);
+    // Keeps a timer's change for the end of the handler that runs now.
+    void defer(Timer& timer);
     void drain();
 
     EventLoop& loop_;
@@ -79,6 +81,8 @@ private:
     bool draining_ = false;
     bool terminated_ = false;
     std::vector<Timer*> deferredTimers_;
+    // The deferred timers of the handlers that opened the modal dialogs now open, innermost last.
+    std::vector<std::vector<Timer*>> heldTimers_;
     std::vector<Timer*> missedTicks_;
     std::deque<std::function<void()>> queuedInput_;
     std::vector<Window*> zOrder_;

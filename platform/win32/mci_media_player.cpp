@@ -35,10 +35,17 @@ MciMediaPlayer::~MciMediaPlayer() {
     SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, 0);
 }
 
-std::optional<std::string> MciMediaPlayer::open(const std::string& file) {
+std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {
     close();
     // The structure's fields are not const, though the system only reads them.
-    std::wstring name = toWide(file);
+    std::wstring name = toWide(path);
+    // The fallback device reports a missing file as a playback error; only a file that is there goes to
+    // the devices.
+    if (GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD why = GetLastError();
+        if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)
+            return VideoOpenFailure{.missing = true, .reason = {}};
+    }
     std::wstring fallbackDevice = L"mpegvideo";
     MCI_DGV_OPEN_PARMSW params{};
     params.lpstrElementName = name.data();
@@ -52,7 +59,7 @@ std::optional<std::string> MciMediaPlayer::open(const std::string& file) {
                                 reinterpret_cast<DWORD_PTR>(&params));
     }
     if (error)
-        return errorText(error);
+        return VideoOpenFailure{.missing = false, .reason = errorText(error)};
     device_ = params.wDeviceID;
     MCI_SET_PARMS format{};
     format.dwTimeFormat = MCI_FORMAT_MILLISECONDS;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace velmora::app {
 namespace {
@@ -64,6 +66,40 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     EXPECT_EQ(f.windows.application().mainWindow(), created[0]);
     // The launcher's resolution question is the one box of a start-up with administrator rights.
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{launcher::resolutionQuestion(1024, 768)}));
+}
+
+TEST(WindowSetTest, ReachingAWindowBeforeItIsCreatedIsANamedInternalError) {
+    testing::WindowSetFixture f;
+    using windowset::WindowSet;
+    struct Reach {
+        const char* instance;
+        void (*reach)(WindowSet&);
+    };
+    const Reach accessors[] = {
+        {"OKHelpRightDlg", [](WindowSet& w) { w.OKHelpRightDlg(); }},
+        {"OKRightDlg", [](WindowSet& w) { w.OKRightDlg(); }},
+        {"Hilfedialog", [](WindowSet& w) { w.Hilfedialog(); }},
+        {"Form9", [](WindowSet& w) { w.Form9(); }},
+        {"Form3", [](WindowSet& w) { w.Form3(); }},
+        {"OKHelpBottomDlg", [](WindowSet& w) { w.OKHelpBottomDlg(); }},
+        {"AboutBox", [](WindowSet& w) { w.AboutBox(); }},
+        {"Form2", [](WindowSet& w) { w.Form2(); }},
+        {"PagesDlg", [](WindowSet& w) { w.PagesDlg(); }},
+        {"Form5", [](WindowSet& w) { w.Form5(); }},
+        {"Form6", [](WindowSet& w) { w.Form6(); }},
+        {"Form7", [](WindowSet& w) { w.Form7(); }},
+        {"Form8", [](WindowSet& w) { w.Form8(); }},
+    };
+    for (const Reach& a : accessors) {
+        SCOPED_TRACE(a.instance);
+        try {
+            a.reach(f.windows);
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Interner Fehler: Das Fenster ") + a.instance +
+                                                 " wird gebraucht, bevor es erstellt ist.");
+        }
+    }
 }
 
 TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {

@@ -98,9 +98,9 @@ void HolderPeer::createWindow(const WindowSpec& request) {
                                    r.top, r.width, r.height, request.parent,
                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(request.id)),
                                    GetModuleHandleW(nullptr), this);
-    if (!created)
-        throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
     ownership_.reset(created);
+    if (!created || (request.parent && !placeAboveEarlierSiblings(created)))
+        throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
 }
 
 LRESULT CALLBACK HolderPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

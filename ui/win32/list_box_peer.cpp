@@ -56,9 +56,6 @@ void ListBoxPeer::command(WORD code) {
     case LBN_DBLCLK:
         list_.doubleClick();
         break;
-    case LBN_SETFOCUS:
-        control().window().focusMovedByPeer(&control());
-        break;
     default:
         break;
     }

@@ -103,10 +103,6 @@ bool TreeViewPeer::reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
         tree_.expandedByPlayer(indexOf(note->itemNew), (note->action & TVE_EXPAND) != 0);
         result = 0;
         return true;
-    case NM_SETFOCUS:
-        control().window().focusMovedByPeer(&control());
-        result = 0;
-        return true;
     default:
         return ChildWindowPeer::reflect(msg, wParam, lParam, result);
     }
