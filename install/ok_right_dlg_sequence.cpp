@@ -5,6 +5,7 @@
 #include "install/archive_script.h"
 #include "install/checking.h"
 #include "install/completion.h"
+#include "install/install_log.h"
 #include "install/ok_right_dlg.h"
 #include "launcher/form3.h"
 #include "platform/application_folder.h"
@@ -150,6 +151,7 @@ void TOKRightDlg::complete() {
     scroller.setEnabled(false);
     Animate1.stop();
     const std::string message = archiveStep_.complete(report_);
+    LogInstallation(windows_.log(), report_, message);
     Label5.setCaption(message == completedMessage ? "Installation Abgeschlossen"
                                                   : "Installation mit Fehlern");
     ui::Dialogs& dialogs = application().dialogs();

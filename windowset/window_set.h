@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/diagnostic_log.h"
 #include "windowset/services.h"
 
 #include <memory>
@@ -42,16 +43,20 @@ class TForm8;
 namespace velmora::windowset {
 
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
-// reachable from every window by instance name. It is the program's only program-wide state.
+// reachable from every window by instance name. It is the program's only program-wide state, and it
+// owns the diagnostic log that the windows, their native side and the services' callers write to.
 class WindowSet {
 public:
-    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
+    // Without a log, lines go nowhere.
+    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services,
+              std::unique_ptr<ui::DiagnosticLog> log = nullptr);
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
     ~WindowSet();
 
     ui::Application& application() { return app_; }
     Services& services() { return services_; }
+    ui::DiagnosticLog& log() { return app_.log(); }
     void setPeerFactory(ui::PeerFactory* factory) { app_.setPeerFactory(factory); }
 
     // Creates the windows in order, each running its creation handler. A failure shows its message and
@@ -80,6 +85,8 @@ public:
 private:
     template <class W> void make(std::unique_ptr<W>& slot);
 
+    // Destroyed last: the windows and the application write to it until they are gone.
+    std::unique_ptr<ui::DiagnosticLog> log_;
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;

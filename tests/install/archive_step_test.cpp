@@ -45,9 +45,22 @@ TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {
     EXPECT_EQ(request.ownerWindow, owner);
     EXPECT_FALSE(fs.fileExists(app + "script.log")) << "an earlier run's log could pass for this one's";
     EXPECT_TRUE(step.toolRunning());
-    shell.programState() = {false, 1};
+    shell.programState() = {false, 1, {}};
     EXPECT_EQ(step.toolRun().state, ToolState::ended);
     EXPECT_EQ(step.toolRun().exitCode, 1u);
+}
+
+TEST_F(ArchiveStepTest, AToolThatCannotBeWatchedIsNotTakenForOneThatEndedWell) {
+    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.startTool(owner).ok);
+    shell.programState() = {false, 0, "WaitForSingleObject: Zugriff verweigert"};
+    EXPECT_FALSE(step.toolRunning()) << "the installation does not wait for ever";
+    EXPECT_EQ(step.toolRun().state, ToolState::unknown);
+    const std::string message = step.complete({});
+    EXPECT_NE(message, completedMessage);
+    EXPECT_NE(message.find("WaitForSingleObject: Zugriff verweigert"), std::string::npos) << message;
+    EXPECT_NE(message.find("nicht bestätigt, dass gta3.img vollständig und heil ist"), std::string::npos)
+        << message;
 }
 
 TEST_F(ArchiveStepTest, AScriptThatCannotBeWrittenStartsNothingAndKeepsTheOldFile) {
@@ -86,13 +99,13 @@ TEST_F(ArchiveStepTest, AMissingToolIsReportedAndCountsAtTheEnd) {
 TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
     ASSERT_TRUE(step.writeScript(game, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
-    shell.programState() = {false, 0};
+    shell.programState() = {false, 0, {}};
     fs.addFile(app + "script.log", "\xEF\xBB\xBF"
                                    "Fertig: alle 3 Befehle erfolgreich.\r\n");
     EXPECT_EQ(step.complete({}), completedMessage);
     EXPECT_FALSE(fs.fileExists(step.failureListPath()));
 
-    shell.programState() = {false, 1};
+    shell.programState() = {false, 1, {}};
     fs.addFile(app + "script.log", "\xEF\xBB\xBF"
                                    "Fehler in Zeile 2: Datei nicht gefunden: x.dff\r\n");
     const std::string message = step.complete({});

@@ -9,3 +9,4 @@ add_library(velmora_ui_win32_dialogs STATIC
     ${CMAKE_CURRENT_LIST_DIR}/win32_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/win32_file_dialogs.cpp)
 target_link_libraries(velmora_ui_win32_dialogs PUBLIC velmora_ui PRIVATE velmora_platform_win32 user32 gdi32 comdlg32 shell32)
+velmora_check_system_calls(velmora_ui_win32_dialogs)

@@ -1,6 +1,7 @@
 #include "ui/win32/list_view_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/control_messages.h"
 
 #include <string>
 
@@ -33,6 +34,7 @@ void ListViewPeer::showState() {
     SendMessageW(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, tableExtendedStyle, tableExtendedStyle);
     SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0);
+    filled_ = true;
     while (SendMessageW(hwnd, LVM_DELETECOLUMN, 0, 0)) {
     }
     int index = 0;
@@ -50,13 +52,26 @@ void ListViewPeer::showState() {
     for (int row = 0; row < table_.rowCount() && columns > 0; ++row) {
         LVITEMW item{};
         item.iItem = row;
-        SendMessageW(hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        if (!insertListViewItem(table_, hwnd, item)) {
+            showNotFilled();
+            break;
+        }
         for (int column = 0; column < columns; ++column)
             setCellText(hwnd, row, column, table_.cell(row, column));
     }
     showRowHeight();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void ListViewPeer::showNotFilled() {
+    HWND hwnd = handle();
+    SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0);
+    filled_ = false;
+    LVITEMW item{};
+    // Should even the note be refused, the empty table is all that is left; the log has both refusals.
+    if (insertListViewItem(table_, hwnd, item))
+        setCellText(hwnd, 0, 0, listNotFilled);
 }
 
 void ListViewPeer::showRowHeight() {
@@ -93,7 +108,8 @@ void ListViewPeer::propertyChanged(Property what) {
 }
 
 void ListViewPeer::cellChanged(int row, int column) {
-    setCellText(handle(), row, column, table_.cell(row, column));
+    if (filled_)
+        setCellText(handle(), row, column, table_.cell(row, column));
 }
 
 } // namespace velmora::ui::win32
