@@ -201,7 +201,9 @@ void BoxSession::layOut(HWND dialog) {
 
 void BoxSession::paintBackground(HWND dialog, HDC dc) const {
     RECT client{};
-    GetClientRect(dialog, &client);
+    // Unknown, the area stays as the system erased it: plainer, but the text is still there.
+    if (!GetClientRect(dialog, &client))
+        return;
     RECT content = client;
     content.bottom = bandTop_;
     RECT band = client;

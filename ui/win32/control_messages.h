@@ -27,8 +27,9 @@ inline constexpr const char* listNotFilled =
 inline bool acceptedMessage(bool ok, Control& control, std::string_view message, LRESULT answer) noexcept {
     if (!ok) {
         try {
-            control.window().application().log().write(systemFailureLine(
-                message, control.name(), static_cast<std::uint32_t>(answer), "vom Steuerelement abgelehnt"));
+            control.window().application().log().write(
+                "Systemfehler: " + std::string(message) + " (" + control.name() + "), Antwort " +
+                std::to_string(answer) + ": vom Steuerelement abgelehnt");
         } catch (const std::exception&) {
             // No memory for the line: the log is never a reason to fail.
         }

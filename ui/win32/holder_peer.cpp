@@ -216,8 +216,9 @@ bool HolderPeer::setCursor(HWND over, WORD hitTest) {
     const Control* under = nullptr;
     if (over == hwnd_) {
         POINT p{};
-        GetCursorPos(&p);
-        ScreenToClient(hwnd_, &p);
+        // Without the pointer's place the system's own cursor stays.
+        if (!GetCursorPos(&p) || !ScreenToClient(hwnd_, &p))
+            return false;
         under = windowlessAt(control(), p, {0, 0});
         if (!under)
             under = &control();
@@ -273,7 +274,9 @@ Picture HolderPeer::capture(const Control& child) {
 
 void HolderPeer::repaintNow(const Rect& area) {
     const RECT r{area.left, area.top, area.right(), area.bottom()};
-    RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // Refused, the area is painted with the next ordinary repaint instead of at once.
+    checkedCall(RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) != FALSE, control(),
+                "RedrawWindow");
 }
 
 void HolderPeer::blend(const Picture& picture, const Rect& area, int opacity) {

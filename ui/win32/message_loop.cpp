@@ -152,8 +152,8 @@ bool Win32EventLoop::routeKey(const MSG& msg) {
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
         if (!WindowPeer::fromHandle(root))
             return false;
-        PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
+        // A full queue keeps the window open; the key is then the control's again.
+        return PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
     }
     if (const std::optional<ShortCut> letter = letterShortCut(msg)) {
         WindowPeer* peer = WindowPeer::fromHandle(GetAncestor(msg.hwnd, GA_ROOT));

@@ -183,7 +183,8 @@ void WindowPeer::propertyChanged(Property what) {
         EnableWindow(hwnd, window_.enabled());
         break;
     case Property::Text:
-        SetWindowTextW(hwnd, platform::toWide(window_.caption()).c_str());
+        checkedCall(SetWindowTextW(hwnd, platform::toWide(window_.caption()).c_str()) != FALSE, window_,
+                    "SetWindowTextW");
         break;
     case Property::Opacity:
         applyOpacity();
