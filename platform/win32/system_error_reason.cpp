@@ -50,4 +50,8 @@ std::string systemErrorReason(std::uint32_t code) {
     return "Windows-Fehler " + std::to_string(code) + (text.empty() ? "" : ": " + text);
 }
 
+std::string failedCall(std::string_view call, std::uint32_t code) {
+    return std::string(call) + ", Code " + std::to_string(code) + ": " + systemErrorReason(code);
+}
+
 } // namespace velmora::platform

@@ -30,7 +30,7 @@ std::wstring executableName() {
 using RegistryKey = UniqueHandle<HKEY, RegCloseKey>;
 
 ModeOutcome failed(const char* call, DWORD code) {
-    return {ModeRequest::failed, std::string(call) + ": " + systemErrorReason(code)};
+    return {ModeRequest::failed, failedCall(call, code)};
 }
 
 } // namespace

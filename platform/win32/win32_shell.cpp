@@ -34,9 +34,7 @@ public:
 private:
     static ProcessState unknown(const char* call) {
         const DWORD code = GetLastError();
-        return {.running = false,
-                .exitCode = 0,
-                .unknownBecause = std::string(call) + ": " + systemErrorReason(code)};
+        return {.running = false, .exitCode = 0, .unknownBecause = failedCall(call, code)};
     }
 
     ProcessHandle handle_;

@@ -55,7 +55,7 @@ TEST_F(Win32BrowserEmulationTest, AKeyThatCannotBeMadeIsAFailureWithItsReason) {
         Win32BrowserEmulation(std::wstring(testKeyPath) + L"\\" + std::wstring(300, L'x'))
             .requestCurrentMode();
     EXPECT_EQ(outcome.result, ModeRequest::failed);
-    EXPECT_TRUE(outcome.failure.starts_with("RegCreateKeyExW: ")) << outcome.failure;
+    EXPECT_TRUE(outcome.failure.starts_with("RegCreateKeyExW, Code ")) << outcome.failure;
 }
 
 } // namespace

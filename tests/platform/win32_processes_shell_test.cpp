@@ -113,7 +113,8 @@ TEST(Win32ShellTest, AProcessThatCannotBeWatchedHasAnUnknownEnd) {
                                     c.rights, FALSE, 0));
         const ProcessState state = watchProcess(reduced)->state();
         EXPECT_FALSE(state.running);
-        EXPECT_TRUE(state.unknownBecause.starts_with(c.failedCall)) << state.unknownBecause;
+        EXPECT_TRUE(state.unknownBecause.starts_with(std::string(c.failedCall) + ", Code 5: "))
+            << state.unknownBecause << " (access denied)";
     }
 }
 
