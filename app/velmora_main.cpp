@@ -16,11 +16,22 @@
 
 #include <commctrl.h>
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
+namespace {
+
+void logFailedCall(velmora::ui::DiagnosticLog& log, const char* call, const char* purpose,
+                   std::uint32_t code) {
+    log.write(
+        velmora::ui::systemFailureLine(call, purpose, code, velmora::platform::systemErrorReason(code)));
+}
+
+} // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    using velmora::ui::systemFailureLine;
     auto log = std::make_unique<velmora::ui::win32::FileDiagnosticLog>(
         velmora::ui::win32::FileDiagnosticLog::playerFolder());
     log->write(std::string("Start: Velmora ") + velmora::assets::versionText + " unter " +
@@ -29,30 +40,39 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                         ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     // The system's classes are registered anyway on current systems; a failure shows in the first
     // control that cannot be made.
-    if (!InitCommonControlsEx(&controls)) {
-        const DWORD code = GetLastError();
-        log->write(systemFailureLine("InitCommonControlsEx", "Steuerelemente", code,
-                                     velmora::platform::systemErrorReason(code)));
-    }
-    // Without OLE the mini browser falls back to the default browser and the picture decoder is missing,
-    // which those parts say themselves when they are used.
+    if (!InitCommonControlsEx(&controls))
+        logFailedCall(*log, "InitCommonControlsEx", "Steuerelemente", GetLastError());
     const velmora::platform::OleScope ole;
+    velmora::ui::win32::Win32Dialogs dialogs;
+    // The pictures, the browser and the system's controls need COM on this thread: without it nothing
+    // of the program works, so it says why and ends before any window.
     if (!ole.initialised()) {
         const auto code = static_cast<std::uint32_t>(ole.result());
-        log->write(
-            systemFailureLine("OleInitialize", "OLE", code, velmora::platform::systemErrorReason(code)));
+        logFailedCall(*log, "OleInitialize", "OLE", code);
+        dialogs.message("Velmora kann nicht starten, weil Windows OLE nicht einrichten konnte (" +
+                        velmora::platform::systemErrorReason(code) + ").");
+        return 1;
     }
 
-    velmora::ui::win32::Win32EventLoop loop;
-    velmora::ui::win32::Win32Dialogs dialogs;
+    // The services and the loop are made before any window; a failure there ends the program with its
+    // message instead of an unexplained crash.
+    std::optional<velmora::ui::win32::Win32EventLoop> loop;
+    std::optional<velmora::app::NativeServices> native;
+    try {
+        loop.emplace();
+        native.emplace();
+    } catch (const std::exception& e) {
+        log->write(std::string("Start abgebrochen: ") + e.what());
+        dialogs.message(e.what());
+        return 1;
+    }
     velmora::ui::win32::Win32PeerFactory peers;
     velmora::platform::Win32SecurityTokens tokens;
     velmora::platform::Win32ApplicationFolder folder;
-    velmora::app::NativeServices native;
-    velmora::windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder), std::move(log));
+    velmora::windowset::WindowSet windows(*loop, dialogs, native->services(tokens, folder), std::move(log));
     windows.setPeerFactory(&peers);
     windows.create();
     if (!windows.start())
         return 1;
-    return loop.run();
+    return loop->run();
 }
