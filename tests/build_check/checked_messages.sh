@@ -3,7 +3,7 @@
 # answers must be used: the compiler cannot see a dropped answer of SendMessageW itself.
 set -euo pipefail
 root=$1
-found=$(grep -rnE 'LB_ADDSTRING|LVM_INSERTITEMW|TVM_INSERTITEMW|ACM_OPENW|ListView_InsertItem|TreeView_InsertItem|Animate_Open' \
+found=$(grep -rnE 'LB_ADDSTRING|LVM_INSERTITEMW|LVM_INSERTCOLUMNW|LVM_SETITEMTEXTW|TVM_INSERTITEMW|TCM_INSERTITEMW|ACM_OPENW|ListView_InsertItem|ListView_InsertColumn|ListView_SetItemText|TreeView_InsertItem|TabCtrl_InsertItem|Animate_Open' \
     "$root" --include='*.cpp' --include='*.h' \
     --exclude-dir=tests --exclude-dir=build --exclude=control_messages.h || true)
 if [[ -n $found ]]; then

@@ -1,7 +1,7 @@
 #pragma once
 // The messages that fill a control, as functions whose answer must be used. The build check of dropped
 // results cannot see through SendMessageW, so these are the only places that send them
-// (tests/ui/checked_messages_test.sh keeps it so).
+// (tests/build_check/checked_messages.sh keeps it so).
 
 #include "platform/win32/wide_string.h"
 #include "ui/application.h"
@@ -53,6 +53,25 @@ inline bool acceptedMessage(bool ok, Control& control, std::string_view message,
     const LRESULT answer = SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
     acceptedMessage(answer != 0, control, "TVM_INSERTITEMW", answer);
     return reinterpret_cast<HTREEITEM>(answer);
+}
+
+[[nodiscard]] inline bool insertListViewColumn(Control& control, HWND table, int index,
+                                               const LVCOLUMNW& column) {
+    const LRESULT answer =
+        SendMessageW(table, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    return acceptedMessage(answer != -1, control, "LVM_INSERTCOLUMNW", answer);
+}
+
+[[nodiscard]] inline bool setListViewText(Control& control, HWND table, int row, const LVITEMW& cell) {
+    const LRESULT answer =
+        SendMessageW(table, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    return acceptedMessage(answer != FALSE, control, "LVM_SETITEMTEXTW", answer);
+}
+
+[[nodiscard]] inline bool insertTab(Control& control, HWND tabs, int index, const TCITEMW& tab) {
+    const LRESULT answer =
+        SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
+    return acceptedMessage(answer != -1, control, "TCM_INSERTITEMW", answer);
 }
 
 [[nodiscard]] inline bool openAnimation(Control& control, HWND animation, HMODULE module, WORD resource) {

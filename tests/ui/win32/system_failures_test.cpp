@@ -40,11 +40,14 @@ struct FailureWindow : Window {
         Table.setBounds({170, 8, 150, 120});
         Table.setColumns({{"Art", 140}});
         Tree.setBounds({330, 8, 150, 120});
+        Columns.setBounds({220, 140, 150, 100});
+        Columns.setColumns({{"Art", 140}});
         Box.setBounds({8, 140, 200, 100});
     }
     ListBox List{*this, "List"};
     ListView Table{*this, "Table"};
     TreeView Tree{*this, "Tree"};
+    ListView Columns{*this, "Columns"};
     Panel Box{*this, "Box"};
 };
 
@@ -137,6 +140,11 @@ TEST_F(SystemFailures, AListTheSystemWillNotFillSaysSoInsteadOfShowingAPart) {
          listLines},
         {"table", window.Table, {LVM_INSERTITEMW, -1, 1}, [&] { window.Table.addRow({"eins"}); }, tableLines},
         {"tree", window.Tree, {TVM_INSERTITEMW, 0, 1}, [&] { window.Tree.addItem("eins", 0); }, treeLines},
+        {"table without its column",
+         window.Columns,
+         {LVM_INSERTCOLUMNW, -1, 1},
+         [&] { window.Columns.addRow({"eins"}); },
+         tableLines},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
