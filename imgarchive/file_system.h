@@ -55,6 +55,8 @@ public:
     // The file `path` names after every symbolic link is followed, as an absolute path; `path` itself when
     // it names nothing yet.
     virtual std::filesystem::path resolve(const std::filesystem::path& path) = 0;
+    // Whether both paths name one file, after links (hard links too); false when either names nothing.
+    virtual bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Returns once the removal is on the device, where the system allows that.

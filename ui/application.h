@@ -49,7 +49,6 @@ public:
     void runModal(const std::function<void()>& dialog);
     void terminate();
     bool terminated() const { return terminated_; }
-    bool insideHandler() const { return depth_ > 0; }
 
     // Where diagnostic lines go: the window set's log, or nowhere.
     void setLog(DiagnosticLog& log) { log_ = &log; }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -188,6 +189,23 @@ private:
     std::filesystem::path path_;
 };
 
+// The volume and file number of what `path` names after links, opened without access and sharing
+// everything, so the game holding it is not disturbed; nothing when it names no file.
+std::optional<std::array<DWORD, 3>> identityOf(const std::filesystem::path& path) {
+    if (holdsControlCharacter(path) || namesDevice(path)) {
+        return std::nullopt;
+    }
+    const platform::KernelHandle handle(
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!handle || !GetFileInformationByHandle(handle.get(), &information)) {
+        return std::nullopt;
+    }
+    return std::array{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                      information.nFileIndexLow};
+}
+
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
@@ -233,6 +251,12 @@ public:
             }
             final.resize(length + 1);
         }
+    }
+
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        const auto one = identityOf(first);
+        const auto two = identityOf(second);
+        return one && two && *one == *two;
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {

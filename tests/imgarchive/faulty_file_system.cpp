@@ -95,6 +95,11 @@ std::filesystem::path FaultyFileSystem::resolve(const std::filesystem::path& pat
     return inner_.resolve(path);
 }
 
+bool FaultyFileSystem::sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    checkAlive();
+    return inner_.sameFile(first, second);
+}
+
 void FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     change();
     inner_.rename(from, to);

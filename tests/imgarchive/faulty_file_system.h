@@ -31,6 +31,7 @@ public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override;
     bool exists(const std::filesystem::path& path) override;
     std::filesystem::path resolve(const std::filesystem::path& path) override;
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;
 

@@ -9,6 +9,7 @@
 #include "ui/list_box.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
+#include "ui/timer.h"
 #include "ui/tree_view.h"
 #include "ui/win32/buffered_paint.h"
 #include "ui/win32/control_messages.h"
@@ -209,14 +210,24 @@ TEST_F(SystemFailures, AFailureInAWindowProcedureIsShownOnceWithTicksHeld) {
         SendMessageW(handleOf(window.Box), WM_COMMAND, MAKEWPARAM(child.id(), BN_CLICKED),
                      reinterpret_cast<LPARAM>(child.handle()));
     };
-    bool heldInside = false;
+    Timer ticker{window, "Ticker", 10, true};
+    int ticks = 0;
+    ticker.onTimer = [&] { ++ticks; };
+    int ticksWhileOpen = -1;
     dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) {
-        heldInside = app.insideHandler();
+        // The box's own loop goes on for a while, timer messages included.
+        for (const ULONGLONG until = GetTickCount64() + 100; GetTickCount64() < until; Sleep(5)) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+        }
+        ticksWhileOpen = ticks;
         command(); // the same failure while its box is open
     };
     command();
     command();
-    EXPECT_TRUE(heldInside) << "ticks wait while the box is open";
+    EXPECT_EQ(ticksWhileOpen, 0) << "no tick inside the failed procedure";
+    EXPECT_EQ(ticks, 1) << "the missed intervals give one tick once the box is closed";
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Die Schaltfläche ließ sich nicht bedienen."}));
     EXPECT_EQ(linesAbout("Die Schaltfläche ließ sich nicht bedienen.").size(), 1u);
 }
