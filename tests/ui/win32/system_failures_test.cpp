@@ -3,7 +3,7 @@
 // paint without an off-screen buffer draws straight onto the window).
 
 #include "platform/win32/wide_string.h"
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "tests/support/raw_child_peer.h"
 #include "ui/fake/recording_log.h"
 #include "ui/list_box.h"
@@ -52,12 +52,8 @@ struct FailureWindow : Window {
     Panel Box{*this, "Box"};
 };
 
-struct SystemFailures : testing::NativeFixture, ::testing::Test {
-    SystemFailures() {
-        app.setLog(log);
-        window.create();
-        window.show();
-    }
+struct SystemFailures : testing::NativeWindowFixture<FailureWindow> {
+    SystemFailures() { app.setLog(log); }
     // The log lines that name the call.
     std::vector<std::string> linesAbout(const std::string& call) const {
         std::vector<std::string> found;
@@ -67,7 +63,6 @@ struct SystemFailures : testing::NativeFixture, ::testing::Test {
     }
     std::vector<std::string> logLines;
     RecordingLog log{logLines};
-    FailureWindow window{app};
 };
 
 // The next `count` messages of one kind get `answer`, the refusal, instead of reaching the control.
