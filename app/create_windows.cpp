@@ -22,17 +22,23 @@
 
 namespace velmora::windowset {
 
-WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services)
-    : app_(loop, dialogs)
+WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services,
+                     std::unique_ptr<ui::DiagnosticLog> log)
+    : log_(std::move(log))
+    , app_(loop, dialogs)
     , services_(services) {
+    if (log_)
+        app_.setLog(*log_);
     app_.setScreen([&display = services_.display] {
         const platform::ScreenSize size = display.screenSize();
         return ui::Size{size.width, size.height};
     });
 }
 
-// Members go in reverse order: the windows first, the application object they use last.
-WindowSet::~WindowSet() = default;
+// Members go in reverse order: the windows first, the application object they use, then the log.
+WindowSet::~WindowSet() {
+    log().write("Ende");
+}
 
 template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
     if (app_.terminated())
@@ -50,6 +56,8 @@ void WindowSet::notCreatedYet(const char* instance) {
 }
 
 void WindowSet::create() {
+    const ui::Size screen = app_.screenSize();
+    log().write("Bildschirm: " + std::to_string(screen.width) + " × " + std::to_string(screen.height));
     try {
         make(okHelpRightDlg_);
         make(okRightDlg_);
@@ -65,6 +73,7 @@ void WindowSet::create() {
         make(form7_);
         make(form8_);
     } catch (const std::exception& e) {
+        log().write(std::string("Start abgebrochen: ") + e.what());
         app_.dialogs().message(e.what());
         app_.terminate();
     }

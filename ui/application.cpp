@@ -160,6 +160,24 @@ void Application::runModal(const std::function<void()>& dialog) {
     dialog();
 }
 
+void Application::showFailure(const std::exception& e) noexcept {
+    try {
+        const std::string text = e.what();
+        if (!failuresShown_.insert(text).second)
+            return;
+        log_->write("Fehler: " + text);
+        enter();
+        try {
+            dialogs_.message(text);
+        } catch (const std::exception& shown) {
+            log_->write(std::string("Die Fehlermeldung ließ sich nicht zeigen: ") + shown.what());
+        }
+        leave();
+    } catch (const std::exception&) {
+        // Out of memory for the text itself: nothing more can be said, and the program goes on.
+    }
+}
+
 void Application::terminate() {
     if (terminated_)
         return;

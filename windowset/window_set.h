@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/diagnostic_log.h"
 #include "windowset/services.h"
 
 #include <memory>
@@ -60,16 +61,20 @@ struct FaceStandIns {
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order (by
 // app/create_windows.cpp). Its faces are how a window reaches another folder's windows; by instance name
 // a window is reached only by its own folder, the entry point and the tests. It is the program's only
-// program-wide state.
+// program-wide state, and it owns the diagnostic log that the windows, their native side and the
+// services' callers write to.
 class WindowSet {
 public:
-    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
+    // Without a log, lines go nowhere.
+    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services,
+              std::unique_ptr<ui::DiagnosticLog> log = nullptr);
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
     ~WindowSet();
 
     ui::Application& application() { return app_; }
     Services& services() { return services_; }
+    ui::DiagnosticLog& log() { return app_.log(); }
     void setPeerFactory(ui::PeerFactory* factory) { app_.setPeerFactory(factory); }
 
     // Creates the windows in order, each running its creation handler. A failure shows its message and
@@ -122,6 +127,8 @@ private:
     }
     [[noreturn]] static void notCreatedYet(const char* instance);
 
+    // Destroyed last: the windows and the application write to it until they are gone.
+    std::unique_ptr<ui::DiagnosticLog> log_;
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;

@@ -1,6 +1,7 @@
 #include "platform/win32/mci_media_player.h"
 
 #include "platform/win32/message_window.h"
+#include "platform/win32/window_data.h"
 
 #include "platform/win32/wide_string.h"
 
@@ -32,7 +33,9 @@ MciMediaPlayer::MciMediaPlayer()
 
 MciMediaPlayer::~MciMediaPlayer() {
     close();
-    SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, 0);
+    // Notifications that arrive while the window goes must not reach a destroyed player; the system
+    // refuses this only for a window of another thread, which this one never is.
+    static_cast<void>(setWindowData(notifyWindow_.get(), GWLP_USERDATA, 0));
 }
 
 std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace velmora::app {
 namespace {
@@ -107,6 +109,31 @@ TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {
     f.startUp();
     for (ui::Window* w : f.windows.created())
         EXPECT_EQ(w->visible(), w == &f.windows.OKHelpRightDlg()) << w->name();
+}
+
+TEST(WindowSetTest, TheLogTellsTheScreenAndEachWindowShown) {
+    testing::WindowSetFixture f;
+    f.startUp();
+    f.windows.Form3().show();
+    ASSERT_GE(f.logLines.size(), 3u);
+    EXPECT_EQ(f.logLines.front(), "Bildschirm: 1024 × 768");
+    EXPECT_TRUE(f.logLines[1].starts_with("Fenster gezeigt: OKHelpRightDlg \"")) << f.logLines[1];
+    EXPECT_TRUE(f.logLines.back().starts_with("Fenster gezeigt: Form3 \"")) << f.logLines.back();
+}
+
+TEST(WindowSetTest, TheLogsLastLineIsTheEnd) {
+    std::vector<std::string> lines;
+    {
+        testing::FakeServices fakes;
+        ui::VirtualClock clock;
+        ui::ScriptedDialogs dialogs;
+        ui::ScriptedFileDialogs fileDialogs{clock};
+        windowset::WindowSet windows{clock, dialogs, fakes.services(fileDialogs),
+                                     std::make_unique<ui::RecordingLog>(lines)};
+        windows.create();
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Ende");
 }
 
 TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {

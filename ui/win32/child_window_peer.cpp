@@ -1,6 +1,7 @@
 #include "ui/win32/child_window_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/checked_call.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/peer_registry.h"
 #include "ui/win32/window_peer.h"
@@ -38,7 +39,7 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
     if (!made)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
     SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
-    SetWindowTextW(hwnd_.get(), nativeText().c_str());
+    checkedCall(SetWindowTextW(hwnd_.get(), nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
 }
 
 void ChildWindowPeer::recreate(DWORD kindStyle) {
@@ -73,7 +74,8 @@ void ChildWindowPeer::propertyChanged(Property what) {
         return;
     switch (what) {
     case Property::Text:
-        SetWindowTextW(hwnd, nativeText().c_str());
+        // Refused, the control keeps its old text; the log says so.
+        checkedCall(SetWindowTextW(hwnd, nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
         break;
     case Property::Font:
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), TRUE);
