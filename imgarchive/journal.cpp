@@ -291,7 +291,10 @@ void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& jour
     const Bytes bytes = encodeJournal(journal);
     const auto file = fs.open(paths.journal(), OpenMode::create);
     file->write(0, bytes);
+    // Its bytes and then its name, both before the archive changes: a power loss may otherwise leave a
+    // half-written archive and no journal, or an empty one.
     file->flush();
+    fs.flushFolderOf(paths.journal());
 }
 
 void restoreFiles(const Journal& journal, ArchiveFiles& files) {

@@ -66,7 +66,7 @@ void lockFor(int fd, OpenMode mode, const std::filesystem::path& path) {
 }
 
 // A created, renamed or removed name is durable only once its folder is flushed.
-void flushFolderOf(const std::filesystem::path& path) {
+void flushFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) {
         folder = ".";
@@ -223,11 +223,8 @@ public:
         }
         lockFor(fd.get(), mode, path);
         // Emptied only now that it is known to be a regular file no one else uses.
-        if (mode == OpenMode::create) {
-            if (::ftruncate(fd.get(), 0) != 0) {
-                throw errorFromErrno(errno, path);
-            }
-            flushFolderOf(path);
+        if (mode == OpenMode::create && ::ftruncate(fd.get(), 0) != 0) {
+            throw errorFromErrno(errno, path);
         }
         return std::make_unique<PosixFile>(std::move(fd), path);
     }
@@ -244,21 +241,30 @@ public:
         return error ? path : real;
     }
 
+    void flushFolderOf(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
+        flushFolder(path);
+    }
+
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         refuseControlCharacters(from);
         refuseControlCharacters(to);
         if (::rename(from.c_str(), to.c_str()) != 0) {
             throw errorFromErrno(errno, from);
         }
-        flushFolderOf(to);
+        flushFolder(to);
     }
 
     void remove(const std::filesystem::path& path) override {
+        removeWithoutFlush(path);
+        flushFolder(path);
+    }
+
+    void removeWithoutFlush(const std::filesystem::path& path) override {
         refuseControlCharacters(path);
         if (::unlink(path.c_str()) != 0) {
             throw errorFromErrno(errno, path);
         }
-        flushFolderOf(path);
     }
 };
 

@@ -119,13 +119,6 @@ std::filesystem::path withoutLongPrefix(std::wstring path) {
     return path;
 }
 
-OVERLAPPED at(std::uint64_t offset) {
-    OVERLAPPED position{};
-    position.Offset = static_cast<DWORD>(offset);
-    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return position;
-}
-
 class Win32File final : public File {
 public:
     Win32File(platform::KernelHandle handle, std::filesystem::path path)
@@ -140,32 +133,33 @@ public:
         return static_cast<std::uint64_t>(length.QuadPart);
     }
 
+    // Positioned through the file pointer, not an OVERLAPPED: on a handle opened for synchronous use
+    // Wine answers an OVERLAPPED read or write with a round trip to its server (to queue a completion no
+    // one waits for), which made up most of what an import of a small file cost there.
     void read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        seek(offset);
         while (!into.empty()) {
-            OVERLAPPED position = at(offset);
             DWORD got = 0;
             const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), largestTransfer));
-            if (!ReadFile(handle_.get(), into.data(), wanted, &got, &position)) {
+            if (!ReadFile(handle_.get(), into.data(), wanted, &got, nullptr)) {
                 throw errorFromCode(GetLastError(), path_);
             }
             if (got == 0) {
                 throw FileError(FileErrorKind::endOfFile, path_);
             }
             into = into.subspan(got);
-            offset += got;
         }
     }
 
     void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        seek(offset);
         while (!bytes.empty()) {
-            OVERLAPPED position = at(offset);
             DWORD put = 0;
             const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), largestTransfer));
-            if (!WriteFile(handle_.get(), bytes.data(), wanted, &put, &position) || put == 0) {
+            if (!WriteFile(handle_.get(), bytes.data(), wanted, &put, nullptr) || put == 0) {
                 throw errorFromCode(GetLastError(), path_);
             }
             bytes = bytes.subspan(put);
-            offset += put;
         }
     }
 
@@ -184,6 +178,14 @@ public:
     }
 
 private:
+    void seek(std::uint64_t offset) {
+        LARGE_INTEGER position{};
+        position.QuadPart = static_cast<LONGLONG>(offset);
+        if (!SetFilePointerEx(handle_.get(), position, nullptr, FILE_BEGIN)) {
+            throw errorFromCode(GetLastError(), path_);
+        }
+    }
+
     platform::KernelHandle handle_;
     std::filesystem::path path_;
 };
@@ -235,6 +237,10 @@ public:
         }
     }
 
+    // Windows gives programs no folder to flush; NTFS keeps its names in a log of its own. As before,
+    // nothing is done here beyond refusing what the layer never opens.
+    void flushFolderOf(const std::filesystem::path& path) override { refuseUnusablePath(path); }
+
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         refuseUnusablePath(from);
         refuseUnusablePath(to);
@@ -249,6 +255,8 @@ public:
             throw errorFromCode(GetLastError(), path);
         }
     }
+
+    void removeWithoutFlush(const std::filesystem::path& path) override { remove(path); }
 };
 
 } // namespace

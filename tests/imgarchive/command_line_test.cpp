@@ -157,10 +157,12 @@ public:
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         inner_.rename(from, to);
     }
     void remove(const std::filesystem::path& path) override { inner_.remove(path); }
+    void removeWithoutFlush(const std::filesystem::path& path) override { inner_.removeWithoutFlush(path); }
 
 private:
     class FillingFile final : public File {

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# What many small imports cost under Wine, where every file the tool touches costs round trips to Wine's
+# server: a script importing COUNT files of 100 bytes into an empty archive, run by SparkCS.exe under Wine,
+# beside the floor there (import_floor.exe: each file opened, read and closed, the bytes written to one new
+# file and flushed) and beside the native SparkCS on the same files. Rounds take turns; medians count.
+#
+# usage: archive_import_count_bench.sh [count] [rounds]
+#   NATIVE_TREE, WINDOWS_TREE: build trees (default build/bench, build/windows);
+#   SPARKCS_EXE: another SparkCS.exe to time in its place (an older build, say).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+count=${1:-100000}
+rounds=${2:-3}
+native=${NATIVE_TREE:-$root/build/bench}/imgarchive/SparkCS
+windows=${WINDOWS_TREE:-$root/build/windows}
+exe=${SPARKCS_EXE:-$windows/imgarchive/SparkCS.exe}
+floor=$windows/bench/import_floor.exe
+for program in "$native" "$exe" "$floor"; do
+    [ -x "$program" ] || { echo "missing $program (build it first)" >&2; exit 2; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export VELMORA_WINEPREFIX=${VELMORA_WINEPREFIX:-$root/build/wineprefix}
+
+mkdir -p "$work/files"
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+wineFiles=$(winpath "$work/files")
+{
+    printf -- '-open "%s"\r\n' "$(winpath "$work/gta3.img")" >&3
+    printf -- '-open "%s"\r\n' "$work/gta3.img" >&4
+    for ((i = 0; i < count; ++i)); do
+        extension=dff
+        ((i % 2 == 0)) || extension=txd
+        printf -v name 'n%06d.%s' "$i" "$extension"
+        printf '%0100d' "$i" >"$work/files/$name"
+        printf -- '-import "%s\\%s"\r\n' "$wineFiles" "$name" >&3
+        printf -- '-import "%s/%s"\r\n' "$work/files" "$name" >&4
+    done
+    printf -- '-save\r\n-close\r\n' >&3
+    printf -- '-save\r\n-close\r\n' >&4
+} 3>"$work/wine.txt" 4>"$work/native.txt"
+# An empty version 2 archive: the header and one sector of directory.
+{ printf 'VER2'; head -c 2044 /dev/zero; } >"$work/empty.img"
+
+seconds() { # command...: prints the wall-clock seconds it took; fails when it fails
+    local start end
+    start=$(date +%s.%N)
+    "$@" >"$work/output.txt" 2>&1 || { cat "$work/output.txt" >&2; return 1; }
+    end=$(date +%s.%N)
+    awk -v start="$start" -v end="$end" 'BEGIN { printf "%.3f\n", end - start }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# One server for the whole run, so that no round pays for starting it.
+"$root/tools/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
+export WINEPREFIX=$VELMORA_WINEPREFIX
+wineserver -w
+wineserver -p
+trap 'wineserver -k || true; rm -rf "$work"' EXIT
+echo "load before: $(uptime)"
+: >"$work/tool.txt"; : >"$work/floor.txt"; : >"$work/native-times.txt"
+for ((round = 0; round < rounds; ++round)); do
+    cp "$work/empty.img" "$work/gta3.img"
+    seconds "$root/tools/wine-run.sh" "$exe" -script "$(winpath "$work/wine.txt")" >>"$work/tool.txt"
+    rm -f "$work/floor.bin"
+    seconds "$root/tools/wine-run.sh" "$floor" "$(winpath "$work/wine.txt")" "$(winpath "$work/floor.bin")" \
+        >>"$work/floor.txt"
+    cp "$work/empty.img" "$work/gta3.img"
+    seconds "$native" -script "$work/native.txt" >>"$work/native-times.txt"
+done
+echo "load after:  $(uptime)"
+tool=$(median <"$work/tool.txt")
+floorMedian=$(median <"$work/floor.txt")
+printf '%d imports, medians of %d rounds (all rounds: %s)\n' "$count" "$rounds" "$(tr '\n' ' ' <"$work/tool.txt")"
+printf 'SparkCS.exe under Wine:      %8.2f s\n' "$tool"
+printf 'floor under Wine:            %8.2f s  (%s)\n' "$floorMedian" "$(tr '\n' ' ' <"$work/floor.txt")"
+printf 'SparkCS natively:            %8.2f s\n' "$(median <"$work/native-times.txt")"
+awk -v tool="$tool" -v floor="$floorMedian" 'BEGIN { printf "SparkCS.exe beyond the floor: %7.2f s\n", tool - floor }'
