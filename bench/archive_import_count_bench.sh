@@ -6,16 +6,17 @@
 #
 # usage: archive_import_count_bench.sh [count] [rounds]
 #   NATIVE_TREE, WINDOWS_TREE: build trees (default build/bench, build/windows);
-#   SPARKCS_EXE: another SparkCS.exe to time in its place (an older build, say).
+#   COMPARE_EXE: another SparkCS.exe (an older build, say) to time in the same rounds.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 count=${1:-100000}
 rounds=${2:-3}
 native=${NATIVE_TREE:-$root/build/bench}/imgarchive/SparkCS
 windows=${WINDOWS_TREE:-$root/build/windows}
-exe=${SPARKCS_EXE:-$windows/imgarchive/SparkCS.exe}
+exe=$windows/imgarchive/SparkCS.exe
+compare=${COMPARE_EXE:-}
 floor=$windows/bench/import_floor.exe
-for program in "$native" "$exe" "$floor"; do
+for program in "$native" "$exe" "$floor" ${compare:+"$compare"}; do
     [ -x "$program" ] || { echo "missing $program (build it first)" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -58,7 +59,7 @@ wineserver -w
 wineserver -p
 trap 'wineserver -k || true; rm -rf "$work"' EXIT
 echo "load before: $(uptime)"
-: >"$work/tool.txt"; : >"$work/floor.txt"; : >"$work/native-times.txt"
+: >"$work/tool.txt"; : >"$work/floor.txt"; : >"$work/native-times.txt"; : >"$work/compare.txt"
 for ((round = 0; round < rounds; ++round)); do
     cp "$work/empty.img" "$work/gta3.img"
     seconds "$root/tools/wine-run.sh" "$exe" -script "$(winpath "$work/wine.txt")" >>"$work/tool.txt"
@@ -67,6 +68,10 @@ for ((round = 0; round < rounds; ++round)); do
         >>"$work/floor.txt"
     cp "$work/empty.img" "$work/gta3.img"
     seconds "$native" -script "$work/native.txt" >>"$work/native-times.txt"
+    if [ -n "$compare" ]; then
+        cp "$work/empty.img" "$work/gta3.img"
+        seconds "$root/tools/wine-run.sh" "$compare" -script "$(winpath "$work/wine.txt")" >>"$work/compare.txt"
+    fi
 done
 echo "load after:  $(uptime)"
 tool=$(median <"$work/tool.txt")
@@ -75,4 +80,7 @@ printf '%d imports, medians of %d rounds (all rounds: %s)\n' "$count" "$rounds" 
 printf 'SparkCS.exe under Wine:      %8.2f s\n' "$tool"
 printf 'floor under Wine:            %8.2f s  (%s)\n' "$floorMedian" "$(tr '\n' ' ' <"$work/floor.txt")"
 printf 'SparkCS natively:            %8.2f s\n' "$(median <"$work/native-times.txt")"
+if [ -n "$compare" ]; then
+    printf '%s under Wine: %8.2f s  (%s)\n' "$compare" "$(median <"$work/compare.txt")" "$(tr '\n' ' ' <"$work/compare.txt")"
+fi
 awk -v tool="$tool" -v floor="$floorMedian" 'BEGIN { printf "SparkCS.exe beyond the floor: %7.2f s\n", tool - floor }'
