@@ -143,7 +143,8 @@ TEST_F(SaveTest, ImportsCopiedFromTheirFilesOrHeldInMemoryReadBackExactly) {
         for (unsigned i = 0; i < 300; ++i) {
             const std::size_t length =
                 i % 100 == 7 ? (std::size_t{1} << 20) + 2048 * i + 3 : 100 + 2048 * (i % 5) + (i % 2) * 1948;
-            const std::string name = "n" + std::to_string(i) + (i % 2 == 0 ? ".dff" : ".txd");
+            std::string name = std::to_string(i);
+            name.insert(0, 1, 'n').append(i % 2 == 0 ? ".dff" : ".txd");
             archive.import(file(name, patterned(length, i)));
             expected[name] = padded(patterned(length, i));
         }
