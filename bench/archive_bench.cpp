@@ -162,6 +162,31 @@ Imports writeImports(FileSystem& fs, const std::filesystem::path& folder,
     return imports;
 }
 
+// The archive's first sectors (its directory, and the sectors a growing directory takes over) and its
+// length: what a save of the benchmark's imports changes, so that writing them back undoes it.
+class ArchiveSnapshot {
+public:
+    static ArchiveSnapshot of(FileSystem& fs, const std::filesystem::path& img) {
+        const auto file = fs.open(img, OpenMode::read);
+        ArchiveSnapshot snapshot;
+        snapshot.length_ = file->size();
+        snapshot.head_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(snapshot.length_, headBytes)));
+        file->read(0, snapshot.head_);
+        return snapshot;
+    }
+    void restore(FileSystem& fs, const std::filesystem::path& img) const {
+        const auto file = fs.open(img, OpenMode::readWrite);
+        file->write(0, head_);
+        file->truncate(length_);
+        file->flush();
+    }
+
+private:
+    static constexpr std::uint64_t headBytes = 4 << 20;
+    Bytes head_;
+    std::uint64_t length_ = 0;
+};
+
 std::string scriptFor(const std::filesystem::path& img, const Imports& imports) {
     std::string script = "-open \"" + scriptTextFromPath(img) + "\"\r\n";
     for (const auto& file : imports.files) {
@@ -333,9 +358,18 @@ Outcome runWorkload(FileSystem& fs, const Options& options, const Workload& work
                 static_cast<double>(imports.largest) / 1e6, options.entries,
                 static_cast<double>(std::filesystem::file_size(img)) / 1e6);
 
+    // Each side starts from the same state every round: the archive as it was built (its first sectors
+    // written back and its length cut back, untimed, which frees what the last save appended), the floor
+    // from no file (which frees what the last floor wrote). So both write into the pages just freed; a
+    // side that had to find new pages on a busy machine would pay for taking them from other files' cache.
     const auto floorPath = folder / "floor.bin";
+    const ArchiveSnapshot built = ArchiveSnapshot::of(fs, img);
+    const auto freshFloor = [&] {
+        std::filesystem::remove(floorPath);
+        return floorPath;
+    };
     // Each side once untimed, so that neither pays alone for a cold cache.
-    writeFloor(imports.files, floorPath);
+    writeFloor(imports.files, freshFloor());
     CountingReport report;
     bool succeeded = runScript(fs, script, report);
     Series toolProcess;
@@ -343,12 +377,13 @@ Outcome runWorkload(FileSystem& fs, const Options& options, const Workload& work
     Series toolHere;
     Series floorHere;
     for (std::size_t round = 0; round < options.rounds; ++round) {
+        built.restore(fs, img);
         toolProcess.add(timeProcess({options.sparkcs.string(), "-script", scriptPath.string()}));
-        std::filesystem::remove(floorPath);
         floorProcessTimes.add(
-            timeProcess({"/proc/self/exe", "--floor", listPath.string(), floorPath.string()}));
+            timeProcess({"/proc/self/exe", "--floor", listPath.string(), freshFloor().string()}));
+        built.restore(fs, img);
         toolHere.add(timeHere([&] { succeeded = runScript(fs, script, report) && succeeded; }));
-        std::filesystem::remove(floorPath);
+        freshFloor();
         floorHere.add(timeHere([&] { writeFloor(imports.files, floorPath); }));
     }
     std::printf(" medians of %zu rounds taken in turns (fastest–slowest):\n", options.rounds);

@@ -3,6 +3,9 @@
 # server: a script importing COUNT files of 100 bytes into an empty archive, run by SparkCS.exe under Wine,
 # beside the floor there (import_floor.exe: each file opened, read and closed, the bytes written to one new
 # file and flushed) and beside the native SparkCS on the same files. Rounds take turns; medians count.
+# Times under Wine swing by a factor of three and more on a shared machine, so it also counts what does
+# not swing: the requests each program sends Wine's server per imported file (the difference between
+# runs of 1,000 and 2,000 imports, from a server started with its trace on).
 #
 # usage: archive_import_count_bench.sh [count] [rounds]
 #   NATIVE_TREE, WINDOWS_TREE: build trees (default build/bench, build/windows);
@@ -74,6 +77,37 @@ for ((round = 0; round < rounds; ++round)); do
     fi
 done
 echo "load after:  $(uptime)"
+
+# Requests to Wine's server for the first `imports` files of the script; the server's trace has one line
+# per request, "<thread>: <request>( …".
+requests() { # program imports [output argument]
+    local program=$1 imports=$2
+    { head -n $((imports + 1)) "$work/wine.txt"; printf -- '-save\r\n-close\r\n'; } >"$work/part.txt"
+    wineserver -k || true
+    wineserver -w
+    wineserver -f -d1 2>"$work/trace.txt" &
+    local server=$!
+    sleep 1
+    cp "$work/empty.img" "$work/gta3.img"
+    rm -f "$work/floor.bin"
+    if [ "$program" = "$floor" ]; then
+        "$root/tools/wine-run.sh" "$program" "$(winpath "$work/part.txt")" "$(winpath "$work/floor.bin")" >/dev/null 2>&1
+    else
+        "$root/tools/wine-run.sh" "$program" -script "$(winpath "$work/part.txt")" >/dev/null 2>&1
+    fi
+    wineserver -k || true
+    wait "$server" || true
+    grep -cE '^[0-9a-f]+: [a-z_]+\( ' "$work/trace.txt"
+}
+perImport() { # program
+    local small large
+    small=$(requests "$1" 1000)
+    large=$(requests "$1" 2000)
+    awk -v small="$small" -v large="$large" 'BEGIN { printf "%.1f", (large - small) / 1000 }'
+}
+requestCounts="SparkCS.exe $(perImport "$exe"), floor $(perImport "$floor")"
+[ -z "$compare" ] || requestCounts="$requestCounts, $compare $(perImport "$compare")"
+
 tool=$(median <"$work/tool.txt")
 floorMedian=$(median <"$work/floor.txt")
 printf '%d imports, medians of %d rounds (all rounds: %s)\n' "$count" "$rounds" "$(tr '\n' ' ' <"$work/tool.txt")"
@@ -84,3 +118,4 @@ if [ -n "$compare" ]; then
     printf '%s under Wine: %8.2f s  (%s)\n' "$compare" "$(median <"$work/compare.txt")" "$(tr '\n' ' ' <"$work/compare.txt")"
 fi
 awk -v tool="$tool" -v floor="$floorMedian" 'BEGIN { printf "SparkCS.exe beyond the floor: %7.2f s\n", tool - floor }'
+echo "requests to Wine's server per imported file: $requestCounts"
