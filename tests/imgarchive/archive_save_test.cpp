@@ -156,18 +156,27 @@ TEST_F(SaveTest, ImportsCopiedFromTheirFilesOrHeldInMemoryReadBackExactly) {
     expectReadable(img);
 }
 
-// An import still open is copied at the save; a file that has since changed its length is not the one
-// the -import line checked, so the save refuses it, names it and changes nothing.
-TEST_F(SaveTest, AnImportWhoseFileChangedBeforeTheSaveIsRefusedAndNothingChanges) {
+// An import still open is copied at the save, so what it copies must be what the -import line checked.
+// Windows lets no one write a file this process has open for reading; where a file can change (POSIX), a
+// file whose length changed is refused by the save, named, and nothing changes.
+TEST_F(SaveTest, AQueuedImportsFileCannotChangeWhatTheSaveWrites) {
     const auto img = folder / "gta3.img";
     writeVersionTwo(img, versionTwoChain(stock));
-    const Bytes before = readBytes(img);
     const auto changed = file("x.txd", patterned(5000, 1));
     Archive archive = Archive::open(*fs, img);
     archive.import(file("y.dff", patterned(100, 2)));
     archive.import(changed);
+#ifdef _WIN32
+    EXPECT_ANY_THROW(writeBytes(changed, patterned(7000, 3)));
+    archive.save();
+    const auto& records = archive.records();
+    const auto stored = std::ranges::find_if(
+        records, [](const Record& record) { return record.name == RecordName("x.txd"); });
+    ASSERT_NE(stored, records.end());
+    EXPECT_EQ(archive.readEntry(*stored), padded(patterned(5000, 1)));
+#else
+    const Bytes before = readBytes(img);
     writeBytes(changed, patterned(7000, 3));
-
     try {
         archive.save();
         ADD_FAILURE() << "the save went ahead";
@@ -178,6 +187,7 @@ TEST_F(SaveTest, AnImportWhoseFileChangedBeforeTheSaveIsRefusedAndNothingChanges
     EXPECT_EQ(readBytes(img), before);
     EXPECT_EQ(archive.pendingCount(), 2u);
     EXPECT_FALSE(fs->exists(folder / "gta3.img.journal"));
+#endif
 }
 
 // A record's offset counts for the append position only where it has data.
