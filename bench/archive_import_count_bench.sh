@@ -9,7 +9,9 @@
 #
 # usage: archive_import_count_bench.sh [count] [rounds]
 #   NATIVE_TREE, WINDOWS_TREE: build trees (default build/bench, build/windows);
-#   COMPARE_EXE: another SparkCS.exe (an older build, say) to time in the same rounds.
+#   COMPARE_EXE: another SparkCS.exe (an older build, say) to time in the same rounds;
+#   VELMORA_WINEPREFIX: the Wine prefix (default build/wineprefix); no other Wine program may run in it,
+#   since the benchmark waits for its server to end and then starts and stops servers of its own.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 count=${1:-100000}
