@@ -15,6 +15,7 @@
 #include <cwctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::imgarchive {
 namespace {
@@ -160,6 +161,31 @@ public:
                 throw errorFromCode(GetLastError(), path_);
             }
             bytes = bytes.subspan(put);
+        }
+    }
+
+    // Small pieces go out gathered, up to 1 MiB a write: under Wine every write costs several system calls
+    // besides its own, and a save of 100,000 small entries is 100,000 pieces.
+    void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) override {
+        constexpr std::size_t gathered = std::size_t{1} << 20;
+        std::vector<std::uint8_t> buffer;
+        const auto send = [&](std::span<const std::uint8_t> bytes) {
+            write(offset, bytes);
+            offset += bytes.size();
+        };
+        for (const auto piece : pieces) {
+            if (!buffer.empty() && buffer.size() + piece.size() > gathered) {
+                send(buffer);
+                buffer.clear();
+            }
+            if (piece.size() >= gathered) {
+                send(piece);
+            } else {
+                buffer.insert(buffer.end(), piece.begin(), piece.end());
+            }
+        }
+        if (!buffer.empty()) {
+            send(buffer);
         }
     }
 
