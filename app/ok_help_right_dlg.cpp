@@ -2,6 +2,7 @@
 
 #include "app/is_administrator.h"
 #include "launcher/form3.h"
+#include "ui/control_design.h"
 #include "ui/dialogs.h"
 #include "windowset/window_set.h"
 
@@ -51,25 +52,23 @@ TOKHelpRightDlg::TOKHelpRightDlg(windowset::WindowSet& windows)
     Memo1.setLines(termsOfUse());
     Memo1.setCursor(ui::Cursor::Hand);
 
-    struct BoxDesign {
-        ui::CheckBox& box;
-        ui::Rect place;
-        const char* caption;
-        bool wraps;
-    };
-    for (const BoxDesign& d : {
-             BoxDesign{CheckBox1, {301, 8, 183, 31}, "Habe Es gelesen Und bin einverstanden", true},
-             BoxDesign{CheckBox2,
-                       {301, 41, 183, 24},
-                       "Ich habe es nicht gelesen Und bin trotzdem Einverstanden",
-                       true},
-             BoxDesign{CheckBox3, {301, 71, 170, 17}, "Ich Bin Nicht Einverstanden!", false},
-         }) {
-        d.box.setBounds(d.place);
-        d.box.setCaption(d.caption);
-        d.box.setWordWrap(d.wraps);
-        d.box.setCursor(ui::Cursor::Hand);
-    }
+    ui::applyDesign<ui::CheckBox>({
+        {.control = CheckBox1,
+         .place = {301, 8, 183, 31},
+         .caption = "Habe Es gelesen Und bin einverstanden",
+         .wordWrap = true,
+         .cursor = ui::Cursor::Hand},
+        {.control = CheckBox2,
+         .place = {301, 41, 183, 24},
+         .caption = "Ich habe es nicht gelesen Und bin trotzdem Einverstanden",
+         .wordWrap = true,
+         .cursor = ui::Cursor::Hand},
+        {.control = CheckBox3,
+         .place = {301, 71, 170, 17},
+         .caption = "Ich Bin Nicht Einverstanden!",
+         .wordWrap = false,
+         .cursor = ui::Cursor::Hand},
+    });
 
     OKBtn.setBounds({301, 104, 75, 25});
     OKBtn.setEnabled(false);

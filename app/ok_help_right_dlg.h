@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ok_right_dlg2.h"
 #include "ui/check_box.h"
 #include "ui/label.h"
 #include "ui/memo.h"
+#include "ui/ok_right_dlg2.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace velmora::app {
 
 // The terms of use: the program's main window. It checks the administrator rights while it is created and
 // hands over to the launcher once the player has agreed.
-class TOKHelpRightDlg : public TOKRightDlg2 {
+class TOKHelpRightDlg : public ui::TOKRightDlg2 {
 public:
     explicit TOKHelpRightDlg(windowset::WindowSet& windows);
 

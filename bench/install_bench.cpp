@@ -7,8 +7,8 @@
 // holds the files the mod replaces, and a data package of about 20 MB (17 files to copy, 64 models and
 // textures, 63 of them imported). What the engine does with them is taken from a dry run of Checking over the
 // in-memory file system, with everything selected; there is no POSIX implementation of platform::FileSystem,
-// so its copies are replayed with std::filesystem (the same existence checks, folders and copies, in the
-// engine's order). Then, in turns, rounds of
+// so its copies are replayed with std::filesystem (the same existence checks, folders, copies to the
+// temporary name, flushes and renames, in the engine's order). Then, in turns, rounds of
 //   installation: the replayed copies and backups, script.txt, and the real SparkCS -script run;
 //   floor:        the same copies to fresh files, and the imported bytes written once to a fresh file and
 //                 flushed once.
@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -233,7 +234,7 @@ void addTree(platform::FakeFileSystem& fake, const std::string& root, const fs::
         if (entry.is_directory())
             fake.addFolder(path);
         else
-            fake.addFile(path, "");
+            fake.addFile(path, root); // the game's files differ from the package's, as the engine checks
     }
 }
 
@@ -272,14 +273,31 @@ Plan planOfEngine(const Folders& folders) {
     return plan;
 }
 
+// Returns once the file's bytes are on the device.
+void syncFile(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
+    const int synced = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (synced != 0)
+        throw std::runtime_error("cannot flush " + file.string() + ": " + std::strerror(error));
+}
+
 // As the engine copies: it asks whether the game file is there (for a backup: whether one is there
-// already), makes the backup's folders, and copies over what is there.
+// already), makes the backup's folders, copies to the temporary name beside the destination, flushes that
+// and renames it over what is there.
 void replayCopies(const Plan& plan) {
     for (const Copy& copy : plan.copies) {
         (void)fs::exists(copy.to);
         if (copy.backup)
             fs::create_directories(copy.to.parent_path());
-        fs::copy_file(copy.from, copy.to, fs::copy_options::overwrite_existing);
+        fs::path temporary = copy.to;
+        temporary += platform::temporarySuffix;
+        fs::copy_file(copy.from, temporary, fs::copy_options::overwrite_existing);
+        syncFile(temporary);
+        fs::rename(temporary, copy.to);
     }
 }
 
@@ -445,8 +463,9 @@ void checkResult(imgarchive::FileSystem& files, const fs::path& img, const Plan&
         throw std::runtime_error("the installed archive breaks the reading rules");
     const auto data = files.open(img, imgarchive::OpenMode::read);
     for (const fs::path& file : plan.imports) {
-        const auto record = std::ranges::find_if(
-            image.records, [&](const imgarchive::Record& r) { return r.name.view() == file.filename().string(); });
+        const auto record = std::ranges::find_if(image.records, [&](const imgarchive::Record& r) {
+            return r.name.view() == file.filename().string();
+        });
         const std::string expected = readBytes(file);
         if (record == image.records.end() || record->size != imgarchive::sectorsFor(expected.size()))
             throw std::runtime_error("the archive lacks " + file.string());

@@ -7,7 +7,6 @@
 // The folder holds bilder\*.jpg (slideshow_bench.sh makes one photo of 4000 x 3000). Runs under Wine or
 // Windows; prints the median and the slowest of the rounds in milliseconds.
 
-#include "launcher/form3.h"
 #include "pictures/form8.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
@@ -16,8 +15,10 @@
 #include "tests/support/window_set_fixture.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/virtual_clock.h"
+#include "ui/image.h"
 #include "ui/win32/wic_picture_files.h"
 #include "ui/win32/win32_file_dialogs.h"
+#include "windowset/picture_column.h"
 #include "windowset/window_set.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ int run(const std::string& folder, int rounds) {
         return 1;
     }
     // The column on a 1280 x 1024 screen.
-    ui::Image& column = windows.Form3().Image1;
+    ui::Image& column = windows.pictureColumn().pictureColumn();
     column.setBounds({1280 - 142, 0, 142, 1024});
 
     const Timing step = measure(rounds, [&] { show.Timer1Timer(); });

@@ -5,7 +5,7 @@
 function(velmora_add_test name)
     cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmora_test_headers GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     if(ARG_WINDOW)
         set_tests_properties(${name} PROPERTIES LABELS window RESOURCE_LOCK display)

@@ -2,10 +2,10 @@
 
 #include "assets/resource_ids.h"
 #include "compat/compatibility_check.h"
-#include "launcher/form3.h"
 #include "ui/application.h"
 #include "ui/picture_resources.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 #include <string>
@@ -73,7 +73,7 @@ void TForm9::Button1Click() {
 
 void TForm9::FormClose() {
     // The launcher stayed visible behind this window at reduced opacity; it only fades back in.
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
 }
 
 } // namespace velmora::compat

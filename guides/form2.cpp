@@ -1,7 +1,7 @@
 #include "guides/form2.h"
 
-#include "guides/return_to_launcher.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 namespace velmora::guides {
@@ -156,13 +156,13 @@ void TForm2::Label4Click() {
 
 void TForm2::Button1Click() {
     hide();
-    returnToLauncher(windows_);
+    windows_.returnToLauncher().bringLauncherBack();
 }
 
 // The close box hands back to the launcher as "Schließen" does, so that the launcher is not left dimmed
 // with no window to bring it back.
 void TForm2::FormClose() {
-    returnToLauncher(windows_);
+    windows_.returnToLauncher().bringLauncherBack();
 }
 
 } // namespace velmora::guides

@@ -1,7 +1,7 @@
 #include "guides/form5.h"
 
-#include "guides/return_to_launcher.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 #include <string>
@@ -63,7 +63,7 @@ TForm5::TForm5(windowset::WindowSet& windows)
 }
 
 void TForm5::FormClose() {
-    returnToLauncher(windows_);
+    windows_.returnToLauncher().bringLauncherBack();
 }
 
 } // namespace velmora::guides

@@ -1,8 +1,7 @@
 #include "guides/form7.h"
 
-#include "guides/return_to_launcher.h"
-#include "launcher/form3.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 #include <cstdint>
@@ -101,7 +100,7 @@ void TForm7::FormShow() {
 
 void TForm7::FormClose() {
     Timer5.setEnabled(true);
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
 }
 
 // A level below 0 or above 255 shows as its low byte: -1 paints 255.
@@ -161,7 +160,7 @@ void TForm7::Timer6Timer() {
 void TForm7::Timer7Timer() {
     blue_ -= 1;
     if (blue_ == 0) {
-        returnToLauncher(windows_);
+        windows_.returnToLauncher().bringLauncherBack();
         Timer7.setEnabled(false);
     }
 }

@@ -1,7 +1,8 @@
 #include "guides/hilfedialog.h"
 
-#include "launcher/form6.h"
+#include "ui/control_design.h"
 #include "ui/window_design.h"
+#include "windowset/mini_browser.h"
 #include "windowset/web_addresses.h"
 #include "windowset/window_set.h"
 
@@ -65,27 +66,26 @@ THilfedialog::THilfedialog(windowset::WindowSet& windows)
     Label2.setCaption("1. Frage: Was ist passiert?");
     Label2.setFont(headingFont);
 
-    struct ButtonDesign {
-        ui::Button& button;
-        ui::Rect place;
-        const char* caption;
-        bool visible;
-    };
-    for (const ButtonDesign& d : {
-             ButtonDesign{Button1, {97, 200, 75, 25}, "Absturz", true},
-             ButtonDesign{Button2, {178, 200, 139, 25}, "Frage zur Tastenbelegung", true},
-             ButtonDesign{Button3, {323, 200, 87, 25}, "Andere Frage", true},
-             ButtonDesign{Button4, {96, 208, 156, 25}, "Bei der Hälfte Des Ladebalkens", false},
-             ButtonDesign{Button5, {262, 208, 55, 25}, "Bei 3/4", false},
-             ButtonDesign{Button6, {323, 208, 87, 25}, "Nach Dem Laden", false},
-             ButtonDesign{Button7, {97, 169, 104, 25}, "Wo ist der Mond?", false},
-             ButtonDesign{Button8, {207, 169, 138, 25}, "Wie Komm ich ins Shuttle?", false},
-             ButtonDesign{Button9, {351, 169, 82, 25}, "Wo ist das LRV", false},
-         }) {
-        d.button.setBounds(d.place);
-        d.button.setCaption(d.caption);
-        d.button.setVisible(d.visible);
-    }
+    ui::applyDesign<ui::Button>({
+        {.control = Button1, .place = {97, 200, 75, 25}, .caption = "Absturz", .visible = true},
+        {.control = Button2,
+         .place = {178, 200, 139, 25},
+         .caption = "Frage zur Tastenbelegung",
+         .visible = true},
+        {.control = Button3, .place = {323, 200, 87, 25}, .caption = "Andere Frage", .visible = true},
+        {.control = Button4,
+         .place = {96, 208, 156, 25},
+         .caption = "Bei der Hälfte Des Ladebalkens",
+         .visible = false},
+        {.control = Button5, .place = {262, 208, 55, 25}, .caption = "Bei 3/4", .visible = false},
+        {.control = Button6, .place = {323, 208, 87, 25}, .caption = "Nach Dem Laden", .visible = false},
+        {.control = Button7, .place = {97, 169, 104, 25}, .caption = "Wo ist der Mond?", .visible = false},
+        {.control = Button8,
+         .place = {207, 169, 138, 25},
+         .caption = "Wie Komm ich ins Shuttle?",
+         .visible = false},
+        {.control = Button9, .place = {351, 169, 82, 25}, .caption = "Wo ist das LRV", .visible = false},
+    });
 
     ListBox1.setBounds({0, 398, 553, 107});
     ListBox1.setItemHeight(13);
@@ -161,8 +161,7 @@ void THilfedialog::Button9Click() {
 
 void THilfedialog::ListBox1DblClick() {
     if (const auto page = pageToOpen(ListBox1)) {
-        windows_.Form6().show();
-        windows_.Form6().Navigate(*page);
+        windows_.miniBrowser().openPage(*page);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/window.h"
+#include "windowset/help_dialog.h"
 
 #include <array>
 #include <optional>
@@ -16,9 +17,12 @@ class WindowSet;
 namespace velmora::guides {
 
 // The help after a game: a few questions lead to one of six answers, written into the list below them.
-class THilfedialog : public ui::Window {
+class THilfedialog : public ui::Window, public windowset::HelpDialog {
 public:
     explicit THilfedialog(windowset::WindowSet& windows);
+
+    void showHelp() override { show(); }
+    bool helpShown() const override { return visible(); }
 
     ui::Label Label1{*this, "Label1"};
     ui::Label Label2{*this, "Label2"};

@@ -124,7 +124,7 @@ void writePlanned(const std::vector<PlannedWrite>& writes, ArchiveFiles& files) 
 // region it overwrites in place, and the identity of its first bytes.
 Journal rollBackJournalFor(const std::vector<PlannedWrite>& writes, ArchiveFiles& files,
                            std::size_t oldCount) {
-    Journal journal{JournalKind::rollBack, {}, {}};
+    Journal journal{JournalKind::rollBack, {}, {}, {}};
     const std::vector<FileRole> roles =
         files.directory ? std::vector{FileRole::data, FileRole::directory} : std::vector{FileRole::data};
     for (const FileRole role : roles) {

@@ -28,6 +28,7 @@ public:
     Archive& operator=(Archive&&) noexcept = default;
 
     ArchiveVersion version() const { return image_.version; }
+    const ArchivePaths& paths() const { return paths_; }
     const std::vector<Record>& records() const { return image_.records; }
     Bytes readEntry(const Record& record);
     // What the open found that the player must be told: a journal set aside, say.

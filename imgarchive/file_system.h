@@ -60,6 +60,8 @@ public:
     // this layer creates need not survive a power loss by name (a log, a rebuild's file before its
     // rename, which makes it so).
     virtual void flushFolderOf(const std::filesystem::path& path) = 0;
+    // Whether both paths name one file, after links (hard links too); false when either names nothing.
+    virtual bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Returns once the removal is on the device, where the system allows that.

@@ -1,6 +1,7 @@
 #include "imgarchive/journal.h"
 
 #include "imgarchive/archive_error.h"
+#include "imgarchive/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,9 @@
 namespace velmora::imgarchive {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> magic{'V', 'L', 'M', 'J', 'R', 'N', 'L', '2'};
+constexpr std::array<std::uint8_t, 8> magic{'V', 'L', 'M', 'J', 'R', 'N', 'L', '3'};
+// A stage's header: the magic, its kind, its body's length and a checksum of those.
+constexpr std::size_t stageHeaderBytes = 8 + 1 + 8 + 8;
 constexpr std::uint64_t leastIdentitySpan = 64 * 1024;
 constexpr std::size_t readPiece = 1 << 20; // a multiple of 8, as the checksum takes words
 
@@ -122,12 +125,14 @@ bool validRole(std::uint8_t role) {
     return role <= static_cast<std::uint8_t>(FileRole::directory);
 }
 
-} // namespace
+bool validKind(std::uint8_t kind) {
+    return kind >= static_cast<std::uint8_t>(JournalKind::rollBack) &&
+           kind <= static_cast<std::uint8_t>(JournalKind::rebuildStarted);
+}
 
-Bytes encodeJournal(const Journal& journal) {
-    Bytes bytes(magic.begin(), magic.end());
-    bytes.push_back(static_cast<std::uint8_t>(journal.kind));
-    if (journal.kind == JournalKind::rollBack) {
+void appendBody(Bytes& bytes, const Journal& journal) {
+    switch (journal.kind) {
+    case JournalKind::rollBack:
         appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.changed.size()));
         for (const ChangedFile& file : journal.changed) {
             bytes.push_back(static_cast<std::uint8_t>(file.role));
@@ -143,37 +148,40 @@ Bytes encodeJournal(const Journal& journal) {
                 bytes.insert(bytes.end(), region.newBytes.begin(), region.newBytes.end());
             }
         }
-    } else {
+        return;
+    case JournalKind::completeReplacement:
         appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.replaced.size()));
         for (const ReplacedFile& file : journal.replaced) {
             bytes.push_back(static_cast<std::uint8_t>(file.role));
             appendIdentity(bytes, file.original);
             appendIdentity(bytes, file.replacement);
         }
+        return;
+    case JournalKind::rebuildStarted:
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.replacing.size()));
+        for (const FileRole role : journal.replacing) {
+            bytes.push_back(static_cast<std::uint8_t>(role));
+        }
+        return;
     }
-    appendLittleEndian(bytes, checksumOf(bytes));
-    return bytes;
 }
 
-std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes) {
+enum class BodyFit { whole, ranOut, invalid };
+
+// Decodes a stage's body; `ranOut` when the bytes end before it does, which only a stage cut short may.
+BodyFit decodeBody(std::span<const std::uint8_t> bytes, Journal& journal) {
     Reader reader(bytes);
-    if (reader.bytes(magic.size()) != Bytes(magic.begin(), magic.end())) {
-        return std::nullopt;
-    }
-    Journal journal;
-    const auto kind = reader.number<std::uint8_t>();
-    if (kind != static_cast<std::uint8_t>(JournalKind::rollBack) &&
-        kind != static_cast<std::uint8_t>(JournalKind::completeReplacement)) {
-        return std::nullopt;
-    }
-    journal.kind = static_cast<JournalKind>(kind);
     const auto fileCount = reader.number<std::uint32_t>();
     for (std::uint32_t f = 0; f < fileCount && reader.good(); ++f) {
         const auto role = reader.number<std::uint8_t>();
-        if (!validRole(role)) {
-            return std::nullopt;
+        if (!reader.good()) {
+            break;
         }
-        if (journal.kind == JournalKind::rollBack) {
+        if (!validRole(role)) {
+            return BodyFit::invalid;
+        }
+        switch (journal.kind) {
+        case JournalKind::rollBack: {
             ChangedFile file;
             file.role = static_cast<FileRole>(role);
             file.oldLength = reader.number<std::uint64_t>();
@@ -190,21 +198,134 @@ std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes) {
                 file.regions.push_back(std::move(region));
             }
             journal.changed.push_back(std::move(file));
-        } else {
+            break;
+        }
+        case JournalKind::completeReplacement: {
             ReplacedFile file;
             file.role = static_cast<FileRole>(role);
             file.original = reader.identity();
             file.replacement = reader.identity();
             journal.replaced.push_back(file);
+            break;
+        }
+        case JournalKind::rebuildStarted:
+            journal.replacing.push_back(static_cast<FileRole>(role));
+            break;
         }
     }
-    const std::size_t bodyLength = reader.position();
-    const auto stored = reader.number<std::uint64_t>();
-    if (!reader.good() || reader.position() != bytes.size() ||
-        stored != checksumOf(bytes.first(bodyLength))) {
+    if (!reader.good()) {
+        return BodyFit::ranOut;
+    }
+    return reader.position() == bytes.size() ? BodyFit::whole : BodyFit::invalid;
+}
+
+Bytes headerBytes(std::uint8_t kind, std::uint64_t bodyLength) {
+    Bytes header(magic.begin(), magic.end());
+    header.push_back(kind);
+    appendLittleEndian(header, bodyLength);
+    return header;
+}
+
+bool isMagicPrefix(std::span<const std::uint8_t> bytes) {
+    const std::size_t compared = std::min(bytes.size(), magic.size());
+    return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(compared), magic.begin());
+}
+
+bool allZeros(std::span<const std::uint8_t> bytes) {
+    return std::ranges::all_of(bytes, [](std::uint8_t b) { return b == 0; });
+}
+
+// Which stages may follow one another in one journal file: a save's alone, a rebuild's start and then its
+// replacement.
+bool nextMayBegin(const std::vector<Journal>& stages) {
+    return stages.empty() || (stages.size() == 1 && stages.front().kind == JournalKind::rebuildStarted);
+}
+
+bool mayFollow(const std::vector<Journal>& stages, JournalKind next) {
+    return nextMayBegin(stages) && (stages.empty() ? next != JournalKind::completeReplacement
+                                                   : next == JournalKind::completeReplacement);
+}
+
+} // namespace
+
+Bytes encodeJournal(const Journal& journal) {
+    Bytes body;
+    appendBody(body, journal);
+    Bytes bytes = headerBytes(static_cast<std::uint8_t>(journal.kind), body.size());
+    appendLittleEndian(bytes, checksumOf(bytes));
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    appendLittleEndian(bytes, checksumOf(bytes));
+    return bytes;
+}
+
+JournalReading readJournalBytes(std::span<const std::uint8_t> bytes) {
+    JournalReading reading;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto rest = bytes.subspan(at);
+        const bool first = at == 0;
+        if (!nextMayBegin(reading.stages)) {
+            reading.state = JournalState::damaged;
+            return reading;
+        }
+        // Zeros where the bytes of a stage never reached the disk, or the beginning of its header.
+        if (allZeros(rest) || (rest.size() < stageHeaderBytes && isMagicPrefix(rest))) {
+            reading.state = JournalState::cutShort;
+            return reading;
+        }
+        if (rest.size() < stageHeaderBytes) {
+            reading.state = first ? JournalState::foreign : JournalState::damaged;
+            return reading;
+        }
+        const auto kind = rest[magic.size()];
+        const auto bodyLength = readLittleEndian<std::uint64_t>(rest, magic.size() + 1);
+        const auto headerChecksum = readLittleEndian<std::uint64_t>(rest, magic.size() + 9);
+        // A header that sums up with this tool's magic is this tool's, even when the magic itself was hit.
+        const bool sumsUp = checksumOf(headerBytes(kind, bodyLength)) == headerChecksum;
+        const bool ourMagic = isMagicPrefix(rest.first(magic.size()));
+        if (!sumsUp || !ourMagic || !validKind(kind)) {
+            reading.state = first && !sumsUp && !ourMagic ? JournalState::foreign : JournalState::damaged;
+            return reading;
+        }
+        Journal stage;
+        stage.kind = static_cast<JournalKind>(kind);
+        reading.damagedKind = stage.kind;
+        if (!mayFollow(reading.stages, stage.kind)) {
+            reading.state = JournalState::damaged;
+            return reading;
+        }
+        const auto body = rest.subspan(stageHeaderBytes);
+        if (bodyLength > body.size() || body.size() - bodyLength < 8) {
+            // Shorter than its header says, which only a stage whose writing was cut short is; what there
+            // is of its body must still read as the beginning of one.
+            const auto present =
+                body.first(static_cast<std::size_t>(std::min<std::uint64_t>(body.size(), bodyLength)));
+            reading.state = decodeBody(present, stage) == BodyFit::invalid ? JournalState::damaged
+                                                                           : JournalState::cutShort;
+            return reading;
+        }
+        const std::uint64_t stageLength = stageHeaderBytes + bodyLength + 8;
+        const auto whole = rest.first(static_cast<std::size_t>(stageLength));
+        const auto stored = readLittleEndian<std::uint64_t>(whole, whole.size() - 8);
+        if (stored != checksumOf(whole.first(whole.size() - 8)) ||
+            decodeBody(body.first(static_cast<std::size_t>(bodyLength)), stage) != BodyFit::whole) {
+            reading.state = JournalState::damaged;
+            return reading;
+        }
+        reading.stages.push_back(std::move(stage));
+        reading.damagedKind.reset();
+        at += whole.size();
+    }
+    reading.state = reading.stages.empty() ? JournalState::cutShort : JournalState::whole;
+    return reading;
+}
+
+std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes) {
+    JournalReading reading = readJournalBytes(bytes);
+    if (reading.state != JournalState::whole) {
         return std::nullopt;
     }
-    return journal;
+    return std::move(reading.stages.back());
 }
 
 std::uint64_t identitySpan(std::uint64_t directoryBytes) {
@@ -287,14 +408,40 @@ bool fitsChangedFile(File& file, const ChangedFile& changed) {
     return maskedChecksum(file, changed.identityLength, changed.regions) == changed.identityChecksum;
 }
 
-void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
-    const Bytes bytes = encodeJournal(journal);
-    const auto file = fs.open(paths.journal(), OpenMode::create);
-    file->write(0, bytes);
-    // Its bytes and then its name, both before the archive changes: a power loss may otherwise leave a
-    // half-written archive and no journal, or an empty one.
-    file->flush();
+HeldJournal writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
+    HeldJournal held(fs.open(paths.journal(), OpenMode::create), {});
+    held.append(journal);
+    // Its name too, before the archive changes: a power loss may otherwise leave a half-written archive
+    // and no journal.
     fs.flushFolderOf(paths.journal());
+    return held;
+}
+
+void HeldJournal::append(const Journal& stage) {
+    const Bytes bytes = encodeJournal(stage);
+    file_->write(bytes_.size(), bytes);
+    file_->flush();
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
+
+void removeOwnJournal(FileSystem& fs, const ArchivePaths& paths, HeldJournal held) {
+    held.close();
+    Bytes now;
+    {
+        // Closed before the removal: Windows removes no file that is open.
+        const auto file = fs.open(paths.journal(), OpenMode::read);
+        if (file->size() == held.bytes().size()) {
+            now.resize(held.bytes().size());
+            file->read(0, now);
+        }
+    }
+    if (now != held.bytes()) {
+        throw ArchiveError(
+            shownPath(paths.journal().filename()) +
+            " ist nicht mehr das Journal, das dieser Lauf geschrieben oder gelesen hat (von außen "
+            "verändert?); nicht gelöscht");
+    }
+    fs.remove(paths.journal());
 }
 
 void restoreFiles(const Journal& journal, ArchiveFiles& files) {

@@ -59,16 +59,38 @@ struct ReplacedFile {
     FileIdentity replacement;
 };
 
-enum class JournalKind : std::uint8_t { rollBack = 1, completeReplacement = 2 };
+// A journal file holds one stage or, for a rebuild, two: `rebuildStarted` before its replacement files
+// are made (so that unfinished ones are known as its own), then `completeReplacement` appended once they
+// are on disk. Each stage carries its kind and length in a header with a checksum of its own, and a
+// checksum of the whole stage at its end.
+enum class JournalKind : std::uint8_t { rollBack = 1, completeReplacement = 2, rebuildStarted = 3 };
 
 struct Journal {
     JournalKind kind = JournalKind::rollBack;
     std::vector<ChangedFile> changed;   // roll back: what to restore
     std::vector<ReplacedFile> replaced; // complete replacement: the files to rename into place
+    std::vector<FileRole> replacing;    // rebuild started: whose replacement files it writes
 };
 
+// One stage, as the file holds it.
 Bytes encodeJournal(const Journal& journal);
-// Nothing when the bytes are not one whole journal.
+
+// What a journal file's bytes are:
+// - cutShort: its writing was cut short before it was flushed: empty, zeros where its bytes never reached
+//   the disk, or shorter than the header of its last stage says, with every byte there consistent with
+//   that header (which has a checksum of its own). Nothing was done on the strength of that last stage.
+// - whole: every stage there is whole.
+// - damaged: a stage of this tool whose length is all there, or whose header is hit, that fails its check.
+// - foreign: not a journal of this tool (of this format).
+enum class JournalState { cutShort, whole, damaged, foreign };
+
+struct JournalReading {
+    JournalState state = JournalState::foreign;
+    std::vector<Journal> stages;            // the whole stages, also before a cut or a damage
+    std::optional<JournalKind> damagedKind; // of the stage that is damaged, when its header held
+};
+JournalReading readJournalBytes(std::span<const std::uint8_t> bytes);
+// The last stage of a whole journal; nothing otherwise.
 std::optional<Journal> decodeJournal(std::span<const std::uint8_t> bytes);
 
 // How many of a file's first bytes identify it: the directory's bytes, at least 64 KiB.
@@ -83,7 +105,31 @@ std::uint64_t maskedChecksum(File& file, std::uint64_t length, std::vector<Saved
 // Whether `file` is in a state that a save with this journal, or its roll-back, can have left.
 bool fitsChangedFile(File& file, const ChangedFile& changed);
 
-void writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal);
+// A journal this process wrote and still holds open for writing: meanwhile no other run of the tool can
+// open it, so none decides about it, even while the archive's own files are closed (a rebuild's renames).
+class HeldJournal {
+public:
+    HeldJournal(std::unique_ptr<File> file, Bytes bytes)
+        : file_(std::move(file))
+        , bytes_(std::move(bytes)) {}
+
+    // Appends the next stage and flushes it.
+    void append(const Journal& stage);
+    // What this process wrote or read there: the journal's identity.
+    const Bytes& bytes() const { return bytes_; }
+    // Lets the file go, for removeOwnJournal.
+    void close() { file_.reset(); }
+
+private:
+    std::unique_ptr<File> file_;
+    Bytes bytes_;
+};
+
+// Creates the journal, writes its first stage and flushes it.
+HeldJournal writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal);
+// Removes the journal if it is still the one `held` wrote or read, byte for byte; the caller holds the
+// archive's files open for writing. Throws ArchiveError, leaving the file, when it is another.
+void removeOwnJournal(FileSystem& fs, const ArchivePaths& paths, HeldJournal held);
 // Puts the old bytes and lengths back into already opened files and flushes them.
 void restoreFiles(const Journal& journal, ArchiveFiles& files);
 

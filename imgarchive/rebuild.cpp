@@ -46,46 +46,60 @@ std::uint64_t directoryBytes(ArchiveVersion version, std::size_t count) {
 RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) {
     const ArchivePaths paths = ArchivePaths::resolved(fs, path);
     RebuildResult result;
+    // Opened for writing although only read, so no game or editor changes it meanwhile; held until the
+    // replacement is complete.
+    ArchiveFiles old = openForChanges(fs, paths, result.notes);
+    const DirectoryImage image = readDirectory(old);
+    const std::vector<Record> kept = recordsToKeep(image, result.leftOut);
     try {
-        // Opened for writing although only read, so no game or editor changes it meanwhile.
-        ArchiveFiles old = openForChanges(fs, paths, result.notes);
-        const DirectoryImage image = readDirectory(old);
-        const std::vector<Record> kept = recordsToKeep(image, result.leftOut);
-        std::vector<std::string> names;
-        for (const Record& record : kept) {
-            names.push_back(record.name.str());
-        }
-        const auto newData = fs.open(paths.replacement(paths.data), OpenMode::create);
-        std::unique_ptr<File> newDirectory;
-        if (old.version == ArchiveVersion::v1) {
-            newDirectory = fs.open(paths.replacement(paths.directory), OpenMode::create);
-        }
-        writeCompactArchive(
-            old.version, names, [&](std::size_t i) { return readRecordSectors(*old.data, kept[i]); },
-            *newData, newDirectory.get());
-        result.entries = kept.size();
-
+        const bool versionTwo = old.version == ArchiveVersion::v2;
+        // Written before the replacement files, so that unfinished ones are known as this rebuild's.
+        HeldJournal journal =
+            writeJournal(fs, paths,
+                         Journal{JournalKind::rebuildStarted,
+                                 {},
+                                 {},
+                                 versionTwo ? std::vector{FileRole::data}
+                                            : std::vector{FileRole::data, FileRole::directory}});
         // Which files the journal may be completed on: these originals and these replacements.
-        Journal journal{JournalKind::completeReplacement, {}, {}};
-        const std::uint64_t oldSpan = identitySpan(directoryBytes(old.version, image.records.size()));
-        const std::uint64_t newSpan = identitySpan(directoryBytes(old.version, kept.size()));
-        if (old.version == ArchiveVersion::v2) {
-            journal.replaced.push_back(
-                {FileRole::data, identify(*old.data, oldSpan), identify(*newData, newSpan)});
-        } else {
-            journal.replaced.push_back(
-                {FileRole::data, identify(*old.data, identitySpan(0)), identify(*newData, identitySpan(0))});
-            journal.replaced.push_back(
-                {FileRole::directory, identify(*old.directory, oldSpan), identify(*newDirectory, newSpan)});
-        }
-        writeJournal(fs, paths, journal);
+        Journal replacement{JournalKind::completeReplacement, {}, {}, {}};
+        {
+            std::vector<std::string> names;
+            for (const Record& record : kept) {
+                names.push_back(record.name.str());
+            }
+            const auto newData = fs.open(paths.replacement(paths.data), OpenMode::create);
+            std::unique_ptr<File> newDirectory;
+            if (!versionTwo) {
+                newDirectory = fs.open(paths.replacement(paths.directory), OpenMode::create);
+            }
+            writeCompactArchive(
+                old.version, names, [&](std::size_t i) { return readRecordSectors(*old.data, kept[i]); },
+                *newData, newDirectory.get());
+            const std::uint64_t oldSpan = identitySpan(directoryBytes(old.version, image.records.size()));
+            const std::uint64_t newSpan = identitySpan(directoryBytes(old.version, kept.size()));
+            if (versionTwo) {
+                replacement.replaced.push_back(
+                    {FileRole::data, identify(*old.data, oldSpan), identify(*newData, newSpan)});
+            } else {
+                replacement.replaced.push_back({FileRole::data, identify(*old.data, identitySpan(0)),
+                                                identify(*newData, identitySpan(0))});
+                replacement.replaced.push_back({FileRole::directory, identify(*old.directory, oldSpan),
+                                                identify(*newDirectory, newSpan)});
+            }
+        } // closed: Windows renames no open file
+        // Their names on the device before the stage that names them: a power loss could otherwise leave
+        // a journal that says to rename replacement files that are gone.
+        fs.flushFolderOf(paths.replacement(paths.data));
+        journal.append(replacement);
+        completeReplacement(fs, paths, std::move(old), std::move(journal), replacement);
     } catch (...) {
-        // Removes the unfinished replacement files, or completes the rebuild if its journal got written.
+        // Removes the unfinished replacement files, or completes the rebuild if its journal got whole.
+        old = {};
         openForChanges(fs, paths, result.notes);
         throw;
     }
-    // The old files are closed now, so they can be replaced.
-    openForChanges(fs, paths, result.notes);
+    result.entries = kept.size();
     return result;
 }
 

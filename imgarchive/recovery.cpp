@@ -1,10 +1,10 @@
 #include "imgarchive/recovery.h"
 
 #include "imgarchive/archive_error.h"
-#include "imgarchive/journal.h"
 #include "imgarchive/text_encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace velmora::imgarchive {
@@ -13,43 +13,77 @@ namespace {
 // No journal of this tool comes near this size; a bigger file is not read into memory to find out.
 constexpr std::uint64_t largestJournal = std::uint64_t{256} << 20;
 
-enum class Found { whole, cutShort, foreign };
+const std::filesystem::path foreignSuffix = ".fremd";
+const std::filesystem::path damagedSuffix = u8".beschädigt";
 
-struct ReadJournal {
-    Found found = Found::foreign;
-    std::optional<Journal> journal;
-};
-
-// A journal whose writing was cut short is empty, zeros where its bytes never reached the disk, or a
-// beginning of a journal; anything else there is not this tool's.
-ReadJournal readJournal(FileSystem& fs, const ArchivePaths& paths) {
-    const auto file = fs.open(paths.journal(), OpenMode::read);
-    const std::uint64_t size = file->size();
-    if (size > largestJournal) {
-        return {};
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    file->read(0, bytes);
-    if (auto journal = decodeJournal(bytes)) {
-        return {Found::whole, std::move(journal)};
-    }
-    const Bytes start = encodeJournal(Journal{});
-    const std::size_t compared = std::min(bytes.size(), std::size_t{8});
-    const bool beginning =
-        std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(compared), start.begin());
-    const bool zeros = std::ranges::all_of(bytes, [](std::uint8_t b) { return b == 0; });
-    return {beginning || zeros ? Found::cutShort : Found::foreign, std::nullopt};
+std::string nameOf(const std::filesystem::path& path) {
+    return shownPath(path.filename());
 }
 
-std::filesystem::path setAside(FileSystem& fs, const std::filesystem::path& path) {
+// Renames `path` beside itself with `suffix` (then suffix2 …), never over another file.
+std::filesystem::path setAside(FileSystem& fs, const std::filesystem::path& path,
+                               const std::filesystem::path& suffix) {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = path;
-        aside += number == 1 ? std::string(".fremd") : ".fremd" + std::to_string(number);
+        aside += suffix;
+        if (number > 1) {
+            aside += std::to_string(number);
+        }
         if (!fs.exists(aside)) {
             fs.rename(path, aside);
             return aside;
         }
     }
+}
+
+std::string asideNote(const std::string& what, const std::filesystem::path& aside) {
+    return what + "; nicht angewendet, sondern beiseitegelegt als " + nameOf(aside);
+}
+
+std::array<std::filesystem::path, 2> replacementsOf(const ArchivePaths& paths) {
+    return {paths.replacement(paths.data), paths.replacement(paths.directory)};
+}
+
+// The journal beside the archive, held open for writing while recovery decides about it.
+struct FoundJournal {
+    HeldJournal held;
+    JournalReading reading;
+};
+
+// Nothing when the journal turned out to be the archive itself under another name, which is set aside.
+std::optional<FoundJournal> openFoundJournal(FileSystem& fs, const ArchivePaths& paths,
+                                             std::vector<std::string>& notes) {
+    const std::string journalName = nameOf(paths.journal());
+    // Opening it would collide with this process's own hold on the archive.
+    if (fs.sameFile(paths.journal(), paths.data) || fs.sameFile(paths.journal(), paths.directory)) {
+        notes.push_back(
+            asideNote(journalName + " ist kein Journal, sondern ein Verweis auf das Archiv selbst",
+                      setAside(fs, paths.journal(), foreignSuffix)));
+        return std::nullopt;
+    }
+    std::unique_ptr<File> file;
+    try {
+        file = fs.open(paths.journal(), OpenMode::readWrite);
+    } catch (const FileError& error) {
+        if (error.kind() != FileErrorKind::inUse) {
+            throw;
+        }
+        // Only a run of this tool holds a journal: one whose save or rebuild is under way.
+        throw ArchiveError("Das Archiv wird gerade von einem anderen Lauf von SparkCS gespeichert oder neu "
+                           "geschrieben (sein Journal " +
+                           journalName +
+                           " ist in Benutzung); warte, bis er fertig ist, und versuche es dann "
+                           "noch einmal: " +
+                           shownPath(paths.data));
+    }
+    const std::uint64_t size = file->size();
+    if (size > largestJournal) {
+        return FoundJournal{HeldJournal(std::move(file), {}), {}};
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
+    file->read(0, bytes);
+    JournalReading reading = readJournalBytes(bytes);
+    return FoundJournal{HeldJournal(std::move(file), std::move(bytes)), std::move(reading)};
 }
 
 bool fitsReplacement(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles& files, const Journal& journal) {
@@ -83,69 +117,125 @@ bool fitsRollBack(ArchiveFiles& files, const Journal& journal) {
     });
 }
 
-void removeStaleReplacements(FileSystem& fs, const ArchivePaths& paths) {
-    for (const auto& target : {paths.data, paths.directory}) {
-        const auto replacement = paths.replacement(target);
+// A replacement file with no journal of its rebuild beside it is none of this tool's unfinished files: a
+// player's, say. It is kept, under another name.
+void setAsideStrayReplacements(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
+    for (const auto& replacement : replacementsOf(paths)) {
+        if (fs.exists(replacement)) {
+            notes.push_back(asideNote(nameOf(replacement) +
+                                          " liegt ohne Journal eines Neuschreibens neben dem "
+                                          "Archiv, ist also keine unfertige Datei dieses "
+                                          "Werkzeugs",
+                                      setAside(fs, replacement, foreignSuffix)));
+        }
+    }
+}
+
+// The finished files of a rebuild whose journal is not applied are kept beside it.
+std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, std::size_t& kept) {
+    std::string text;
+    for (const auto& replacement : replacementsOf(paths)) {
+        if (fs.exists(replacement)) {
+            text += "; " + asideNote("die Datei " + nameOf(replacement) + " dieses Neuschreibens",
+                                     setAside(fs, replacement, foreignSuffix));
+            ++kept;
+        }
+    }
+    return text;
+}
+
+// A journal that fails its check may be one a save or a rebuild had already acted upon, so neither it nor
+// the archive is touched: the player decides, told what the state allows.
+ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
+                            const JournalReading& reading) {
+    // Whose journal it is, as far as its first stage or the header of the damaged one tells.
+    const std::optional<JournalKind> kind =
+        reading.stages.empty() ? reading.damagedKind : std::optional(reading.stages.front().kind);
+    const bool save = kind == JournalKind::rollBack;
+    const bool rebuild = kind && !save;
+    std::string text = asideNote(nameOf(paths.journal()) +
+                                     (save      ? " eines unterbrochenen Speicherns"
+                                      : rebuild ? " eines unterbrochenen Neuschreibens"
+                                                : "") +
+                                     " ist beschädigt (es besteht seine Prüfung nicht)",
+                                 setAside(fs, paths.journal(), damagedSuffix));
+    std::size_t waiting = 0;
+    text += setAsideReplacementsOf(fs, paths, waiting);
+    const std::string archive = nameOf(paths.data);
+    // A rebuild renames its files over the originals only after its journal is whole, each at once: the
+    // archive is the old or the new one, unless a version 1 archive got only one of its two files.
+    const bool mixed = files.version == ArchiveVersion::v1 && waiting == 1;
+    if (rebuild && !mixed) {
+        text += ". " + archive +
+                " ist ganz (das alte oder schon das neu geschriebene Archiv) und bleibt in "
+                "diesem Lauf unverändert: führe SparkCS -rebuild noch einmal aus";
+    } else {
+        text += ". " + archive + (mixed ? " und " + nameOf(paths.directory) + " bleiben" : " bleibt") +
+                " in diesem Lauf unverändert, können aber halb geschrieben sein (ein Eintrag kann fehlen, "
+                "auch wenn -check nichts findet): spiele eine Sicherung zurück; SparkCS -rebuild holt keinen "
+                "verlorenen Eintrag zurück";
+    }
+    return ArchiveError(text);
+}
+
+void removeOwnReplacements(FileSystem& fs, const ArchivePaths& paths, const Journal& started) {
+    for (const FileRole role : started.replacing) {
+        const auto replacement = paths.replacement(paths.pathOf(role));
         if (fs.exists(replacement)) {
             fs.remove(replacement);
         }
     }
 }
 
-std::string asideNote(const std::string& what, const std::filesystem::path& aside) {
-    return what + "; nicht angewendet, sondern beiseitegelegt als " + shownPath(aside.filename());
-}
-
-// Recovers with the archive's files open for writing. Returns the rebuild journal to complete when that
-// is what is left to do (which needs the files closed).
-std::optional<Journal> recoverHeld(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles& files,
-                                   std::vector<std::string>& notes) {
+// Recovers with the archive's files open for writing; returns them, or the files that replaced them.
+ArchiveFiles recoverHeld(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles files,
+                         std::vector<std::string>& notes) {
+    std::optional<FoundJournal> found;
     if (fs.exists(paths.journal())) {
-        ReadJournal read = readJournal(fs, paths);
-        const std::string journalName = shownPath(paths.journal().filename());
-        if (read.found == Found::cutShort) {
-            fs.remove(paths.journal());
-        } else if (read.found == Found::foreign) {
-            notes.push_back(
-                asideNote(journalName + " ist kein Journal dieses Werkzeugs", setAside(fs, paths.journal())));
-        } else if (read.journal->kind == JournalKind::rollBack && fitsRollBack(files, *read.journal)) {
-            restoreFiles(*read.journal, files);
-            fs.remove(paths.journal());
-        } else if (read.journal->kind == JournalKind::completeReplacement &&
-                   fitsReplacement(fs, paths, files, *read.journal)) {
-            return std::move(read.journal);
+        found = openFoundJournal(fs, paths, notes);
+    }
+    if (found) {
+        const JournalReading& reading = found->reading;
+        const std::string journalName = nameOf(paths.journal());
+        const Journal* first = reading.stages.empty() ? nullptr : &reading.stages.front();
+        if (reading.state == JournalState::foreign) {
+            found->held.close();
+            notes.push_back(asideNote(journalName + " ist kein Journal dieses Werkzeugs",
+                                      setAside(fs, paths.journal(), foreignSuffix)));
+        } else if (reading.state == JournalState::damaged) {
+            found->held.close();
+            throw damagedJournal(fs, paths, files, reading);
+        } else if (first == nullptr) {
+            // Cut short before it was whole: nothing was done on its strength.
+            removeOwnJournal(fs, paths, std::move(found->held));
+        } else if (first->kind == JournalKind::rebuildStarted && reading.stages.size() == 1) {
+            // A rebuild that never got as far as replacing anything: its unfinished files go.
+            removeOwnReplacements(fs, paths, *first);
+            removeOwnJournal(fs, paths, std::move(found->held));
+        } else if (first->kind == JournalKind::rollBack && fitsRollBack(files, *first)) {
+            restoreFiles(*first, files);
+            removeOwnJournal(fs, paths, std::move(found->held));
+        } else if (first->kind == JournalKind::rebuildStarted &&
+                   fitsReplacement(fs, paths, files, reading.stages.back())) {
+            const Journal replacement = reading.stages.back();
+            return completeReplacement(fs, paths, std::move(files), std::move(found->held), replacement);
         } else {
-            const std::string what =
-                journalName + " eines unterbrochenen " +
-                (read.journal->kind == JournalKind::rollBack ? "Speicherns" : "Neuschreibens") +
-                " gehört zu einem anderen Stand des Archivs (wurde es inzwischen ersetzt?)";
-            notes.push_back(asideNote(what, setAside(fs, paths.journal())));
-            if (read.journal->kind == JournalKind::completeReplacement) {
-                // Its finished files belong to that other state too: kept beside it.
-                for (const auto& target : {paths.data, paths.directory}) {
-                    const auto replacement = paths.replacement(target);
-                    if (fs.exists(replacement)) {
-                        notes.push_back(asideNote("Die Datei " + shownPath(replacement.filename()) +
-                                                      " dieses Neuschreibens",
-                                                  setAside(fs, replacement)));
-                    }
-                }
+            found->held.close();
+            const bool save = first->kind == JournalKind::rollBack;
+            std::string text =
+                asideNote(journalName + " eines unterbrochenen " + (save ? "Speicherns" : "Neuschreibens") +
+                              " gehört zu einem anderen Stand des Archivs (wurde es inzwischen "
+                              "ersetzt?)",
+                          setAside(fs, paths.journal(), foreignSuffix));
+            if (!save) {
+                std::size_t kept = 0;
+                text += setAsideReplacementsOf(fs, paths, kept);
             }
+            notes.push_back(text);
         }
     }
-    removeStaleReplacements(fs, paths);
-    return std::nullopt;
-}
-
-void completeReplacement(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
-    for (const ReplacedFile& replaced : journal.replaced) {
-        const auto& target = paths.pathOf(replaced.role);
-        const auto replacement = paths.replacement(target);
-        if (fs.exists(replacement)) {
-            fs.rename(replacement, target);
-        }
-    }
-    fs.remove(paths.journal());
+    setAsideStrayReplacements(fs, paths, notes);
+    return files;
 }
 
 bool anythingToRecover(FileSystem& fs, const ArchivePaths& paths) {
@@ -155,23 +245,30 @@ bool anythingToRecover(FileSystem& fs, const ArchivePaths& paths) {
 
 } // namespace
 
-ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
-    // A completed rebuild leaves nothing to recover, so the second round ends it.
-    for (int round = 0; round < 3; ++round) {
-        ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
-        if (!anythingToRecover(fs, paths)) {
-            return files;
+ArchiveFiles completeReplacement(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles held,
+                                 HeldJournal journal, const Journal& replacement) {
+    // Windows replaces no open file, so the archive's files are closed for the renames; the journal, open
+    // for writing throughout, keeps every other run of the tool from deciding anything meanwhile, and the
+    // archive is held again before the journal goes.
+    held = {};
+    for (const ReplacedFile& replaced : replacement.replaced) {
+        const auto& target = paths.pathOf(replaced.role);
+        const auto waiting = paths.replacement(target);
+        if (fs.exists(waiting)) {
+            fs.rename(waiting, target);
         }
-        const std::optional<Journal> replacement = recoverHeld(fs, paths, files, notes);
-        if (!replacement) {
-            return files;
-        }
-        // On Windows an open file cannot be replaced.
-        files = {};
-        completeReplacement(fs, paths, *replacement);
     }
-    throw ArchiveError("Das Archiv lässt sich nicht in einen abgeschlossenen Zustand bringen: " +
-                       shownPath(paths.data));
+    ArchiveFiles replaced = openArchiveFiles(fs, paths, OpenMode::readWrite);
+    removeOwnJournal(fs, paths, std::move(journal));
+    return replaced;
+}
+
+ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
+    ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
+    if (!anythingToRecover(fs, paths)) {
+        return files;
+    }
+    return recoverHeld(fs, paths, std::move(files), notes);
 }
 
 ArchiveFiles openForReading(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {

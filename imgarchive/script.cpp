@@ -25,6 +25,60 @@ constexpr std::array keywords{
 
 constexpr std::string_view blanks = " \t";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view littleEndianMark = "\xFF\xFE";
+constexpr std::string_view bigEndianMark = "\xFE\xFF";
+// What a message echoes of a word or of text where none belongs; a command is a few letters long.
+constexpr std::size_t echoedCharacters = 40;
+
+void appendUtf8(std::string& text, char32_t value) {
+    if (value < 0x80) {
+        text += static_cast<char>(value);
+        return;
+    }
+    if (value < 0x800) {
+        text += static_cast<char>(0xC0 | (value >> 6));
+    } else {
+        if (value < 0x10000) {
+            text += static_cast<char>(0xE0 | (value >> 12));
+        } else {
+            text += static_cast<char>(0xF0 | (value >> 18));
+            text += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        }
+        text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    }
+    text += static_cast<char>(0x80 | (value & 0x3F));
+}
+
+// UTF-16 after its mark, as UTF-8; nothing when it is not clean UTF-16 (an odd number of bytes, or half
+// of a surrogate pair alone).
+std::optional<std::string> utf8FromUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size() / 2; ++i) {
+        char32_t value = unit(i);
+        if (value >= 0xDC00 && value <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (value >= 0xD800 && value <= 0xDBFF) {
+            const char32_t low = i + 1 < bytes.size() / 2 ? unit(i + 1) : 0;
+            if (low < 0xDC00 || low > 0xDFFF) {
+                return std::nullopt;
+            }
+            value = 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        }
+        appendUtf8(text, value);
+    }
+    return text;
+}
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(blanks);
@@ -89,7 +143,7 @@ private:
 
     // Script text is in the system's code page or UTF-8; messages are UTF-8.
     std::string shown(std::string_view scriptText) const {
-        return shownPath(pathFromScriptText(scriptText, encoding_));
+        return shownExcerpt(displayText(pathFromScriptText(scriptText, encoding_)), echoedCharacters);
     }
 
     std::variant<ScriptCommand, std::string> quotedPath(const Keyword& keyword, std::string_view rest) const {
@@ -120,14 +174,26 @@ private:
 
 } // namespace
 
-std::vector<ScriptLine> parseScript(std::string_view text) {
+Script parseScript(std::string_view text) {
     ScriptEncoding encoding = ScriptEncoding::ansi;
+    std::optional<std::string> decoded;
     if (text.starts_with(byteOrderMark)) {
         text.remove_prefix(byteOrderMark.size());
         encoding = ScriptEncoding::utf8;
+    } else if (text.starts_with(littleEndianMark) || text.starts_with(bigEndianMark)) {
+        decoded = utf8FromUtf16(text.substr(2), text.starts_with(bigEndianMark));
+        if (!decoded) {
+            return {{},
+                    "das Skript beginnt mit der Kennung von UTF-16, ist aber kein sauberes UTF-16 (eine "
+                    "ungerade Zahl von Bytes oder ein halbes Ersatzzeichenpaar); speichere es im Editor als "
+                    "„ANSI“ oder „UTF-8“ und starte es noch einmal"};
+        }
+        text = *decoded;
+        encoding = ScriptEncoding::utf8;
     }
     const LineParser parser(encoding);
-    std::vector<ScriptLine> lines;
+    Script script;
+    std::vector<ScriptLine>& lines = script.lines;
     std::size_t number = 0;
     while (!text.empty()) {
         // CR LF, LF and CR alone each end a line.
@@ -144,7 +210,7 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
             lines.push_back({number, parser.parse(line)});
         }
     }
-    return lines;
+    return script;
 }
 
 } // namespace velmora::imgarchive

@@ -19,10 +19,11 @@ std::string unsavedImports(std::size_t count) {
 
 class ScriptSession {
 public:
-    ScriptSession(FileSystem& fs, Report& report, std::size_t commandCount)
+    ScriptSession(FileSystem& fs, Report& report, std::size_t commandCount, std::filesystem::path log)
         : fs_(fs)
         , report_(report)
-        , commandCount_(commandCount) {}
+        , commandCount_(commandCount)
+        , log_(std::move(log)) {}
 
     void run(const ScriptLine& line, std::size_t position) {
         const auto* command = std::get_if<ScriptCommand>(&line.command);
@@ -71,11 +72,13 @@ private:
             return;
         case CommandKind::import:
             report_.line("Importiere " + shownPath(command.path.filename()) + progress);
-            current().import(command.path);
+            importFile(command.path);
             return;
         case CommandKind::save:
             report_.line("Speichere das Archiv" + progress);
+            saveFailed_ = true;
             current().save();
+            saveFailed_ = false;
             return;
         case CommandKind::close:
             report_.line("Schließe das Archiv" + progress);
@@ -84,9 +87,39 @@ private:
         }
     }
 
+    // A file this run holds open for writing is "in use" to its own import too: said as what it is.
+    void importFile(const std::filesystem::path& file) {
+        try {
+            current().import(file);
+        } catch (const FileError& error) {
+            if (error.kind() != FileErrorKind::inUse) {
+                throw;
+            }
+            const ArchivePaths& paths = current().paths();
+            if (fs_.sameFile(file, paths.data) ||
+                (current().version() == ArchiveVersion::v1 && fs_.sameFile(file, paths.directory))) {
+                throw ArchiveError(shownPath(file) +
+                                   " ist das Archiv, das dieses Skript geöffnet hat; es lässt sich nicht in "
+                                   "sich selbst importieren");
+            }
+            if (!log_.empty() && fs_.sameFile(file, log_)) {
+                throw ArchiveError(
+                    shownPath(file) +
+                    " ist das Protokoll, das dieses Skript gerade schreibt; es lässt sich nicht "
+                    "importieren");
+            }
+            throw;
+        }
+    }
+
     void close() {
         const std::size_t unsaved = current().pendingCount();
         archive_.reset();
+        if (unsaved > 0 && saveFailed_) {
+            // A failed save puts the old state back (or leaves it to the journal at the next open).
+            throw ArchiveError(unsavedImports(unsaved) +
+                               ", weil das Speichern fehlgeschlagen ist; das Archiv ist unverändert");
+        }
         if (unsaved > 0) {
             throw ArchiveError(unsavedImports(unsaved) + " (vor -close fehlt -save)");
         }
@@ -115,19 +148,27 @@ private:
     FileSystem& fs_;
     Report& report_;
     std::size_t commandCount_;
+    std::filesystem::path log_;
     std::optional<Archive> archive_;
     std::vector<std::string> failed_;
+    bool saveFailed_ = false; // the last -save did not get through
 };
 
 } // namespace
 
-bool runScript(FileSystem& fs, std::string_view scriptText, Report& report) {
-    const std::vector<ScriptLine> lines = parseScript(scriptText);
+bool runScript(FileSystem& fs, std::string_view scriptText, Report& report,
+               const std::filesystem::path& log) {
+    const Script script = parseScript(scriptText);
+    if (!script.refusal.empty()) {
+        report.line("Fehler: " + script.refusal + ".");
+        return false;
+    }
+    const std::vector<ScriptLine>& lines = script.lines;
     if (lines.empty()) {
         report.line("Fehler: das Skript ist leer, es enthält keinen Befehl.");
         return false;
     }
-    ScriptSession session(fs, report, lines.size());
+    ScriptSession session(fs, report, lines.size(), log);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         session.run(lines[i], i + 1);
     }

@@ -2,6 +2,7 @@
 
 #include "imgarchive/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace velmora::imgarchive {
@@ -55,6 +56,14 @@ std::size_t sequenceLength(std::string_view text, char32_t& value) {
     return length;
 }
 
+// Characters a terminal shows as nothing but that change how the text around them reads: byte-order
+// marks and zero-width characters, and the marks, embeddings, overrides and isolates that turn the
+// direction of the text after them (U+202E shows `gta3.img` as `gmi.3atg`).
+bool invisible(char32_t value) {
+    return value == 0x061C || (value >= 0x200B && value <= 0x200F) || (value >= 0x2028 && value <= 0x202E) ||
+           (value >= 0x2060 && value <= 0x2064) || (value >= 0x2066 && value <= 0x206F) || value == 0xFEFF;
+}
+
 } // namespace
 
 std::string shownName(std::string_view name) {
@@ -79,9 +88,9 @@ std::string shownText(std::string_view utf8) {
     while (!utf8.empty()) {
         char32_t value = 0;
         const std::size_t length = sequenceLength(utf8, value);
-        const bool control = value < 0x20 || (value >= 0x7F && value <= 0x9F);
+        const bool control = value < 0x20 || (value >= 0x7F && value <= 0x9F) || invisible(value);
         if (length == 0 || control) {
-            // An escaped C1 character shows its first byte too, which tells it apart from other text.
+            // An escaped C1 or invisible character shows all its bytes, which tells it apart from other text.
             const std::size_t bytes = length == 0 ? 1 : length;
             for (std::size_t i = 0; i < bytes; ++i) {
                 appendEscaped(shown, static_cast<unsigned char>(utf8[i]));
@@ -107,8 +116,20 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+std::string shownExcerpt(std::string_view utf8, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < utf8.size() && taken < characters; ++taken) {
+        char32_t value = 0;
+        end += std::max<std::size_t>(1, sequenceLength(utf8.substr(end), value));
+    }
+    if (end == utf8.size()) {
+        return shownText(utf8);
+    }
+    return shownText(utf8.substr(0, end)) + "… (" + std::to_string(utf8.size()) + " Bytes)";
+}
+
 std::string shownPath(const std::filesystem::path& path) {
-    return shownText(displayText(path));
+    return shownExcerpt(displayText(path), longestShownPath);
 }
 
 } // namespace velmora::imgarchive

@@ -6,17 +6,6 @@
 
 namespace velmora::install {
 
-namespace {
-
-// The path between a line's double quotes, for messages; the whole line when it has none.
-std::string_view quotedPath(std::string_view line) {
-    const std::size_t first = line.find('"');
-    const std::size_t last = line.rfind('"');
-    return first == last ? line : line.substr(first + 1, last - first - 1);
-}
-
-} // namespace
-
 std::optional<std::string> UnsafePathReason(std::string_view path) {
     const bool unsafe = std::any_of(path.begin(), path.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -27,6 +16,12 @@ std::optional<std::string> UnsafePathReason(std::string_view path) {
     return "Der Pfad »" + std::string(path) +
            "« enthält ein Anführungszeichen oder ein Steuerzeichen und kann deshalb nicht verwendet werden. "
            "Bitte wähle einen Ordner, dessen Name keine solchen Zeichen enthält.";
+}
+
+std::string_view QuotedPath(std::string_view line) {
+    const std::size_t first = line.find('"');
+    const std::size_t last = line.rfind('"');
+    return first == last ? line : line.substr(first + 1, last - first - 1);
 }
 
 std::string OpenLine(std::string_view gameFolder) {
@@ -40,24 +35,26 @@ std::string ImportLine(std::string_view file) {
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
                                  const std::vector<std::string>& importLines) {
     if (auto unsafe = UnsafePathReason(gameFolder))
-        return {.ok = false, .bytes = {}, .error = *unsafe};
+        return {.ok = false, .utf8 = false, .bytes = {}, .error = *unsafe};
     std::vector<std::string> lines{OpenLine(gameFolder)};
     lines.insert(lines.end(), importLines.begin(), importLines.end());
     lines.push_back("-save");
     lines.push_back("-close");
-    ArchiveScript script{.ok = true, .bytes = {}, .error = {}};
+    ArchiveScript script{.ok = true, .utf8 = false, .bytes = {}, .error = {}};
     for (const std::string& line : lines) {
         const platform::AnsiText encoded = encoding.toAnsi(line);
         if (!encoded.ok) {
-            return {.ok = false,
-                    .bytes = {},
-                    .error = "Der Pfad »" + std::string(quotedPath(line)) + "« enthält Zeichen (»" +
-                             encoded.unrepresentable +
-                             "«), die Windows in der Skriptdatei für SparkCS.exe nicht darstellen kann. "
-                             "Bitte verschiebe das Spiel bzw. den Mod in einen Ordner, dessen Name nur "
-                             "gewöhnliche Buchstaben, Ziffern und Satzzeichen enthält."};
+            script.utf8 = true;
+            break;
         }
         script.bytes += encoded.bytes + "\r\n";
+    }
+    if (script.utf8) {
+        // A path the code page has no place for, such as a Cyrillic user name: the tool reads a script
+        // that begins with the byte-order mark as UTF-8, which holds every path.
+        script.bytes = "\xEF\xBB\xBF";
+        for (const std::string& line : lines)
+            script.bytes += line + "\r\n";
     }
     return script;
 }

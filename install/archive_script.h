@@ -16,6 +16,9 @@ namespace velmora::install {
 // or a control character in it), in German; nothing when it can.
 std::optional<std::string> UnsafePathReason(std::string_view path);
 
+// The path between a line's double quotes; the whole line when it has none.
+std::string_view QuotedPath(std::string_view line);
+
 // -open "<game folder>models\gta3.img"; the game folder ends in "\".
 std::string OpenLine(std::string_view gameFolder);
 // -import "<file>"
@@ -23,12 +26,13 @@ std::string ImportLine(std::string_view file);
 
 struct ArchiveScript {
     bool ok = false;
-    std::string bytes; // the whole file: ANSI code page, no byte-order mark, CR LF after every line
+    bool utf8 = false; // written as UTF-8 with byte-order mark, since the code page cannot hold a path
+    std::string bytes; // the whole file with CR LF after every line: the ANSI code page without
+                       // byte-order mark, or, only when a line needs it, UTF-8 with the mark
     std::string error; // German, when not ok
 };
 
-// The open line, the import lines in order, "-save" and "-close". Refused when the game folder is unsafe
-// or a line holds a character the system's code page cannot represent.
+// The open line, the import lines in order, "-save" and "-close". Refused when the game folder is unsafe.
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
                                  const std::vector<std::string>& importLines);
 

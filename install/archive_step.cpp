@@ -78,14 +78,21 @@ ToolRun ArchiveStep::toolRun() {
             .startFailure = {}};
 }
 
-std::string ArchiveStep::complete(const InstallReport& report) {
+ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {
     const std::optional<std::string> log = fs_.readFile(logPath());
     const std::vector<InstallFailure> failures = InstallationFailures(
         report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt, logPath());
-    if (failures.empty())
-        return CompletionMessage(failures, {});
+    if (failures.empty()) {
+        Completion done{.ok = true, .message = CompletionMessage(failures, {})};
+        if (const platform::FileOutcome removed = fs_.removeFile(failureListPath()); !removed.ok) {
+            done.message += "\n\nDie Fehlerliste einer früheren Installation, " + failureListPath() +
+                            ", ließ sich nicht entfernen (" + removed.reason + "); sie gilt nicht mehr.";
+        }
+        return done;
+    }
     const platform::FileOutcome written = fs_.writeFile(failureListPath(), FailureListText(failures));
-    return CompletionMessage(failures, ListNote(failureListPath(), written.ok, written.reason));
+    return {.ok = false,
+            .message = CompletionMessage(failures, ListNote(failureListPath(), written.ok, written.reason))};
 }
 
 } // namespace velmora::install

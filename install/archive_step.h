@@ -51,9 +51,14 @@ public:
     ToolRun toolRun();
     bool toolRunning() { return toolRun().state == ToolState::running; }
 
+    struct Completion {
+        bool ok = true; // nothing failed
+        std::string message;
+    };
     // The message for the end of the installation. When something failed, the full list is written
-    // beside the script first and the message says where.
-    std::string complete(const InstallReport& report);
+    // beside the script first and the message says where; when nothing failed, the list of an earlier
+    // run goes, so that what lies there is always about the last installation.
+    Completion complete(const InstallReport& report);
 
 private:
     platform::FileSystem& fs_;

@@ -1,7 +1,7 @@
 #include "install/checking.h"
 
 #include "install/archive_script.h"
-#include "install/collect_files.h"
+#include "platform/collect_files.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ public:
     // Copies every file of the package folder `from` into the game folder `to`.
     void copyEach(const std::string& from, const std::string& to) {
         std::vector<std::string> files;
-        CollectFiles(fs_, app_ + from, "*.*", false, files);
+        platform::CollectFiles(fs_, app_ + from, "*.*", false, files);
         if (files.empty())
             record(StepKind::copy, app_ + from, game_ + to,
                    platform::FileOutcome::failure("der Ordner ist leer"));
@@ -78,6 +78,21 @@ public:
         record(kind, source, {}, platform::FileOutcome::failure(reason));
     }
 
+    // A run cut short (a kill, a power loss) can leave a copy's temporary file in a folder the
+    // installation writes to. It is never a whole file, so it goes; only a failure to remove it is told.
+    void removeLeftovers() {
+        std::string mask(1, '*');
+        mask += platform::temporarySuffix;
+        std::vector<std::string> leftovers;
+        CollectFiles(fs_, game_, mask, false, leftovers);
+        for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})
+            CollectFiles(fs_, game_ + folder, mask, true, leftovers);
+        for (const std::string& leftover : leftovers) {
+            if (const platform::FileOutcome removed = fs_.removeFile(leftover); !removed.ok)
+                record(StepKind::leftover, leftover, {}, removed);
+        }
+    }
+
     const std::string& applicationFolder() const { return app_; }
 
 private:
@@ -88,6 +103,7 @@ private:
 
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
     // one holds the game's original, which a later installation must not overwrite with the mod's file.
+    // A file under a backup's name is always whole: the copy is renamed onto it only once complete.
     bool backUp(const std::string& relative) {
         const std::string backupRoot = game_ + backupFolderName + "\\";
         const std::string backup = backupRoot + relative;
@@ -154,6 +170,7 @@ CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& select
     CheckingResult result;
     result.textures = selection.textures;
     Installation installation(fs, selection, result);
+    installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);
     if (selection.models[0])

@@ -1,5 +1,7 @@
 #include "install/completion.h"
 
+#include "platform/windows_error_words.h"
+
 #include <algorithm>
 
 namespace velmora::install {
@@ -23,7 +25,7 @@ std::optional<InstallFailure> logFailure(std::string_view line) {
     std::string what = "SparkCS.exe";
     if (line.starts_with(linePrefix))
         what += ", " + std::string(line.substr(linePrefix.size(), colon - linePrefix.size()));
-    return InstallFailure{what, std::string(line.substr(colon + 2))};
+    return InstallFailure{what, platform::WithWindowsErrorWords(line.substr(colon + 2))};
 }
 
 struct LogReading {
@@ -75,7 +77,6 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
         open.reason += ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
         if (copied)
             open.reason += "; die übrigen Dateien sind aber schon kopiert";
-        open.reason += ". Behebe das und installiere noch einmal, bevor du spielst";
         return {open};
     }
     if (!reading.failures.empty())
@@ -112,7 +113,7 @@ std::string CompletionMessage(const std::vector<InstallFailure>& failures, std::
         text += "\n- " + failures[index].what + ": " + failures[index].reason;
     if (count > failuresShown)
         text += "\n- und " + std::to_string(count - failuresShown) + " weitere";
-    return text + "\n\n" + std::string(listNote);
+    return text + "\n\n" + std::string(listNote) + "\n\n" + installAgainNote;
 }
 
 std::string FailureListText(const std::vector<InstallFailure>& failures) {

@@ -19,6 +19,12 @@ class FileSystem;
 namespace velmora::install {
 
 inline constexpr const char* completedMessage = "Velmora - Automatische Installation abgeschlossen";
+// The end of every message with failures. The game may not start with part of the mod, and the dialog
+// stays in its end state, so another installation needs a new start of the program.
+inline constexpr const char* installAgainNote =
+    "Starte das Spiel so noch nicht: Behebe die Fehler und installiere noch einmal, bevor du spielst. "
+    "Beende dazu Velmora und starte das Programm neu, denn \"Installieren!\" lässt sich in diesem Lauf "
+    "nicht noch einmal drücken.";
 // How many failures the message names; the rest are in the list file.
 inline constexpr std::size_t failuresShown = 5;
 
@@ -42,7 +48,8 @@ std::vector<InstallFailure> InstallationFailures(const InstallReport& report, co
                                                  std::optional<std::string_view> log,
                                                  std::string_view logPath);
 
-// `listNote` says where the full list is (or why it is missing); unused when nothing failed.
+// `listNote` says where the full list is (or why it is missing); unused when nothing failed. Windows
+// error codes in the tool's log come with their German words.
 std::string CompletionMessage(const std::vector<InstallFailure>& failures, std::string_view listNote);
 
 // Writes every failure, one per line, UTF-8 with byte-order mark and CR LF as Windows editors expect.

@@ -10,6 +10,8 @@ std::string describe(const InstallStep& step) {
         return "Kopieren von " + step.source + " nach " + step.destination;
     case StepKind::backup:
         return "Sichern von " + step.source + " nach " + step.destination;
+    case StepKind::leftover:
+        return "Entfernen der unvollständigen Datei " + step.source + " einer abgebrochenen Installation";
     case StepKind::import:
         break;
     }

@@ -7,9 +7,10 @@
 namespace velmora::install {
 
 enum class StepKind {
-    copy,   // a file of the package copied into the game folder
-    backup, // a game file saved before the copy replaced it
-    import, // a file queued for the archive tool
+    copy,     // a file of the package copied into the game folder
+    backup,   // a game file saved before the copy replaced it
+    import,   // a file queued for the archive tool
+    leftover, // the temporary file of an interrupted copy, removed
 };
 
 struct InstallStep {

@@ -1,10 +1,9 @@
 #include "install/ok_help_bottom_dlg.h"
 
-#include "guides/form2.h"
 #include "install/ok_right_dlg.h"
-#include "launcher/form3.h"
 #include "ui/dialogs.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 namespace velmora::install {
@@ -36,12 +35,12 @@ void TOKHelpBottomDlg::FormShow() {
 }
 
 void TOKHelpBottomDlg::FormClose() {
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
 }
 
 void TOKHelpBottomDlg::OKBtnClick() {
     hide();
-    windows_.Form2().show();
+    windows_.manualGuide().show();
 }
 
 void TOKHelpBottomDlg::Button1Click() {

@@ -1,16 +1,17 @@
 #include "install/ok_right_dlg.h"
 
-#include "install/archive_script.h"
 #include "install/cleo_folders.h"
-#include "install/collect_files.h"
 #include "install/component_lists.h"
 #include "install/game_folder.h"
-#include "launcher/form3.h"
-#include "pictures/form8.h"
+#include "install/preflight.h"
 #include "platform/application_folder.h"
+#include "platform/collect_files.h"
 #include "platform/file_system.h"
 #include "platform/text_order.h"
+#include "ui/control_design.h"
 #include "ui/dialogs.h"
+#include "windowset/return_to_launcher.h"
+#include "windowset/slideshow.h"
 #include "windowset/window_set.h"
 
 #include <vector>
@@ -73,20 +74,14 @@ void TOKRightDlg::design() {
     setCaption("Installations-Dialog");
     setClientSize({791, 559});
 
-    struct LabelDesign {
-        ui::Label& label;
-        ui::Rect place;
-        const char* caption;
-    };
-    for (const LabelDesign& d :
-         {LabelDesign{Label1, {8, 8, 335, 35}, "Was Du installieren Willst:"},
-          LabelDesign{Label3, {8, 71, 36, 13}, "Modelle"}, LabelDesign{Label2, {8, 155, 48, 13}, "Texturen:"},
-          LabelDesign{Label4, {8, 254, 57, 13}, "Cleo Scripte"},
-          LabelDesign{Label8, {448, 43, 219, 24}, "Pfad Zu San Andreas:"},
-          LabelDesign{Label5, {147, 145, 543, 45}, "Installiere Ausgewählte Dateien..."}}) {
-        d.label.setBounds(d.place);
-        d.label.setCaption(d.caption);
-    }
+    ui::applyDesign<ui::Label>({
+        {.control = Label1, .place = {8, 8, 335, 35}, .caption = "Was Du installieren Willst:"},
+        {.control = Label3, .place = {8, 71, 36, 13}, .caption = "Modelle"},
+        {.control = Label2, .place = {8, 155, 48, 13}, .caption = "Texturen:"},
+        {.control = Label4, .place = {8, 254, 57, 13}, .caption = "Cleo Scripte"},
+        {.control = Label8, .place = {448, 43, 219, 24}, .caption = "Pfad Zu San Andreas:"},
+        {.control = Label5, .place = {147, 145, 543, 45}, .caption = "Installiere Ausgewählte Dateien..."},
+    });
     Label1.setFont(heading);
     Label8.setFont(pathHeading);
     Label5.setFont(progressCaption);
@@ -97,19 +92,13 @@ void TOKRightDlg::design() {
     fill(CheckListBox4, textureList, {8, 174, 241, 74});
     fill(CheckListBox3, scriptList, {8, 273, 241, 70});
 
-    struct ButtonDesign {
-        ui::Button& button;
-        ui::Rect place;
-        const char* caption;
-    };
-    for (const ButtonDesign& d : {ButtonDesign{Button3, {64, 360, 75, 25}, selectAllCaption},
-                                  ButtonDesign{Button7, {448, 100, 75, 25}, "Suchen..."},
-                                  ButtonDesign{Button1, {529, 100, 75, 25}, "Bestätigen"},
-                                  ButtonDesign{OKBtn, {707, 15, 75, 25}, "Installieren!"},
-                                  ButtonDesign{CancelBtn, {707, 46, 75, 25}, "Abbrechen!"}}) {
-        d.button.setBounds(d.place);
-        d.button.setCaption(d.caption);
-    }
+    ui::applyDesign<ui::Button>({
+        {.control = Button3, .place = {64, 360, 75, 25}, .caption = selectAllCaption},
+        {.control = Button7, .place = {448, 100, 75, 25}, .caption = "Suchen..."},
+        {.control = Button1, .place = {529, 100, 75, 25}, .caption = "Bestätigen"},
+        {.control = OKBtn, .place = {707, 15, 75, 25}, .caption = "Installieren!"},
+        {.control = CancelBtn, .place = {707, 46, 75, 25}, .caption = "Abbrechen!"},
+    });
     Button1.setVisible(false);
     OKBtn.setEnabled(false);
     Edit1.setBounds({448, 73, 219, 21});
@@ -143,21 +132,21 @@ void TOKRightDlg::design() {
 
 void TOKRightDlg::FormCreate() {
     std::vector<std::string> found;
-    CollectFiles(windows_.services().fileSystem,
-                 windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps", "*.*", true,
-                 found);
+    platform::CollectFiles(windows_.services().fileSystem,
+                           windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps",
+                           "*.*", true, found);
     for (std::string& path : found)
         ListBox1.addItem(std::move(path));
 }
 
 void TOKRightDlg::FormShow() {
     Timer1.setEnabled(true);
-    windows_.Form8().Timer1.setEnabled(false);
+    windows_.slideshow().pauseSlideshow();
 }
 
 void TOKRightDlg::FormClose() {
-    windows_.Form3().fadein.setEnabled(true);
-    windows_.Form8().Timer1.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
+    windows_.slideshow().startSlideshow();
 }
 
 void TOKRightDlg::Timer1Timer() {
@@ -226,23 +215,10 @@ void TOKRightDlg::CheckListBox4ClickCheck() {
 
 void TOKRightDlg::OKBtnClick() {
     platform::FileSystem& fs = windows_.services().fileSystem;
-    // Every path the script can hold is tried before anything is copied: a game that got the map's data
-    // files without the archive's models would not start.
-    std::vector<std::string> lines{ImportLine(windows_.services().applicationFolder.path())};
-    for (const std::string& mapFile : ListBox1.items())
-        lines.push_back(ImportLine(mapFile));
-    const ArchiveScript trial = BuildArchiveScript(windows_.services().textEncoding, gameFolder_, lines);
-    if (!trial.ok) {
-        application().dialogs().message(trial.error);
-        return;
-    }
-    // The archive is changed last; if the running game (or a read-only flag) keeps it from being written,
-    // the copies made before would leave the game with the mod's data files but without its models.
-    const std::string archive = gameFolder_ + "models\\gta3.img";
-    if (const platform::FileOutcome writable = fs.checkWritable(archive); !writable.ok) {
-        application().dialogs().message(archive + " kann gerade nicht geändert werden (" + writable.reason +
-                                        "). Läuft San Andreas noch? Beende das Spiel und klicke dann noch "
-                                        "einmal auf \"Installieren!\". Es wurde nichts verändert.");
+    if (const Preflight checked = CheckBeforeInstalling(fs, selection()); !checked.ok) {
+        application().dialogs().message(checked.message);
+        if (checked.folderProblem)
+            giveFolderChoiceBack();
         return;
     }
     if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {
@@ -252,6 +228,16 @@ void TOKRightDlg::OKBtnClick() {
     scroller.setEnabled(true);
     Button3.setVisible(false);
     // The sequence runs once; Enter on the default button must not start it again.
+    OKBtn.setEnabled(false);
+}
+
+void TOKRightDlg::giveFolderChoiceBack() {
+    gameFolder_.clear();
+    Edit1.setEnabled(true);
+    Button7.setCaption("Neu Suche");
+    Button7.setVisible(true);
+    Button1.setVisible(true);
+    Button1.setEnabled(true);
     OKBtn.setEnabled(false);
 }
 

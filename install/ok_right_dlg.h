@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ok_right_dlg2.h"
 #include "install/archive_step.h"
+#include "install/checking.h"
 #include "install/install_report.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
@@ -10,6 +10,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/memo.h"
+#include "ui/ok_right_dlg2.h"
 #include "ui/open_dialog.h"
 #include "ui/progress_bar.h"
 #include "ui/spin_edit.h"
@@ -26,7 +27,7 @@ namespace velmora::install {
 // The automatic installation: the player picks the components and the game folder; "Installieren!"
 // runs the sequence that copies, updates the game's archive and offers to start the game, which the
 // window then watches once.
-class TOKRightDlg : public app::TOKRightDlg2 {
+class TOKRightDlg : public ui::TOKRightDlg2 {
 public:
     explicit TOKRightDlg(windowset::WindowSet& windows);
 
@@ -87,6 +88,8 @@ public:
 
 private:
     void design();
+    InstallSelection selection() const;
+    void giveFolderChoiceBack();
     void slideOut();
     void riseBar();
     void progress();

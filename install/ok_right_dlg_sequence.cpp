@@ -6,9 +6,9 @@
 #include "install/checking.h"
 #include "install/completion.h"
 #include "install/ok_right_dlg.h"
-#include "launcher/form3.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 #include <algorithm>
@@ -109,19 +109,22 @@ void TOKRightDlg::progress() {
     }
 }
 
+InstallSelection TOKRightDlg::selection() const {
+    return {.map = CheckListBox1.checked(0),
+            .models = marks<4>(CheckListBox2),
+            .textures = marks<5>(CheckListBox4),
+            .scripts = marks<8>(CheckListBox3),
+            .mapFiles = ListBox1.items(),
+            .applicationFolder = windows_.services().applicationFolder.path(),
+            .gameFolder = gameFolder_};
+}
+
 void TOKRightDlg::runArchiveStep() {
     windowset::Services& services = windows_.services();
     ui::Dialogs& dialogs = application().dialogs();
     Memo2.addLine(OpenLine(gameFolder_));
     application().pause(50);
-    const CheckingResult result =
-        Checking(services.fileSystem, {.map = CheckListBox1.checked(0),
-                                       .models = marks<4>(CheckListBox2),
-                                       .textures = marks<5>(CheckListBox4),
-                                       .scripts = marks<8>(CheckListBox3),
-                                       .mapFiles = ListBox1.items(),
-                                       .applicationFolder = services.applicationFolder.path(),
-                                       .gameFolder = gameFolder_});
+    const CheckingResult result = Checking(services.fileSystem, selection());
     for (const std::string& line : result.importLines)
         Memo2.addLine(line);
     for (std::size_t index = 0; index < result.textures.size(); ++index)
@@ -149,16 +152,17 @@ void TOKRightDlg::complete() {
     }
     scroller.setEnabled(false);
     Animate1.stop();
-    const std::string message = archiveStep_.complete(report_);
-    Label5.setCaption(message == completedMessage ? "Installation Abgeschlossen"
-                                                  : "Installation mit Fehlern");
+    const ArchiveStep::Completion completion = archiveStep_.complete(report_);
+    Label5.setCaption(completion.ok ? "Installation Abgeschlossen" : "Installation mit Fehlern");
     ui::Dialogs& dialogs = application().dialogs();
-    dialogs.message(message);
-    if (dialogs.confirm(startQuestion, ui::ConfirmButtons::YesNo, ui::Answer::Yes) == ui::Answer::Yes) {
+    dialogs.message(completion.message);
+    // After a failure the game may lack part of the mod: no offer to start it, the way "Nein" goes.
+    if (completion.ok &&
+        dialogs.confirm(startQuestion, ui::ConfirmButtons::YesNo, ui::Answer::Yes) == ui::Answer::Yes) {
         startGame();
         return;
     }
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
     setVisible(false);
     close();
 }

@@ -1,12 +1,12 @@
 // The game start after the installation and the one look, nine seconds later, whether the game runs.
 
-#include "guides/hilfedialog.h"
 #include "install/game_start.h"
 #include "install/ok_right_dlg.h"
 #include "install/process_running.h"
-#include "launcher/form3.h"
 #include "platform/shell.h"
 #include "ui/dialogs.h"
+#include "windowset/help_dialog.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 namespace velmora::install {
@@ -49,11 +49,11 @@ void TOKRightDlg::askForHelp() {
     SAcontroller.setEnabled(false);
     ui::Dialogs& dialogs = application().dialogs();
     if (dialogs.confirm(helpQuestion, ui::ConfirmButtons::YesNo, ui::Answer::Yes) == ui::Answer::Yes) {
-        windows_.Hilfedialog().show();
+        windows_.helpDialog().showHelp();
         return;
     }
     dialogs.message(mainMenuMessage);
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
     setVisible(false);
     close();
 }

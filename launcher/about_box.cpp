@@ -2,6 +2,7 @@
 
 #include "assets/resource_ids.h"
 #include "ui/application.h"
+#include "ui/control_design.h"
 #include "ui/picture_files.h"
 #include "ui/window_design.h"
 #include "windowset/window_set.h"
@@ -37,25 +38,37 @@ TAboutBox::TAboutBox(windowset::WindowSet& windows)
     if (auto picture = windows.services().pictureFiles.loadEmbedded(assets::aboutPictureId, ui::fullSize))
         ProgramIcon.setPicture(std::move(*picture));
 
-    struct LineDesign {
-        ui::Label& label;
-        int top;
-        const char* caption;
-    };
-    for (const LineDesign& line : {
-             LineDesign{Version, 48, "Version 1.0"},
-             LineDesign{label2, 122, "Special Thanks to:"},
-             LineDesign{Label1, 141, "Mira Kettelbach"},
-             LineDesign{Label3, 160, "Jonte Avenhaus"},
-             LineDesign{Label4, 179, "Sanja Vollrath"},
-             LineDesign{Label5, 198, "For Beta-Testing"},
-             LineDesign{Label7, 225, "Danke an Ole Brinkfeld für den Shuttle-Skin"},
-             LineDesign{Label6, 244, "Danke an das Sternwerk-Forum"},
-         }) {
-        line.label.setBounds({marqueeStart, line.top, 0, 0});
-        line.label.setAutoSize(true);
-        line.label.setCaption(line.caption);
-    }
+    ui::applyDesign<ui::Label>({
+        {.control = Version, .place = {marqueeStart, 48, 0, 0}, .caption = "Version 1.0", .autoSize = true},
+        {.control = label2,
+         .place = {marqueeStart, 122, 0, 0},
+         .caption = "Special Thanks to:",
+         .autoSize = true},
+        {.control = Label1,
+         .place = {marqueeStart, 141, 0, 0},
+         .caption = "Mira Kettelbach",
+         .autoSize = true},
+        {.control = Label3,
+         .place = {marqueeStart, 160, 0, 0},
+         .caption = "Jonte Avenhaus",
+         .autoSize = true},
+        {.control = Label4,
+         .place = {marqueeStart, 179, 0, 0},
+         .caption = "Sanja Vollrath",
+         .autoSize = true},
+        {.control = Label5,
+         .place = {marqueeStart, 198, 0, 0},
+         .caption = "For Beta-Testing",
+         .autoSize = true},
+        {.control = Label7,
+         .place = {marqueeStart, 225, 0, 0},
+         .caption = "Danke an Ole Brinkfeld für den Shuttle-Skin",
+         .autoSize = true},
+        {.control = Label6,
+         .place = {marqueeStart, 244, 0, 0},
+         .caption = "Danke an das Sternwerk-Forum",
+         .autoSize = true},
+    });
     Copyright.setBounds({marqueeStart, 80, 127, 26});
     Copyright.setWordWrap(true);
     Copyright.setCaption("© Team Velmora: Tamo Sterngrund und Lenja Funkenfeld");

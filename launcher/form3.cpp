@@ -1,20 +1,15 @@
 #include "launcher/form3.h"
 
-#include "compat/form9.h"
-#include "guides/form5.h"
-#include "guides/form7.h"
-#include "guides/hilfedialog.h"
-#include "install/ok_help_bottom_dlg.h"
 #include "launcher/about_box.h"
 #include "launcher/form6.h"
 #include "launcher/reveal_effects.h"
-#include "pictures/form8.h"
-#include "pictures/pages_dlg.h"
 #include "platform/display.h"
 #include "platform/media_player.h"
 #include "ui/application.h"
+#include "ui/control_design.h"
 #include "ui/dialogs.h"
 #include "ui/window_design.h"
+#include "windowset/slideshow.h"
 #include "windowset/web_addresses.h"
 #include "windowset/window_set.h"
 
@@ -84,64 +79,77 @@ TForm3::TForm3(windowset::WindowSet& windows)
     ProgressBar1.setRange(0, 100);
     ProgressBar1.setVisible(false);
 
-    struct HeadingDesign {
-        ui::Label& label;
-        int top;
-        const char* caption;
-    };
-    for (const HeadingDesign& h :
-         {HeadingDesign{Label5, 127, "Multimedia:"}, HeadingDesign{Label6, 291, "Das Wichtigste:"},
-          HeadingDesign{Label7, 445, "Optionale Sachen:"}}) {
-        h.label.setBounds({422, h.top, 0, 0});
-        h.label.setAutoSize(true);
-        h.label.setCaption(h.caption);
-        h.label.setFont(headingFont);
-        h.label.setVisible(false);
-    }
+    ui::applyDesign<ui::Label>({
+        {.control = Label5,
+         .place = {422, 127, 0, 0},
+         .caption = "Multimedia:",
+         .autoSize = true,
+         .font = headingFont,
+         .visible = false},
+        {.control = Label6,
+         .place = {422, 291, 0, 0},
+         .caption = "Das Wichtigste:",
+         .autoSize = true,
+         .font = headingFont,
+         .visible = false},
+        {.control = Label7,
+         .place = {422, 445, 0, 0},
+         .caption = "Optionale Sachen:",
+         .autoSize = true,
+         .font = headingFont,
+         .visible = false},
+    });
 
-    struct ButtonDesign {
-        ui::Button& button;
-        ui::Rect place;
-        const char* caption;
-        bool visible;
-        bool wraps;
-        void (TForm3::*click)();
-    };
-    for (const ButtonDesign& b : {
-             ButtonDesign{
-                 Button1, {424, 158, 123, 49}, "Video's Ansehen", true, false, &TForm3::Button1Click},
-             ButtonDesign{
-                 Button3, {424, 221, 123, 49}, "Die Bilder Ansehen", true, false, &TForm3::Button3Click},
-             ButtonDesign{
-                 Button4, {424, 335, 123, 49}, "Den Mod Installieren", true, false, &TForm3::Button4Click},
-             ButtonDesign{Button10,
-                          {424, 388, 123, 51},
-                          "Infos über den Mod/beschreibung",
-                          true,
-                          true,
-                          &TForm3::Button10Click},
-             ButtonDesign{Button6,
-                          {424, 480, 123, 45},
-                          "Infos Zu den Einzelnen Modteilen",
-                          false,
-                          true,
-                          &TForm3::Button6Click},
-             ButtonDesign{
-                 Button2, {424, 531, 123, 49}, "Kompatibilität Prüfen", true, false, &TForm3::Button2Click},
-             ButtonDesign{Button5,
-                          {424, 584, 123, 49},
-                          "Verbesserungsvorschlag Senden (E-mail)",
-                          true,
-                          true,
-                          &TForm3::Button5Click},
-             ButtonDesign{Button9, {810, 638, 172, 80}, "Schließen", false, false, &TForm3::Button9Click},
-         }) {
-        b.button.setBounds(b.place);
-        b.button.setCaption(b.caption);
-        b.button.setVisible(b.visible);
-        b.button.setWordWrap(b.wraps);
-        b.button.onClick = std::bind_front(b.click, this);
-    }
+    ui::applyDesign<ui::Button>({
+        {.control = Button1,
+         .place = {424, 158, 123, 49},
+         .caption = "Video's Ansehen",
+         .visible = true,
+         .wordWrap = false,
+         .onClick = std::bind_front(&TForm3::Button1Click, this)},
+        {.control = Button3,
+         .place = {424, 221, 123, 49},
+         .caption = "Die Bilder Ansehen",
+         .visible = true,
+         .wordWrap = false,
+         .onClick = std::bind_front(&TForm3::Button3Click, this)},
+        {.control = Button4,
+         .place = {424, 335, 123, 49},
+         .caption = "Den Mod Installieren",
+         .visible = true,
+         .wordWrap = false,
+         .onClick = std::bind_front(&TForm3::Button4Click, this)},
+        {.control = Button10,
+         .place = {424, 388, 123, 51},
+         .caption = "Infos über den Mod/beschreibung",
+         .visible = true,
+         .wordWrap = true,
+         .onClick = std::bind_front(&TForm3::Button10Click, this)},
+        {.control = Button6,
+         .place = {424, 480, 123, 45},
+         .caption = "Infos Zu den Einzelnen Modteilen",
+         .visible = false,
+         .wordWrap = true,
+         .onClick = std::bind_front(&TForm3::Button6Click, this)},
+        {.control = Button2,
+         .place = {424, 531, 123, 49},
+         .caption = "Kompatibilität Prüfen",
+         .visible = true,
+         .wordWrap = false,
+         .onClick = std::bind_front(&TForm3::Button2Click, this)},
+        {.control = Button5,
+         .place = {424, 584, 123, 49},
+         .caption = "Verbesserungsvorschlag Senden (E-mail)",
+         .visible = true,
+         .wordWrap = true,
+         .onClick = std::bind_front(&TForm3::Button5Click, this)},
+        {.control = Button9,
+         .place = {810, 638, 172, 80},
+         .caption = "Schließen",
+         .visible = false,
+         .wordWrap = false,
+         .onClick = std::bind_front(&TForm3::Button9Click, this)},
+    });
     Button9.setAnchors({.left = false, .top = false, .right = true, .bottom = true});
 
     memo1.setBounds({0, 128, 401, 362});
@@ -370,7 +378,7 @@ void TForm3::Timer8Timer() {
         if (greetingPausesMs[i] > 0)
             application().pause(greetingPausesMs[i]);
     }
-    windows_.Form8().Timer1.setEnabled(true);
+    windows_.slideshow().startSlideshow();
     Timer8.setEnabled(false);
     introFinished_ = true;
 }
@@ -382,27 +390,27 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button3Click() {
-    windows_.PagesDlg().show();
+    windows_.gallery().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button4Click() {
-    windows_.OKHelpBottomDlg().show();
+    windows_.installationChoice().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button10Click() {
     fadeout.setEnabled(true);
-    windows_.Form7().show();
+    windows_.description().show();
 }
 
 void TForm3::Button6Click() {
-    windows_.Form5().show();
+    windows_.scriptExplanations().show();
     fadeout.setEnabled(true);
 }
 
 void TForm3::Button2Click() {
-    windows_.Form9().show();
+    windows_.compatibilityCheck().show();
     fadeout.setEnabled(true);
 }
 

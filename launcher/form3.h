@@ -9,6 +9,8 @@
 #include "ui/progress_bar.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+#include "windowset/picture_column.h"
+#include "windowset/return_to_launcher.h"
 
 #include <optional>
 #include <string>
@@ -22,9 +24,16 @@ namespace velmora::launcher {
 // The launcher main window. Its intro starts when the terms window enables Timer4: the window grows from
 // a point to the full screen, darkens, plays the intro video, brightens, unfolds the title and reveals the
 // menu. The menu buttons open the other windows and fade the launcher out; returning windows fade it in.
-class TForm3 : public ui::Window {
+class TForm3 : public ui::Window, public windowset::ReturnToLauncher, public windowset::PictureColumn {
 public:
     explicit TForm3(windowset::WindowSet& windows);
+
+    void fadeLauncherIn() override { fadein.setEnabled(true); }
+    void bringLauncherBack() override {
+        show();
+        fadein.setEnabled(true);
+    }
+    ui::Image& pictureColumn() override { return Image1; }
 
     ui::Label Label2{*this, "Label2"};
     ui::Label Label3{*this, "Label3"};

@@ -1,10 +1,10 @@
 #include "launcher/form6.h"
 
-#include "guides/hilfedialog.h"
 #include "launcher/form3.h"
 #include "platform/browser_emulation.h"
 #include "platform/web_launcher.h"
 #include "ui/window_design.h"
+#include "windowset/help_dialog.h"
 #include "windowset/window_set.h"
 
 namespace velmora::launcher {
@@ -55,11 +55,11 @@ void TForm6::FormShow() {
 }
 
 void TForm6::FormClose() {
-    if (!windows_.Hilfedialog().visible()) {
+    if (!windows_.helpDialog().helpShown()) {
         windows_.Form3().show();
         Navigate(blankPage);
     }
-    windows_.Form3().fadein.setEnabled(true);
+    windows_.returnToLauncher().fadeLauncherIn();
 }
 
 } // namespace velmora::launcher

@@ -3,6 +3,7 @@
 #include "ui/label.h"
 #include "ui/web_browser.h"
 #include "ui/window.h"
+#include "windowset/mini_browser.h"
 
 #include <string>
 
@@ -14,9 +15,14 @@ namespace velmora::launcher {
 
 // The mini browser: the launcher's video and feedback pages and the help dialog's search open in it.
 // Where the system has no browser control, it shows the address and hands it to the default browser.
-class TForm6 : public ui::Window {
+class TForm6 : public ui::Window, public windowset::MiniBrowser {
 public:
     explicit TForm6(windowset::WindowSet& windows);
+
+    void openPage(const std::string& address) override {
+        show();
+        Navigate(address);
+    }
 
     ui::WebBrowser WebBrowser1{*this, "WebBrowser1"};
     ui::Label NoteLabel{*this, "NoteLabel"};

@@ -1,10 +1,11 @@
 #include "pictures/form8.h"
 
-#include "install/collect_files.h"
-#include "launcher/form3.h"
 #include "platform/application_folder.h"
+#include "platform/collect_files.h"
+#include "ui/image.h"
 #include "ui/picture_files.h"
 #include "ui/window_design.h"
+#include "windowset/picture_column.h"
 #include "windowset/window_set.h"
 
 namespace velmora::pictures {
@@ -20,7 +21,7 @@ TForm8::TForm8(windowset::WindowSet& windows)
 void TForm8::FormCreate() {
     FoundFiles.clear();
     const std::string folder = windows_.services().applicationFolder.path() + "bilder";
-    install::CollectFiles(windows_.services().fileSystem, folder, "*.jpg", true, FoundFiles);
+    platform::CollectFiles(windows_.services().fileSystem, folder, "*.jpg", true, FoundFiles);
     for (const std::string& path : FoundFiles)
         ListBox2.addItem(path);
 }
@@ -29,7 +30,7 @@ void TForm8::Timer1Timer() {
     // With no pictures there is nothing to show, and the launcher's picture area stays as it is.
     if (ListBox2.count() == 0)
         return;
-    ui::Image& shown = windows_.Form3().Image1;
+    ui::Image& shown = windows_.pictureColumn().pictureColumn();
     shown.setVisible(true);
     // Decoded at the size the column shows, so that a large photo does not hold up the animations. A
     // file that cannot be read (damaged, removed since the listing) is passed over without a message

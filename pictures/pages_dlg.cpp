@@ -2,11 +2,11 @@
 
 #include "assets/resource_ids.h"
 
-#include "launcher/form3.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
 #include "ui/picture_files.h"
 #include "ui/window_design.h"
+#include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
 
 namespace velmora::pictures {
@@ -120,9 +120,7 @@ void TPagesDlg::OKBtnClick() {
 }
 
 void TPagesDlg::FormClose() {
-    launcher::TForm3& launcher = windows_.Form3();
-    launcher.show();
-    launcher.fadein.setEnabled(true);
+    windows_.returnToLauncher().bringLauncherBack();
 }
 
 } // namespace velmora::pictures

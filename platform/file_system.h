@@ -15,6 +15,10 @@ inline constexpr std::uint32_t attributeReadOnly = 0x1;
 inline constexpr std::uint32_t attributeDirectory = 0x10;
 inline constexpr std::uint32_t attributeReparsePoint = 0x400;
 
+// What a copy or a write puts beside its destination until the new file is whole: the destination's
+// name followed by this. A file of that name is left only by a run that was cut short.
+inline constexpr std::string_view temporarySuffix = ".velmora-neu";
+
 // One entry of a folder listing: its long name and the system's attribute bits.
 struct FoundEntry {
     std::string name;
@@ -43,7 +47,9 @@ public:
     // folder cannot be listed or nothing matches.
     virtual std::vector<FoundEntry> list(std::string_view pattern) = 0;
 
-    // Copies `from` to `to`, replacing a file that is there.
+    // Copies `from` to `to`, replacing a file that is there. The copy is written beside `to` under its
+    // temporary name, flushed, and then renamed onto `to`, so a file under the final name is always
+    // whole; a copy that fails leaves `to` as it was and removes its temporary file.
     virtual FileOutcome copyFile(std::string_view from, std::string_view to) = 0;
 
     // True for an existing file, not a folder.
@@ -53,8 +59,8 @@ public:
     // Creates one folder; its parent must exist. Succeeds when the folder is already there.
     virtual FileOutcome createFolder(std::string_view path) = 0;
 
-    // Writes `bytes` to a new file beside `path`, then puts it in place of `path`: a write that fails
-    // midway leaves the old file as it was.
+    // Writes `bytes` to the temporary file beside `path`, flushes it and puts it in place of `path`: a
+    // write that fails midway leaves the old file as it was.
     virtual FileOutcome writeFile(std::string_view path, std::string_view bytes) = 0;
 
     // The whole content of a file; nothing when it cannot be read.
@@ -66,6 +72,13 @@ public:
     // Whether the existing file could be opened for writing now: not read-only and not held against
     // writing by another program. Changes nothing.
     virtual FileOutcome checkWritable(std::string_view path) = 0;
+
+    // The size of an existing file; nothing when it cannot be read.
+    virtual std::optional<std::uint64_t> fileSize(std::string_view path) = 0;
+
+    // The bytes this user may still write on the drive that holds the existing folder; nothing when the
+    // system does not say.
+    virtual std::optional<std::uint64_t> freeSpace(std::string_view folder) = 0;
 };
 
 } // namespace velmora::platform

@@ -46,7 +46,6 @@ public:
     void runModal(const std::function<void()>& dialog);
     void terminate();
     bool terminated() const { return terminated_; }
-    bool insideHandler() const { return depth_ > 0; }
 
     void setPeerFactory(PeerFactory* factory) { peers_ = factory; }
     PeerFactory* peerFactory() const { return peers_; }

@@ -7,8 +7,6 @@
 
 namespace velmora::ui {
 
-enum class Alignment { Left, Center, Right };
-
 // Text drawn by its parent with a transparent background; labels may overlap other controls.
 class Label : public Control {
 public:
@@ -18,11 +16,6 @@ public:
     const std::string& caption() const { return text(); }
     void setCaption(std::string caption) { setText(std::move(caption)); }
 
-    Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment a) {
-        alignment_ = a;
-        notify(Property::Text);
-    }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) {
         wordWrap_ = on;
@@ -45,7 +38,6 @@ protected:
     void createPeer(PeerFactory& factory) override { attachPeer(factory.makePeer(*this)); }
 
 private:
-    Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = false;
     bool autoSize_ = false;
 };

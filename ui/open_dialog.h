@@ -23,7 +23,6 @@ public:
 
     // While open: the current selection; afterwards: the chosen file, or after a cancel what it was before.
     const std::string& fileName() const { return open_ ? current_ : request_.fileName; }
-    bool isOpen() const { return open_; }
 
     // Runs the dialog; the close handler runs when it closes, after a choice and after a cancel alike.
     // Returns whether a file was chosen. Asked while it is open already, it does nothing.

@@ -6,8 +6,7 @@
 namespace velmora::ui {
 
 TabSheet::TabSheet(PageControl& pages, std::string name, std::string caption)
-    : Panel(pages, std::move(name))
-    , pages_(pages) {
+    : Panel(pages, std::move(name)) {
     setText(std::move(caption));
     setBevels(Bevel::None, Bevel::None);
     pages.pageAdded(*this);

@@ -14,13 +14,8 @@ class TabSheet : public Panel {
 public:
     TabSheet(PageControl& pages, std::string name, std::string caption);
 
-    PageControl& pageControl() const { return pages_; }
-
 protected:
     void createPeer(PeerFactory& factory) override { attachSurface(factory.makePeer(*this)); }
-
-private:
-    PageControl& pages_;
 };
 
 // Tabs over a stack of pages, one shown at a time. The pages are the sheets made with it as their

@@ -41,8 +41,26 @@ class TForm8;
 
 namespace velmora::windowset {
 
-// The fixed set of windows, one instance of each class, created once at start-up in a fixed order and
-// reachable from every window by instance name. It is the program's only program-wide state.
+class HelpDialog;
+class MiniBrowser;
+class PictureColumn;
+class ReturnToLauncher;
+class Slideshow;
+
+// Stand-ins that a test puts in place of windows' faces, to see what the window under test asks of
+// another; a face left empty is the real window's.
+struct FaceStandIns {
+    ReturnToLauncher* returnToLauncher = nullptr;
+    PictureColumn* pictureColumn = nullptr;
+    MiniBrowser* miniBrowser = nullptr;
+    Slideshow* slideshow = nullptr;
+    HelpDialog* helpDialog = nullptr;
+};
+
+// The fixed set of windows, one instance of each class, created once at start-up in a fixed order (by
+// app/create_windows.cpp). Its faces are how a window reaches another folder's windows; by instance name
+// a window is reached only by its own folder, the entry point and the tests. It is the program's only
+// program-wide state.
 class WindowSet {
 public:
     WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
@@ -62,6 +80,22 @@ public:
 
     // The windows created so far, in creation order.
     std::vector<ui::Window*> created() const;
+
+    // What the windows need of each other's folders.
+    ReturnToLauncher& returnToLauncher();
+    PictureColumn& pictureColumn();
+    MiniBrowser& miniBrowser();
+    Slideshow& slideshow();
+    HelpDialog& helpDialog();
+    // The windows the launcher's menu and the installation choice open; all they need of them is show().
+    ui::Window& gallery();
+    ui::Window& installationChoice();
+    ui::Window& manualGuide();
+    ui::Window& scriptExplanations();
+    ui::Window& description();
+    ui::Window& compatibilityCheck();
+    // For tests: the faces asked for from now on are these stand-ins where given.
+    void standIn(const FaceStandIns& standIns) { standIns_ = standIns; }
 
     app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
     install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
@@ -83,6 +117,7 @@ private:
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;
+    FaceStandIns standIns_;
     std::unique_ptr<app::TOKHelpRightDlg> okHelpRightDlg_;
     std::unique_ptr<install::TOKRightDlg> okRightDlg_;
     std::unique_ptr<guides::THilfedialog> hilfedialog_;

@@ -65,6 +65,19 @@ void lockFor(int fd, OpenMode mode, const std::filesystem::path& path) {
     }
 }
 
+// A rebuild renames its new file over the archive: a writer that opened the old file just before and got
+// its lock only once the rebuild let it go would hold a file no longer in the folder. So the name must
+// still lead to the file locked; otherwise the archive was being replaced, and is in use.
+void refuseReplacedMeanwhile(const struct stat& opened, const std::filesystem::path& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        throw errorFromErrno(errno, path);
+    }
+    if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+        throw FileError(FileErrorKind::inUse, path);
+    }
+}
+
 // A created, renamed or removed name is durable only once its folder is flushed.
 void flushFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
@@ -222,6 +235,9 @@ public:
             throw errorFromErrno(errno, path);
         }
         lockFor(fd.get(), mode, path);
+        if (mode != OpenMode::read) {
+            refuseReplacedMeanwhile(info, path);
+        }
         // Emptied only now that it is known to be a regular file no one else uses.
         if (mode == OpenMode::create && ::ftruncate(fd.get(), 0) != 0) {
             throw errorFromErrno(errno, path);
@@ -244,6 +260,14 @@ public:
     void flushFolderOf(const std::filesystem::path& path) override {
         refuseControlCharacters(path);
         flushFolder(path);
+    }
+
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        struct stat one {};
+        struct stat two {};
+        return !holdsControlCharacter(first) && !holdsControlCharacter(second) &&
+               ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &two) == 0 &&
+               one.st_dev == two.st_dev && one.st_ino == two.st_ino;
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {

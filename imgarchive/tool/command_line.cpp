@@ -37,28 +37,29 @@ std::filesystem::path logPathFor(const std::filesystem::path& script) {
 }
 
 int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& console) {
-    // Read before the log is created, so nothing can empty the script first.
+    // Read before the log is created, so nothing can empty the script first. A script that cannot be
+    // read gets no log: a path the tool refuses names no place for one (`s.txt\x02` would put it at
+    // `s.log`, over another script's log).
     std::string text;
-    std::string unreadable;
     try {
         text = scriptText(fs, script);
     } catch (const ArchiveError& error) {
-        unreadable = error.what();
+        console.line("SparkCS: Skript " + shownPath(script));
+        console.line(std::string("Fehler: das Skript kann nicht gelesen werden: ") + error.what() +
+                     " (kein Protokoll geschrieben)");
+        return exitFailure;
     }
+    const std::filesystem::path logPath = logPathFor(script);
     std::optional<LogFileReport> log;
     try {
-        log.emplace(fs, logPathFor(script));
+        log.emplace(fs, logPath);
     } catch (const ArchiveError& error) {
         console.line(std::string("Warnung: kein Protokoll, ") + error.what());
     }
     std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + shownPath(script));
-    if (!unreadable.empty()) {
-        report.line("Fehler: das Skript kann nicht gelesen werden: " + unreadable);
-        return exitFailure;
-    }
-    return runScript(fs, text, report) ? exitSuccess : exitFailure;
+    return runScript(fs, text, report, log ? logPath : std::filesystem::path()) ? exitSuccess : exitFailure;
 }
 
 std::string column(std::uint64_t number, std::size_t width) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,6 +217,23 @@ private:
     std::filesystem::path path_;
 };
 
+// The volume and file number of what `path` names after links, opened without access and sharing
+// everything, so the game holding it is not disturbed; nothing when it names no file.
+std::optional<std::array<DWORD, 3>> identityOf(const std::filesystem::path& path) {
+    if (holdsControlCharacter(path) || namesDevice(path)) {
+        return std::nullopt;
+    }
+    const platform::KernelHandle handle(
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!handle || !GetFileInformationByHandle(handle.get(), &information)) {
+        return std::nullopt;
+    }
+    return std::array{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                      information.nFileIndexLow};
+}
+
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
@@ -266,6 +284,12 @@ public:
     // Windows gives programs no folder to flush; NTFS keeps its names in a log of its own. As before,
     // nothing is done here beyond refusing what the layer never opens.
     void flushFolderOf(const std::filesystem::path& path) override { refuseUnusablePath(path); }
+
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        const auto one = identityOf(first);
+        const auto two = identityOf(second);
+        return one && two && *one == *two;
+    }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         refuseUnusablePath(from);

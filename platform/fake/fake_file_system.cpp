@@ -194,6 +194,8 @@ FileOutcome FakeFileSystem::copyFile(std::string_view from, std::string_view to)
     const std::string destination = resolve(to);
     if (auto refusal = refusalToWrite(destination))
         return *refusal;
+    if (!take(source->content.size()))
+        return FileOutcome::failure(reasons::diskFull);
     const std::string content = source->content;
     const std::uint32_t attributes = source->attributes;
     addFile(destination, content, attributes);
@@ -227,6 +229,8 @@ FileOutcome FakeFileSystem::writeFile(std::string_view path, std::string_view by
     const std::string file = resolve(path);
     if (auto refusal = refusalToWrite(file))
         return *refusal;
+    if (!take(bytes.size()))
+        return FileOutcome::failure(reasons::diskFull);
     addFile(file, bytes);
     return FileOutcome::success();
 }
@@ -251,6 +255,24 @@ FileOutcome FakeFileSystem::checkWritable(std::string_view path) {
     if (existing == nullptr || existing->folder)
         return FileOutcome::failure(reasons::fileNotFound);
     return refusalToWrite(file).value_or(FileOutcome::success());
+}
+
+bool FakeFileSystem::take(std::size_t bytes) {
+    if (!freeSpace_)
+        return true;
+    if (bytes > *freeSpace_)
+        return false;
+    *freeSpace_ -= bytes;
+    return true;
+}
+
+std::optional<std::uint64_t> FakeFileSystem::fileSize(std::string_view path) {
+    const std::optional<std::string> file = content(path);
+    return file ? std::optional<std::uint64_t>(file->size()) : std::nullopt;
+}
+
+std::optional<std::uint64_t> FakeFileSystem::freeSpace(std::string_view folder) {
+    return folderExists(folder) ? freeSpace_ : std::nullopt;
 }
 
 } // namespace velmora::platform

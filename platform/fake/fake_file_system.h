@@ -26,6 +26,9 @@ public:
     void refuseListing(std::string_view folder);
     void refuseWritesIn(std::string_view folder);
     void markInUse(std::string_view file);
+    // The bytes left on the one drive; every copy and write takes its size from them and fails as on a
+    // full disk when they do not suffice. Nothing: the drive does not say, and nothing is counted.
+    void setFreeSpace(std::optional<std::uint64_t> bytes) { freeSpace_ = bytes; }
 
     std::optional<std::string> content(std::string_view path) const;
     // Every path of the tree, files and folders, in the order they were added.
@@ -40,6 +43,8 @@ public:
     std::optional<std::string> readFile(std::string_view path) override;
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;
+    std::optional<std::uint64_t> fileSize(std::string_view path) override;
+    std::optional<std::uint64_t> freeSpace(std::string_view folder) override;
 
 private:
     struct Node {
@@ -58,8 +63,10 @@ private:
     const Node* find(std::string_view path) const;
     Node& add(std::string_view path, bool folder);
     std::optional<FileOutcome> refusalToWrite(const std::string& resolvedFile) const;
+    bool take(std::size_t bytes);
 
     std::vector<Node> nodes_;
+    std::optional<std::uint64_t> freeSpace_ = std::uint64_t{1} << 40;
 };
 
 // Whether `name` matches `mask` as the system's folder listing matches them.

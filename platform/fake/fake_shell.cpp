@@ -20,9 +20,7 @@ StartOutcome FakeShell::start(const ShellStart& request) {
     requests_.push_back(request);
     if (!failure_.empty())
         return {.started = false, .reason = failure_, .process = nullptr};
-    return {.started = true,
-            .reason = {},
-            .process = giveHandle_ ? std::make_unique<FakeProcess>(state_) : nullptr};
+    return {.started = true, .reason = {}, .process = std::make_unique<FakeProcess>(state_)};
 }
 
 } // namespace velmora::platform

@@ -14,8 +14,6 @@ class FakeShell final : public Shell {
 public:
     // The next starts fail with this reason; empty: they succeed.
     void failStarts(std::string reason) { failure_ = std::move(reason); }
-    // The next successful starts give no process handle, as the shell may.
-    void giveNoHandle() { giveHandle_ = false; }
     // The state every program started so far and from now on reports.
     ProcessState& programState() { return *state_; }
 
@@ -25,7 +23,6 @@ public:
 
 private:
     std::string failure_;
-    bool giveHandle_ = true;
     std::shared_ptr<ProcessState> state_ = std::make_shared<ProcessState>(ProcessState{true, 0});
     std::vector<ShellStart> requests_;
 };

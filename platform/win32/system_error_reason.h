@@ -6,8 +6,8 @@
 
 namespace velmora::platform {
 
-// The common file and start errors in German; any other code as "Windows-Fehler <n>" with the system's
-// own text.
+// The codes of the table in German words; any other code with its number and the system's text, in
+// German where the system has it.
 std::string systemErrorReason(std::uint32_t code);
 
 } // namespace velmora::platform

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_file_system.h"
 
+#include "platform/file_system_reasons.h"
 #include "platform/win32/kernel_handle.h"
 #include "platform/win32/system_error_reason.h"
 #include "platform/win32/wide_string.h"
@@ -13,6 +14,7 @@ namespace velmora::platform {
 namespace {
 
 constexpr DWORD largestTransfer = 1u << 30;
+constexpr DWORD copyChunk = 1u << 20;
 
 FileOutcome lastFailure() {
     return FileOutcome::failure(systemErrorReason(GetLastError()));
@@ -33,15 +35,75 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// Writes the whole new content to `temporary` and flushes it; the file is closed on return.
-FileOutcome writeFresh(const std::wstring& temporary, std::string_view bytes) {
-    KernelHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return lastFailure();
-    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()))
-        return lastFailure();
-    return FileOutcome::success();
+std::wstring temporaryFor(const std::wstring& target) {
+    return target + toWide(temporarySuffix);
+}
+
+KernelHandle createFresh(const std::wstring& temporary) {
+    return KernelHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Copies the whole of `source` into `file`.
+bool copyAll(HANDLE source, HANDLE file) {
+    std::string chunk(copyChunk, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(source, chunk.data(), copyChunk, &read, nullptr))
+            return false;
+        if (read == 0)
+            return true;
+        if (!writeAll(file, std::string_view(chunk.data(), read)))
+            return false;
+    }
+}
+
+// Sharing everything: only another program's refusal to share writing, or the file's own protection,
+// makes the opening fail.
+FileOutcome openableForWriting(const std::wstring& path) {
+    const KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? FileOutcome::success() : lastFailure();
+}
+
+// Why the rename onto `destination` failed. The system refuses to replace a file another program holds
+// as it refuses a protected one; the player needs to know which of the two it is.
+FileOutcome renameFailure(const std::wstring& destination) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_ACCESS_DENIED) {
+        const FileOutcome held = openableForWriting(destination);
+        if (!held.ok && held.reason == reasons::inUse)
+            return held;
+    }
+    return FileOutcome::failure(systemErrorReason(code));
+}
+
+// Fills the temporary file through `fill`, flushes it, gives it `attributes` and renames it onto
+// `target`; on any failure the temporary file goes and `target` stays as it was. (Should even the removal
+// fail, the next installation removes what is left.)
+template <typename Fill> FileOutcome replaceWhole(std::string_view target, DWORD attributes, Fill fill) {
+    const std::wstring destination = toWide(target);
+    const std::wstring temporary = temporaryFor(destination);
+    FileOutcome outcome = FileOutcome::success();
+    {
+        const KernelHandle file = createFresh(temporary);
+        if (!file)
+            return lastFailure();
+        if (!fill(file.get()) || !FlushFileBuffers(file.get()))
+            outcome = lastFailure();
+    }
+    if (outcome.ok && attributes != FILE_ATTRIBUTE_NORMAL &&
+        !SetFileAttributesW(temporary.c_str(), attributes))
+        outcome = lastFailure();
+    if (outcome.ok && !MoveFileExW(temporary.c_str(), destination.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        outcome = renameFailure(destination);
+    if (!outcome.ok) {
+        SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(temporary.c_str());
+    }
+    return outcome;
 }
 
 } // namespace
@@ -59,9 +121,15 @@ std::vector<FoundEntry> Win32FileSystem::list(std::string_view pattern) {
 }
 
 FileOutcome Win32FileSystem::copyFile(std::string_view from, std::string_view to) {
-    if (!CopyFileW(toWide(from).c_str(), toWide(to).c_str(), FALSE))
+    const KernelHandle source(CreateFileW(toWide(from).c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source)
         return lastFailure();
-    return FileOutcome::success();
+    // The copy keeps the package file's attributes, as a plain copy does.
+    const DWORD attributes = attributesOf(from);
+    return replaceWhole(to, attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes,
+                        [&](HANDLE file) { return copyAll(source.get(), file); });
 }
 
 bool Win32FileSystem::fileExists(std::string_view path) {
@@ -82,16 +150,7 @@ FileOutcome Win32FileSystem::createFolder(std::string_view path) {
 }
 
 FileOutcome Win32FileSystem::writeFile(std::string_view path, std::string_view bytes) {
-    const std::wstring target = toWide(path);
-    const std::wstring temporary = target + L".neu";
-    FileOutcome written = writeFresh(temporary, bytes);
-    if (written.ok &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        written = lastFailure();
-    }
-    if (!written.ok)
-        DeleteFileW(temporary.c_str());
-    return written;
+    return replaceWhole(path, FILE_ATTRIBUTE_NORMAL, [&](HANDLE file) { return writeAll(file, bytes); });
 }
 
 std::optional<std::string> Win32FileSystem::readFile(std::string_view path) {
@@ -118,12 +177,22 @@ FileOutcome Win32FileSystem::removeFile(std::string_view path) {
 }
 
 FileOutcome Win32FileSystem::checkWritable(std::string_view path) {
-    // Sharing everything: only another program's refusal to share writing, or the file's own protection,
-    // makes the opening fail.
-    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file ? FileOutcome::success() : lastFailure();
+    return openableForWriting(toWide(path));
+}
+
+std::optional<std::uint64_t> Win32FileSystem::fileSize(std::string_view path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(toWide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::optional<std::uint64_t> Win32FileSystem::freeSpace(std::string_view folder) {
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(toWide(folder).c_str(), &available, nullptr, nullptr))
+        return std::nullopt;
+    return available.QuadPart;
 }
 
 } // namespace velmora::platform

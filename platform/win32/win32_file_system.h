@@ -16,6 +16,8 @@ public:
     std::optional<std::string> readFile(std::string_view path) override;
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;
+    std::optional<std::uint64_t> fileSize(std::string_view path) override;
+    std::optional<std::uint64_t> freeSpace(std::string_view folder) override;
 };
 
 } // namespace velmora::platform

@@ -3,7 +3,7 @@
 
 #include "compat/form9.h"
 #include "compat/row_texts.h"
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_set_fixture.h"
 #include "tests/support/real_computer.h"
 #include "ui/win32/window_text.h"
 
@@ -30,24 +30,15 @@ std::string nativeCell(HWND list, int row, int column) {
     return platform::toUtf8(text);
 }
 
-class NativeForm9 : public ::testing::Test {
+class NativeForm9 : public testing::NativeWindowSetOn<testing::RealComputer> {
 protected:
     NativeForm9() {
-        windows.setPeerFactory(&peers);
-        windows.create();
-        windows.start();
         dialogs.forget(); // the launcher's resolution question at start-up
         form().show();
     }
 
     TForm9& form() { return windows.Form9(); }
     HWND table() { return handleOf(form().Value); }
-
-    ui::win32::Win32EventLoop loop;
-    ui::ScriptedDialogs dialogs;
-    ui::win32::Win32PeerFactory peers;
-    testing::RealComputer computer;
-    windowset::WindowSet windows{loop, dialogs, computer.services()};
 };
 
 TEST_F(NativeForm9, ShowsItsDesignWithTheBuiltInPictureAndATableOfTenRows) {

@@ -3,8 +3,9 @@
 // step leaves, and how closing hands back to the launcher.
 
 #include "compat/form9.h"
-#include "launcher/form3.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/timer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         f.computer.display.bits = 24;
         f.computer.display.size = {1023, 768};
         f.computer.display.refreshRate = 75;
+        f.windows.standIn(others.standIns());
         f.startUp();
         form().show();
     }
@@ -56,6 +58,7 @@ protected:
     }
 
     testing::WindowSetFixture f;
+    testing::RecordingFaces others;
 };
 
 void expectRows(const std::vector<Row>& actual, const std::vector<Row>& expected) {
@@ -124,8 +127,9 @@ TEST_F(Form9Test, ACheckFillsTheTableAndJudgesItAtTheLimits) {
 TEST_F(Form9Test, TheCheckHoldsTheThreadBetweenTheRowsAndNoTimerTicksMeanwhile) {
     measures(750'000'000);
     int ticks = 0;
-    f.windows.Form3().fadein.onTimer = [&] { ++ticks; };
-    f.windows.Form3().fadein.setEnabled(true);
+    ui::Timer running{form(), "running", 1, false};
+    running.onTimer = [&] { ++ticks; };
+    running.setEnabled(true);
     const std::int64_t before = f.clock.now();
     check();
     EXPECT_EQ(f.clock.pauses(), (std::vector<int>(7, 100)));
@@ -177,15 +181,15 @@ TEST_F(Form9Test, EveryWayOfClosingStartsTheLaunchersFadeInAndKeepsTheResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        launcher::TForm3& launcher = f.windows.Form3();
-        launcher.fadein.setEnabled(false);
+        const testing::RecordingLauncher launcher = others.launcher;
         form().show();
         measures(1'200'000'000);
         check();
         c.close(form());
         EXPECT_FALSE(form().visible());
-        EXPECT_TRUE(launcher.fadein.enabled());
-        EXPECT_FALSE(launcher.visible()) << "the launcher is faded in, not shown by this window";
+        EXPECT_EQ(others.launcher.fadesIn, launcher.fadesIn + 1);
+        EXPECT_EQ(others.launcher.bringsBack, launcher.bringsBack)
+            << "the launcher is faded in, not shown by this window";
         form().show();
         EXPECT_EQ(form().Value.cell(rowIndex(CheckRow::processorSpeed), valueColumn), "2400");
     }

@@ -206,6 +206,13 @@ confirm_game_folder() {
     sleep 6 # the four lists appear one a second
     import -window "$dialog" "$shots/install-dialog-lists.png"
 
+    search_and_confirm "$@"
+}
+
+# search_and_confirm <game folder with "\"> <stage output file>: in the open installation dialog, "Suchen..."
+# (or "Neu Suche", in the same place), the game's gta_sa.exe typed into the real file-open dialog, and
+# "Bestätigen"; fails on any box that raises.
+search_and_confirm() {
     click "$dialog" 485 112 # "Suchen..."
     wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
     sleep 2
@@ -225,8 +232,8 @@ confirm_game_folder() {
     import -window "$dialog" "$shots/install-dialog-confirmed.png"
 }
 
-# run_installation <stage output file> [screenshot name]: from the resolution question through the game
-# folder, "Alles Wählen" and "Installieren!" to the message at the end of the installation; leaves that
+# run_installation <stage output file> [screenshot name] [game folder with "\"]: from the resolution
+# question through the game folder (default the demo's), "Alles Wählen" and "Installieren!" to the message at the end of the installation; leaves that
 # message open, its window in `box` and the text the stage printed for it in `shown`. Screenshots are
 # named after the second argument (default full-install).
 run_installation() {
@@ -234,11 +241,11 @@ run_installation() {
     answer_resolution
     sleep 1 # the answer box closes
 
-    confirm_game_folder "$game_folder" "$1"
+    confirm_game_folder "${3:-$game_folder}" "$1"
     click "$dialog" 101 372 # "Alles Wählen"
     sleep 1
     import -window "$dialog" "$shots/$name-selection.png"
-    start_installation "$@"
+    start_installation "$1" "$name"
 }
 
 # start_installation <stage output file> [screenshot name]: "Installieren!" in the installation dialog
@@ -272,6 +279,29 @@ close_completion() {
     question=$(wait_for_window '^Bestätigen$') || fail "the question about starting the game did not appear"
     [ "$(last_box "$1")" = "confirm=Möchtest du San Andreas sofort Starten?" ] ||
         fail "the last question was not about starting the game"
+}
+
+# expect_refusal <pattern> <what> <folder as it was> <folder>: the message in `shown` must match the
+# glob pattern, written without quotes and with "\\" for a backslash (else the run fails, saying <what>
+# was not refused); "OK" on it, and the folder must be as it was.
+expect_refusal() {
+    # shellcheck disable=SC2053 # the pattern is a glob on purpose
+    [[ "${shown#message=}" == $1 ]] || fail "$2 was not refused as expected: ${shown#message=}"
+    press "$box" Return
+    sleep 1
+    diff -r "$3" "$4" >/dev/null || fail "the refusal of $2 changed $4: $(diff -rq "$3" "$4")"
+}
+
+# close_failure_report <stage output file>: the message at the end of a failed installation, open in
+# `box` with its text in `shown`, must say to install again before playing and that the program must be
+# started again for that; "OK" on it must end the installation without offering to start the game.
+close_failure_report() {
+    [[ "$shown" == *"installiere noch einmal, bevor du spielst"*"starte das Programm neu"* ]] ||
+        fail "the failure report does not say to install again after a new start: ${shown#message=}"
+    press "$box" Return
+    wait_for_end || fail "the installation did not end after its failure report: $(last_box "$1")"
+    [[ "$(last_box "$1")" != "confirm=Möchtest du San Andreas sofort Starten?" ]] ||
+        fail "the game's start was offered after a failed installation"
 }
 
 # install_everything <stage output file> [screenshot name]: run_installation, whose message must tell of

@@ -17,14 +17,8 @@ kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game could not open gta3.im
 
 start_stage "$work/out.txt"
 run_installation "$work/out.txt" game-running
-case "$shown" in
-*"Läuft San Andreas noch?"*"Es wurde nichts verändert."*) ;;
-*) fail "the refusal does not ask to end the game: ${shown#message=}" ;;
-esac
-press "$box" Return
-sleep 1
-diff -r "$work/original" "$game" >/dev/null ||
-    fail "the game folder was changed although the game held gta3.img: $(diff -rq "$work/original" "$game")"
+expect_refusal '*gta3.img wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch?*Es wurde nichts verändert.' \
+    "the installation while the game holds gta3.img" "$work/original" "$game"
 xdotool search --onlyvisible --name '^Installations-Dialog$' >/dev/null 2>&1 ||
     fail "the installation dialog did not stay open after the refusal"
 

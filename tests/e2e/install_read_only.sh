@@ -2,7 +2,7 @@
 # An installation into a game folder whose data\gta.dat is read-only, as files copied from a CD are. The
 # message at the end must name the file with a German reason and not say that the installation was
 # completed; the rest of the installation must go on; gta.dat must be as it was and its backup the
-# game's own file.
+# game's own file; no start of the game is offered.
 # Wine reports the read-only attribute but, run as root (as CI runs), replaces the file all the same:
 # root passes the Unix permissions that stand for the attribute. The file is therefore also made
 # immutable, which root cannot pass either; the program then gets what Windows gives for a read-only
@@ -35,9 +35,7 @@ case "$shown" in
 esac
 [[ "$shown" == *"1 Schritt ist fehlgeschlagen"* ]] || fail "the message counts other failures: ${shown#message=}"
 [[ "$shown" != *abgeschlossen* ]] || fail "the message says the installation was completed: ${shown#message=}"
-close_completion "$work/out.txt"
-press "$question" alt+n
-wait_for_end || fail "the stage did not end after \"Nein\""
+close_failure_report "$work/out.txt"
 
 check_installed_archive "$work/original" "$work"
 check_copies "$work/original" data/gta.dat

@@ -95,8 +95,7 @@ TEST_F(GuideTest, TheBoxShowsTheLinesOfTheLastSelectedItemThatHasAny) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("selections: ") + c.steps);
-        testing::WindowSetFixture f;
-        f.startUp();
+        testing::GuideWindows f;
         TForm2& g = f.windows.Form2();
         g.show();
         std::istringstream in(c.steps);
@@ -152,8 +151,7 @@ TEST_F(GuideTest, EachLabelTakesItsOwnColourOnItsFirstClickForGood) {
 TEST_F(GuideTest, SchliessenAndTheCloseBoxBothHandBackToTheLauncherAndKeepTheGuidesState) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "Schließen" : "close box");
-        testing::WindowSetFixture f;
-        f.startUp();
+        testing::GuideWindows f;
         TForm2& g = f.windows.Form2();
         g.show();
         g.TreeView1.selectedByPlayer(4);
@@ -164,7 +162,7 @@ TEST_F(GuideTest, SchliessenAndTheCloseBoxBothHandBackToTheLauncherAndKeepTheGui
         else
             g.closeBox();
         EXPECT_FALSE(g.visible());
-        EXPECT_TRUE(testing::backAtTheLauncher(f.windows));
+        EXPECT_TRUE(testing::backAtTheLauncher(f.others.launcher));
         EXPECT_FALSE(f.windows.application().terminated());
 
         g.show();

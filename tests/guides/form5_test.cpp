@@ -95,7 +95,7 @@ TEST_F(ScriptsTest, TheKeyboardFocusGoesOnlyToTheTabs) {
 TEST_F(ScriptsTest, ClosingHandsBackToTheLauncher) {
     scripts().closeBox();
     EXPECT_FALSE(scripts().visible());
-    EXPECT_TRUE(testing::backAtTheLauncher(windows));
+    EXPECT_TRUE(testing::backAtTheLauncher(others.launcher));
 }
 
 } // namespace

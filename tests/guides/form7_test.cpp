@@ -80,13 +80,13 @@ TEST_F(DescriptionTest, AClosingLowersRedByOneStepAndStartsTheLaunchersFadeIn) {
     runToTheEnd();
     d().closeBox();
     EXPECT_FALSE(d().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_EQ(others.launcher.fadesIn, 1);
     runToTheEnd();
     EXPECT_EQ(levels(), "254 255 255");
     EXPECT_EQ(ticks["Timer5"], 1);
     EXPECT_EQ(ticks["Timer6"], 0);
     EXPECT_EQ(ticks["Timer7"], 0);
-    EXPECT_FALSE(windows.Form3().visible()) << "only a fade down to black shows the launcher";
+    EXPECT_EQ(others.launcher.bringsBack, 0) << "only a fade down to black shows the launcher";
 }
 
 TEST_F(DescriptionTest, ASecondShowingGrowsTheStripForEverBelowTheEdgeAndKeepsItsColour) {
@@ -135,7 +135,7 @@ TEST_F(DescriptionTest, OnlyAClosingThatBringsRedToZeroFadesGreenAndBlueAndShows
     EXPECT_EQ(levels(), "0 0 0");
     EXPECT_EQ(ticks["Timer6"], 255);
     EXPECT_EQ(ticks["Timer7"], 255);
-    EXPECT_TRUE(testing::backAtTheLauncher(windows));
+    EXPECT_TRUE(testing::backAtTheLauncher(others.launcher));
 }
 
 } // namespace

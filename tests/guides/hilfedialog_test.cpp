@@ -2,7 +2,6 @@
 // line whose double-click opens a page.
 
 #include "guides/hilfedialog.h"
-#include "launcher/form6.h"
 #include "tests/guides/guide_fixture.h"
 #include "windowset/web_addresses.h"
 
@@ -100,8 +99,7 @@ TEST(HelpFlowTest, ButtonSequencesLeadThroughTheQuestionsToTheAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("presses: ") + c.presses);
-        testing::WindowSetFixture f;
-        f.startUp();
+        testing::GuideWindows f;
         THilfedialog& h = f.windows.Hilfedialog();
         h.show();
         press(h, c.presses);
@@ -118,7 +116,7 @@ TEST(HelpFlowTest, ButtonSequencesLeadThroughTheQuestionsToTheAnswers) {
                                             : Lines(helpAnswers()[std::size_t(c.answer)].begin(),
                                                     helpAnswers()[std::size_t(c.answer)].end());
         EXPECT_EQ(h.ListBox1.items(), expected);
-        EXPECT_FALSE(f.windows.Form6().visible()) << "no button opens a page";
+        EXPECT_TRUE(f.others.browser.pages.empty()) << "no button opens a page";
     }
 }
 
@@ -138,8 +136,7 @@ TEST(HelpPageTest, OnlyTheSelectedSixthLineOfTheFirstAnswerOpensTheDowngraderSea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("presses: ") + c.presses + ", line " + std::to_string(c.selectedLine));
-        testing::WindowSetFixture f;
-        f.startUp();
+        testing::GuideWindows f;
         THilfedialog& h = f.windows.Hilfedialog();
         h.show();
         press(h, c.presses);
@@ -148,8 +145,9 @@ TEST(HelpPageTest, OnlyTheSelectedSixthLineOfTheFirstAnswerOpensTheDowngraderSea
         EXPECT_EQ(pageToOpen(h.ListBox1),
                   c.opens ? std::optional<std::string>(windowset::downgraderSearchAddress) : std::nullopt);
         h.ListBox1.doubleClick();
-        EXPECT_EQ(f.windows.Form6().visible(), c.opens);
-        EXPECT_EQ(f.windows.Form6().WebBrowser1.address(), c.opens ? windowset::downgraderSearchAddress : "")
+        EXPECT_EQ(f.others.browser.pages, c.opens
+                                              ? std::vector<std::string>{windowset::downgraderSearchAddress}
+                                              : std::vector<std::string>{})
             << "the browser goes to the search page";
         EXPECT_TRUE(h.visible()) << "the help stays behind the browser";
     }
@@ -159,7 +157,8 @@ TEST_F(HelpTest, ClosingOnlyHidesAndTheFlowIsNeverReset) {
     press(help(), "2");
     help().closeBox();
     EXPECT_FALSE(help().visible());
-    EXPECT_FALSE(windows.Form3().visible()) << "no other window is shown";
+    EXPECT_EQ(others.launcher.bringsBack, 0) << "no other window is shown";
+    EXPECT_TRUE(others.browser.pages.empty());
     help().show();
     EXPECT_EQ(visibleButtons(help()), "");
     EXPECT_FALSE(help().Label1.visible());

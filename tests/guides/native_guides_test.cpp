@@ -5,9 +5,8 @@
 #include "guides/form5.h"
 #include "guides/form7.h"
 #include "guides/hilfedialog.h"
-#include "install/ok_help_bottom_dlg.h"
-#include "launcher/form3.h"
 #include "tests/support/native_window_set_fixture.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/screenshot.h"
 #include "ui/win32/window_text.h"
 
@@ -27,6 +26,7 @@ using testing::handleOf;
 using ui::win32::windowText;
 
 struct NativeGuides : testing::NativeWindowSetFixture {
+    NativeGuides() { windows.standIn(others.standIns()); }
     // Shows a guide window in front, lets it paint, and saves its picture.
     void showAndShoot(ui::Window& w, const std::string& shot) {
         w.show();
@@ -44,6 +44,8 @@ struct NativeGuides : testing::NativeWindowSetFixture {
         GetWindowRect(hwnd, &r);
         return {r.right - r.left, r.bottom - r.top};
     }
+
+    testing::RecordingFaces others;
 };
 
 // A click of the mouse as the player makes it: the cursor moves there and the button goes down and up.
@@ -98,6 +100,7 @@ void pressAltF4() {
 
 TEST_F(NativeGuides, AltF4ClosesTheGuideWhicheverControlHasTheFocus) {
     TForm2& guide = windows.Form2();
+    int broughtBack = 0;
     for (ui::Control* focused : std::initializer_list<ui::Control*>{&guide.TreeView1, &guide.RichEdit1,
                                                                     &guide.CheckListBox1, &guide.Button1}) {
         SCOPED_TRACE(focused->name());
@@ -110,21 +113,21 @@ TEST_F(NativeGuides, AltF4ClosesTheGuideWhicheverControlHasTheFocus) {
         pressAltF4();
         runFor(300);
         EXPECT_FALSE(guide.visible());
-        EXPECT_TRUE(windows.Form3().visible()) << "back to the launcher";
-        windows.Form3().hide();
+        EXPECT_EQ(others.launcher.bringsBack, ++broughtBack) << "back to the launcher";
     }
 }
 
 TEST_F(NativeGuides, AltF4ClosesTheGuideOpenedByTheModeChoice) {
-    windows.OKHelpBottomDlg().show();
+    ui::Window& choice = windows.installationChoice();
+    choice.show();
     runFor(300);
-    SendMessageW(handleOf(windows.OKHelpBottomDlg().OKBtn), BM_CLICK, 0, 0);
+    SendMessageW(FindWindowExW(handleOf(choice), nullptr, L"Button", L"Manuell"), BM_CLICK, 0, 0);
     runFor(300);
     ASSERT_TRUE(windows.Form2().visible());
     pressAltF4();
     runFor(300);
     EXPECT_FALSE(windows.Form2().visible());
-    EXPECT_TRUE(windows.Form3().visible());
+    EXPECT_EQ(others.launcher.bringsBack, 1);
 }
 
 TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {

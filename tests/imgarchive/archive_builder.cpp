@@ -133,4 +133,18 @@ Bytes readBytes(const std::filesystem::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+Bytes utf16WithMark(std::string_view utf8, bool bigEndian) {
+    Bytes bytes = bigEndian ? Bytes{0xFE, 0xFF} : Bytes{0xFF, 0xFE};
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto unit = static_cast<std::uint8_t>(utf8[i]);
+        if (unit >= 0x80) {
+            unit = static_cast<std::uint8_t>(((unit & 0x1F) << 6) |
+                                             (static_cast<std::uint8_t>(utf8[++i]) & 0x3F));
+        }
+        bytes.insert(bytes.end(), bigEndian ? std::initializer_list<std::uint8_t>{0, unit}
+                                            : std::initializer_list<std::uint8_t>{unit, 0});
+    }
+    return bytes;
+}
+
 } // namespace velmora::imgarchive::testing

@@ -51,6 +51,8 @@ void writeVersionTwo(const std::filesystem::path& img, const std::vector<Record>
 void writeVersionOne(const std::filesystem::path& img, const std::vector<Record>& records);
 
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes);
+// `utf8` (ASCII and Latin-1 letters) as UTF-16 after its byte-order mark, as Windows editors save it.
+Bytes utf16WithMark(std::string_view utf8, bool bigEndian);
 Bytes readBytes(const std::filesystem::path& path);
 
 } // namespace velmora::imgarchive::testing

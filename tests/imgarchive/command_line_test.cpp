@@ -138,6 +138,71 @@ TEST_F(CommandLineTest, AMissingScriptIsAFailure) {
     EXPECT_THAT(console.lines.back(), HasSubstr("das Skript kann nicht gelesen werden"));
 }
 
+// Reproducer: `-script "s.txt\x02"` was refused, yet its log overwrote `s.log`, another script's.
+TEST_F(CommandLineTest, AScriptPathThatIsRefusedOrNamesNothingWritesNoLog) {
+    const Bytes othersLog = {'o', 't', 'h', 'e', 'r'};
+    file("s.log", othersLog);
+    const auto before = filesIn(folder.path());
+    for (const std::string& name : {"s.txt\x02"s, "s.txt\x1b[2J"s, "s\x01.txt"s, "missing.txt"s}) {
+        EXPECT_EQ(run({"-script", folder / name}), exitFailure) << name;
+        EXPECT_THAT(console.lines.back(), AllOf(HasSubstr("das Skript kann nicht gelesen werden"),
+                                                HasSubstr("kein Protokoll geschrieben")));
+        EXPECT_EQ(readBytes(folder / "s.log"), othersLog) << name;
+        EXPECT_EQ(filesIn(folder.path()), before) << name;
+    }
+}
+
+// Reproducers: "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?)" for a file
+// that this very run holds.
+TEST_F(CommandLineTest, ImportingTheOpenArchiveOrTheRunsOwnLogSaysWhatItIs) {
+    const Bytes before = readBytes(img);
+    for (const auto& [name, what] : std::vector<std::pair<std::string, std::string>>{
+             {"gta3.img", "gta3.img ist das Archiv, das dieses Skript geöffnet hat"},
+             {"script.log", "script.log ist das Protokoll, das dieses Skript gerade schreibt"}}) {
+        EXPECT_EQ(
+            run({"-script", script({"-open \"@gta3.img\"", "-import \"@" + name + "\"", "-save", "-close"})}),
+            exitFailure);
+        EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 2: "), HasSubstr(what))));
+        EXPECT_THAT(console.lines, Not(Contains(HasSubstr("läuft das Spiel noch?"))));
+        EXPECT_EQ(readBytes(img), before);
+    }
+}
+
+// Reproducer: every line of a script saved as "Unicode" failed with "Steuerzeichen 0x00".
+TEST_F(CommandLineTest, AUtfSixteenScriptRunsInEitherByteOrder) {
+    const auto german = folder.path() / std::filesystem::path(u8"Straße");
+    std::filesystem::create_directories(german);
+    writeBytes(german / "des_n.txd", patterned(500, 7));
+    for (const bool bigEndian : {false, true}) {
+        const std::string text =
+            "-open \"" + scriptTextFromPath(img, ScriptEncoding::utf8) + "\"\r\n-import \"" +
+            scriptTextFromPath(german / "des_n.txd", ScriptEncoding::utf8) + "\"\r\n-save\r\n-close\r\n";
+        EXPECT_EQ(run({"-script", file("script.txt", utf16WithMark(text, bigEndian))}), exitSuccess)
+            << bigEndian;
+        EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
+        EXPECT_EQ(gameView(img).at("des_n.txd"), padded(patterned(500, 7)));
+    }
+    Bytes uneven = utf16WithMark("-save\r\n", false);
+    uneven.push_back('x');
+    EXPECT_EQ(run({"-script", file("script.txt", uneven)}), exitFailure);
+    EXPECT_THAT(console.lines,
+                ElementsAre(HasSubstr("SparkCS: Skript"),
+                            HasSubstr("Fehler: das Skript beginnt mit der Kennung von UTF-16")));
+}
+
+// Reproducer: a path with U+202E was printed raw, and the terminal showed the rest of the line reversed.
+TEST_F(CommandLineTest, PathsInMessagesShowDirectionOverridesEscaped) {
+    const std::string text = "\xEF\xBB\xBF-open \"" +
+                             scriptTextFromPath(folder.path(), ScriptEncoding::utf8) +
+                             "/\xE2\x80\xAEgmi.3atg\"\r\n";
+    EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitFailure);
+    for (const std::string& line : console.lines) {
+        EXPECT_EQ(line.find("\xE2\x80\xAE"), std::string::npos) << line;
+    }
+    EXPECT_THAT(console.lines,
+                Contains(AllOf(HasSubstr("Öffne "), HasSubstr("\\xE2\\x80\\xAEgmi.3atg (1/1)"))));
+}
+
 TEST_F(CommandLineTest, AScriptNamedLikeItsLogIsNotOverwritten) {
     const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-close\r\n";
     const auto path = file("install.log", Bytes(text.begin(), text.end()));
@@ -146,18 +211,27 @@ TEST_F(CommandLineTest, AScriptNamedLikeItsLogIsNotOverwritten) {
     EXPECT_THAT(readBytes(folder / "install.log.log"), Not(::testing::IsEmpty()));
 }
 
-// The real file layer, except that log files stop taking writes after the first few, as on a full disk.
-class FullDiskForLogs final : public FileSystem {
+// The real file layer on a disk that fills: once the files of one extension have taken `writesBeforeFull`
+// writes, every write that would make one of them longer fails, as the Windows layer reports a full disk.
+// Writes within a file's length still succeed, as they take no new space.
+class FullDisk final : public FileSystem {
 public:
-    explicit FullDiskForLogs(FileSystem& inner)
-        : inner_(inner) {}
+    FullDisk(FileSystem& inner, std::filesystem::path extension, int writesBeforeFull)
+        : inner_(inner)
+        , extension_(std::move(extension))
+        , writesBeforeFull_(writesBeforeFull) {}
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
         auto file = inner_.open(path, mode);
-        return path.extension() == ".log" ? std::make_unique<FillingFile>(std::move(file)) : std::move(file);
+        if (path.extension() != extension_)
+            return file;
+        return std::make_unique<FillingFile>(std::move(file), path, writesBeforeFull_);
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
     void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        return inner_.sameFile(first, second);
+    }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         inner_.rename(from, to);
     }
@@ -167,13 +241,15 @@ public:
 private:
     class FillingFile final : public File {
     public:
-        explicit FillingFile(std::unique_ptr<File> inner)
-            : inner_(std::move(inner)) {}
+        FillingFile(std::unique_ptr<File> inner, std::filesystem::path path, int writesLeft)
+            : inner_(std::move(inner))
+            , path_(std::move(path))
+            , writesLeft_(writesLeft) {}
         std::uint64_t size() override { return inner_->size(); }
         void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-            if (++writes_ > 3) {
-                throw FileError(FileErrorKind::other, "script.log", "Datenträger voll");
+            if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
+                throw FileError(FileErrorKind::other, path_, "Windows-Fehler 112");
             }
             inner_->write(offset, bytes);
         }
@@ -182,20 +258,41 @@ private:
 
     private:
         std::unique_ptr<File> inner_;
-        int writes_ = 0;
+        std::filesystem::path path_;
+        int writesLeft_;
     };
 
     FileSystem& inner_;
+    std::filesystem::path extension_;
+    int writesBeforeFull_;
 };
 
 TEST_F(CommandLineTest, ALogThatStopsWorkingDoesNotStopTheScript) {
     file("androm.txd", patterned(3000, 1));
     const auto path = script({"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-save", "-close"});
-    FullDiskForLogs disk(*fs);
+    FullDisk disk(*fs, ".log", 3);
     EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitSuccess);
     EXPECT_THAT(console.lines, Contains(HasSubstr("Warnung: das Protokoll wird nicht weitergeschrieben")));
     EXPECT_EQ(console.lines.back(), "Fertig: alle 4 Befehle erfolgreich.");
     EXPECT_EQ(gameView(img).at("androm.txd"), padded(patterned(3000, 1)));
+}
+
+// The -close after a failed -save names the failed save, not a missing line: the -save is there.
+TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
+    file("androm.txd", patterned(3000, 1));
+    file("radar05.txd", patterned(2000, 2));
+    const Bytes before = readBytes(img);
+    const auto path = script(
+        {"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-import \"@radar05.txd\"", "-save", "-close"});
+    FullDisk disk(*fs, ".img", 0);
+    EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(AllOf(HasSubstr("Fehler in Zeile 4: "), HasSubstr("Windows-Fehler 112"))));
+    EXPECT_THAT(console.lines,
+                Contains("Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern "
+                         "fehlgeschlagen ist; das Archiv ist unverändert"));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("fehlt -save"))));
+    EXPECT_EQ(readBytes(img), before);
 }
 
 TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {

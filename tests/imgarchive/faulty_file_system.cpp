@@ -130,6 +130,11 @@ void FaultyFileSystem::namesOnDevice(const std::filesystem::path& inFolderOf) {
     std::erase_if(unremoved_, [&](const auto& removed) { return inFolder(removed.first); });
 }
 
+bool FaultyFileSystem::sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    checkAlive();
+    return inner_.sameFile(first, second);
+}
+
 void FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     change();
     inner_.rename(from, to);

@@ -16,8 +16,10 @@
 namespace velmora::imgarchive::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 Layout numbered(const std::string& stem, std::size_t count) {
     Layout layout;
@@ -80,8 +82,40 @@ protected:
         }
     }
 
+    int runImportScript() {
+        const std::string script = "-open \"" + scriptTextFromPath(img) + "\"\r\n-import \"" +
+                                   scriptTextFromPath(folder / "new.txd") + "\"\r\n-save\r\n-close\r\n";
+        return runCommandLine({"-script", file("script.txt", Bytes(script.begin(), script.end()))}, *fs,
+                              console);
+    }
+
+    // Kills a rebuild once its journal says to rename the finished gta3.img.neu over gta3.img. Returns
+    // the journal's bytes and the finished file's.
+    std::pair<Bytes, Bytes> killARebuild() {
+        writeVersionTwo(img, {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}});
+        const Bytes original = readBytes(img);
+        for (std::size_t failAt = 0; failAt < 100; ++failAt) {
+            writeBytes(img, original);
+            FaultyFileSystem faulty(*fs, failAt, Fault::kill);
+            RecordingReport ignored;
+            runCommandLine({"-rebuild", img}, faulty, ignored);
+            const auto whole =
+                std::filesystem::exists(journal) ? decodeJournal(readBytes(journal)) : std::nullopt;
+            if (std::filesystem::exists(neu) && whole && whole->kind == JournalKind::completeReplacement) {
+                return {readBytes(journal), readBytes(neu)};
+            }
+            std::filesystem::remove(journal);
+            std::filesystem::remove(neu);
+        }
+        ADD_FAILURE() << "no kill left a rebuild's whole journal";
+        return {};
+    }
+
     const std::filesystem::path img = folder / "gta3.img";
     const std::filesystem::path journal = folder / "gta3.img.journal";
+    const std::filesystem::path neu = folder / "gta3.img.neu";
+    const std::filesystem::path damagedAside =
+        folder.path() / std::filesystem::path(u8"gta3.img.journal.beschädigt");
     Bytes oldBytes;
     RecordingReport console;
 };
@@ -211,25 +245,7 @@ TEST_F(JournalIdentityTest, AScriptSaysSoAndGoesOn) {
 // A rebuild killed after its journal: the journal says to rename gta3.img.neu over gta3.img. Over another
 // archive it must not, and the finished file of that rebuild is kept too.
 TEST_F(JournalIdentityTest, ARebuildJournalBesideAnotherArchiveIsKeptAsideWithItsFile) {
-    writeVersionTwo(img, {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}});
-    const Bytes original = readBytes(img);
-    const auto neu = folder / "gta3.img.neu";
-    Bytes journalBytes;
-    Bytes rebuilt;
-    for (std::size_t failAt = 0; failAt < 100 && journalBytes.empty(); ++failAt) {
-        writeBytes(img, original);
-        FaultyFileSystem faulty(*fs, failAt, Fault::kill);
-        RecordingReport ignored;
-        runCommandLine({"-rebuild", img}, faulty, ignored);
-        if (std::filesystem::exists(journal) && std::filesystem::exists(neu) &&
-            decodeJournal(readBytes(journal))) {
-            journalBytes = readBytes(journal);
-            rebuilt = readBytes(neu);
-        } else {
-            std::filesystem::remove(journal);
-            std::filesystem::remove(neu);
-        }
-    }
+    const auto [journalBytes, rebuilt] = killARebuild();
     ASSERT_FALSE(journalBytes.empty());
     writeVersionTwo(img, versionTwoChain(numbered("other", 80)));
     expectSetAside(journalBytes);
@@ -238,5 +254,213 @@ TEST_F(JournalIdentityTest, ARebuildJournalBesideAnotherArchiveIsKeptAsideWithIt
     EXPECT_EQ(recordsOf(img).size(), 80u);
 }
 
+// Reproducer: a whole journal of an interrupted save with one byte hit was deleted as "cut short"; the
+// half-written directory stayed, an entry was gone and -check said "In Ordnung".
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> hit;
+    bool kindKnown; // the stage's header held, so the message can say whose journal it is
+};
+
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// A stage's header: magic (8), kind (1), length (8), header checksum (8); then body and checksum (8).
+const Damage damages[] = {
+    {"a byte of the magic", [](Bytes& j) { j[2] ^= 0x01; }, false},
+    {"its kind", [](Bytes& j) { j[8] ^= 0x04; }, false},
+    {"its declared length", [](Bytes& j) { j[10] ^= 0x01; }, false},
+    {"its header's checksum", [](Bytes& j) { j[20] ^= 0x80; }, false},
+    {"a byte in its middle", [](Bytes& j) { j[j.size() / 2] ^= 0x01; }, true},
+    {"its last byte", [](Bytes& j) { j.back() ^= 0x01; }, true},
+    {"a byte more at its end", [](Bytes& j) { j.push_back(0x55); }, true},
+    {"its declared length hit and its end cut off",
+     [](Bytes& j) {
+         j[10] ^= 0x01;
+         j.resize(j.size() - 100);
+     },
+     false},
+};
+
+class DamagedJournalTest : public JournalIdentityTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedJournalTest, IsSetAsideSaidAndTheRunLeavesTheArchive) {
+    Bytes journalBytes = killASave();
+    const Bytes crashed = readBytes(img);
+    GetParam().hit(journalBytes);
+    writeBytes(journal, journalBytes);
+    EXPECT_EQ(runImportScript(), exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains(AllOf(HasSubstr("Fehler in Zeile 1: gta3.img.journal"), HasSubstr("ist beschädigt"),
+                               HasSubstr("beiseitegelegt als gta3.img.journal.beschädigt"),
+                               HasSubstr("spiele eine Sicherung zurück"))));
+    if (GetParam().kindKnown) {
+        EXPECT_THAT(console.lines, Contains(HasSubstr("gta3.img.journal eines unterbrochenen Speicherns ist "
+                                                      "beschädigt")));
+    }
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 3: kein Archiv geöffnet")));
+    EXPECT_EQ(readBytes(img), crashed);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(readBytes(damagedAside), journalBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedJournalTest, ::testing::ValuesIn(damages));
+
+// The rebuild's files are renamed only once its journal is whole, so the archive is whole: the player is
+// told to rebuild again, and that works.
+TEST_F(JournalIdentityTest, ADamagedRebuildJournalSaysToRebuildAgain) {
+    auto [journalBytes, rebuilt] = killARebuild();
+    ASSERT_FALSE(journalBytes.empty());
+    const Bytes original = readBytes(img);
+    journalBytes[journalBytes.size() - 20] ^= 0x01;
+    writeBytes(journal, journalBytes);
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines.back(),
+                AllOf(HasSubstr("gta3.img.journal eines unterbrochenen Neuschreibens ist beschädigt"),
+                      HasSubstr("die Datei gta3.img.neu dieses Neuschreibens"),
+                      HasSubstr("führe SparkCS -rebuild noch einmal aus")));
+    EXPECT_EQ(readBytes(img), original);
+    EXPECT_EQ(readBytes(damagedAside), journalBytes);
+    EXPECT_EQ(readBytes(folder / "gta3.img.neu.fremd"), rebuilt);
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitSuccess);
+    EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
+}
+
+// Reproducer: any open, -list too, deleted a gta3.img.neu that had no journal beside it.
+TEST_F(JournalIdentityTest, AReplacementFileWithoutAJournalIsSetAsideNotDeleted) {
+    const Bytes players = patterned(5000, 9);
+    writeBytes(neu, players);
+    EXPECT_EQ(runCommandLine({"-list", img}, *fs, console), exitSuccess);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Warnung: gta3.img.neu liegt ohne Journal"),
+                                              HasSubstr("beiseitegelegt als gta3.img.neu.fremd"))));
+    EXPECT_EQ(readBytes(folder / "gta3.img.neu.fremd"), players);
+    EXPECT_FALSE(std::filesystem::exists(neu));
+    EXPECT_EQ(readBytes(img), oldBytes);
+}
+
+// Only the process that holds the archive removes a journal, and only the one it wrote or read.
+TEST_F(JournalIdentityTest, AJournalChangedSinceItWasWrittenIsNotRemoved) {
+    const ArchivePaths paths = ArchivePaths::of(img);
+    HeldJournal held =
+        writeJournal(*fs, paths, Journal{JournalKind::rebuildStarted, {}, {}, {FileRole::data}});
+    held.close();
+    Bytes other = held.bytes();
+    other.back() ^= 0x01;
+    writeBytes(journal, other);
+    ArchiveFiles files = openArchiveFiles(*fs, paths, OpenMode::readWrite);
+    EXPECT_THROW(removeOwnJournal(*fs, paths, std::move(held)), ArchiveError);
+    EXPECT_EQ(readBytes(journal), other);
+}
+
+// What a journal file's bytes are, for every way its writing can be cut short and every way it can be hit.
+struct Reading {
+    const char* what;
+    std::function<Bytes(const Bytes& save, const Bytes& started, const Bytes& replaced)> bytes;
+    JournalState state;
+    std::size_t wholeStages;
+};
+
+void PrintTo(const Reading& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class JournalReadingTest : public ::testing::TestWithParam<Reading> {};
+
+Bytes joined(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Bytes firstOf(const Bytes& bytes, std::size_t count) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+TEST_P(JournalReadingTest, TellsCutShortFromWholeDamagedAndForeign) {
+    Journal save{JournalKind::rollBack, {}, {}, {}};
+    save.changed.push_back({FileRole::data, 4096, 8192, 4096, 77, {{8, Bytes(64, 1), Bytes(64, 2)}}});
+    const Journal started{JournalKind::rebuildStarted, {}, {}, {FileRole::data}};
+    Journal replaced{JournalKind::completeReplacement, {}, {}, {}};
+    replaced.replaced.push_back({FileRole::data, {4096, 4096, 1}, {2048, 2048, 2}});
+    const JournalReading reading = readJournalBytes(
+        GetParam().bytes(encodeJournal(save), encodeJournal(started), encodeJournal(replaced)));
+    EXPECT_EQ(reading.state, GetParam().state);
+    EXPECT_EQ(reading.stages.size(), GetParam().wholeStages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JournalReadingTest,
+                         ::testing::Values(Reading{"empty", [](auto&, auto&, auto&) { return Bytes{}; },
+                                                   JournalState::cutShort, 0},
+                                           Reading{"zeros",
+                                                   [](auto& s, auto&, auto&) { return Bytes(s.size(), 0); },
+                                                   JournalState::cutShort, 0},
+                                           Reading{"part of the magic",
+                                                   [](auto& s, auto&, auto&) { return firstOf(s, 5); },
+                                                   JournalState::cutShort, 0},
+                                           Reading{"a header but for its last byte",
+                                                   [](auto& s, auto&, auto&) { return firstOf(s, 24); },
+                                                   JournalState::cutShort, 0},
+                                           Reading{"the header and half the body",
+                                                   [](auto& s, auto&, auto&) { return firstOf(s, 25 + 40); },
+                                                   JournalState::cutShort, 0},
+                                           Reading{
+                                               "all but the last byte",
+                                               [](auto& s, auto&, auto&) { return firstOf(s, s.size() - 1); },
+                                               JournalState::cutShort, 0},
+                                           Reading{"a whole save's", [](auto& s, auto&, auto&) { return s; },
+                                                   JournalState::whole, 1},
+                                           Reading{"a whole save's, one byte hit",
+                                                   [](auto& s, auto&, auto&) {
+                                                       Bytes hit = s;
+                                                       hit[40] ^= 0x10;
+                                                       return hit;
+                                                   },
+                                                   JournalState::damaged, 0},
+                                           Reading{"a save's cut short, its length hit",
+                                                   [](auto& s, auto&, auto&) {
+                                                       Bytes hit = firstOf(s, s.size() - 10);
+                                                       hit[12] ^= 0x01;
+                                                       return hit;
+                                                   },
+                                                   JournalState::damaged, 0},
+                                           Reading{
+                                               "a save's and more",
+                                               [](auto& s, auto&, auto&) { return joined(s, Bytes(3, 0)); },
+                                               JournalState::damaged, 1},
+                                           Reading{"another format's",
+                                                   [](auto&, auto&, auto&) {
+                                                       return Bytes{'V', 'L', 'M', 'J', 'R', 'N',
+                                                                    'L', '2', 1,   0,   0};
+                                                   },
+                                                   JournalState::foreign, 0},
+                                           Reading{"a rebuild's start alone",
+                                                   [](auto&, auto& b, auto&) { return b; },
+                                                   JournalState::whole, 1},
+                                           Reading{"a rebuild's start and zeros",
+                                                   [](auto&, auto& b, auto& r) {
+                                                       return joined(b, Bytes(r.size(), 0));
+                                                   },
+                                                   JournalState::cutShort, 1},
+                                           Reading{"a rebuild's start and part of its replacement",
+                                                   [](auto&, auto& b, auto& r) {
+                                                       return joined(b, firstOf(r, r.size() / 2));
+                                                   },
+                                                   JournalState::cutShort, 1},
+                                           Reading{"a whole rebuild's",
+                                                   [](auto&, auto& b, auto& r) { return joined(b, r); },
+                                                   JournalState::whole, 2},
+                                           Reading{"a whole rebuild's, its replacement hit",
+                                                   [](auto&, auto& b, auto& r) {
+                                                       Bytes hit = joined(b, r);
+                                                       hit[hit.size() - 30] ^= 0x01;
+                                                       return hit;
+                                                   },
+                                                   JournalState::damaged, 1},
+                                           Reading{"a replacement without its start",
+                                                   [](auto&, auto&, auto& r) { return r; },
+                                                   JournalState::damaged, 0},
+                                           Reading{"a save's, then a rebuild's start",
+                                                   [](auto& s, auto& b, auto&) { return joined(s, b); },
+                                                   JournalState::damaged, 1}));
 } // namespace
 } // namespace velmora::imgarchive::testing

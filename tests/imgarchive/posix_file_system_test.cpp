@@ -20,6 +20,7 @@
 namespace velmora::imgarchive::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -167,6 +168,31 @@ TEST_F(PosixTest, ASaveThroughASymbolicLinkJournalsBesideTheArchive) {
         }
     }
     ADD_FAILURE() << "no journal was written";
+}
+
+// Reproducer: "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?)" for a journal
+// that was the archive itself under another name; the archive is left and the link set aside.
+TEST_F(PosixTest, AJournalThatIsALinkToTheArchiveIsSetAsideSayingSo) {
+    const Bytes before = readBytes(img);
+    const auto journal = folder / "gta3.img.journal";
+    for (const bool symbolic : {true, false}) {
+        if (symbolic) {
+            std::filesystem::create_symlink(img, journal);
+        } else {
+            std::filesystem::create_hard_link(img, journal);
+        }
+        console.lines.clear();
+        EXPECT_EQ(runCommandLine({"-list", img}, *fs, console), exitSuccess) << symbolic;
+        EXPECT_THAT(
+            console.lines,
+            Contains(AllOf(HasSubstr("Warnung: gta3.img.journal ist kein Journal, sondern ein Verweis auf "
+                                     "das Archiv selbst"),
+                           HasSubstr("beiseitegelegt als gta3.img.journal.fremd"))));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+        EXPECT_TRUE(std::filesystem::equivalent(folder / "gta3.img.journal.fremd", img));
+        EXPECT_EQ(readBytes(img), before);
+        std::filesystem::remove(folder / "gta3.img.journal.fremd");
+    }
 }
 
 // Reproducer: two scripts at once, and one lost its imports while -check passed.

@@ -22,6 +22,9 @@ public:
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        return inner_.sameFile(first, second);
+    }
     void flushFolderOf(const std::filesystem::path& path) override {
         calls.push_back("flush the folder of " + path.filename().string());
         inner_.flushFolderOf(path);

@@ -2,8 +2,9 @@
 // gives none. Paths are taken literally; no path with a control character in it comes out.
 
 #include "imgarchive/script.h"
+#include "tests/imgarchive/archive_builder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace std::string_literals;
 
@@ -42,8 +43,14 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
+// `text` as a UTF-16 script with its byte-order mark.
+std::string utf16(std::string_view text, bool bigEndian) {
+    const Bytes bytes = testing::utf16WithMark(text, bigEndian);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 TEST_P(ScriptTest, GivesTheCommandsOrTheReasons) {
-    const std::vector<ScriptLine> lines = parseScript(GetParam().text);
+    const std::vector<ScriptLine> lines = parseScript(GetParam().text).lines;
     std::vector<std::string> actual;
     for (const ScriptLine& line : lines) {
         actual.push_back(described(line));
@@ -106,12 +113,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "e\\a.dff\"\r\n",
                    {"1 error: die Zeile ist kein gültiges UTF-8", "2 import D:\\Stra\xC3\x9F"
                                                                   "e\\a.dff"}},
+        // Reproducers: every line of a UTF-16 script failed with "Steuerzeichen 0x00".
+        ScriptCase{"UTF-16, little endian, with its mark",
+                   utf16("-open \"D:\\Stra\xC3\x9F"
+                         "e\\gta3.img\"\r\n-save\r\n",
+                         false),
+                   {"1 open D:\\Stra\xC3\x9F"
+                    "e\\gta3.img",
+                    "2 save"}},
+        ScriptCase{"UTF-16, big endian, with its mark",
+                   utf16("-import \"a.dff\"\n-close", true),
+                   {"1 import a.dff", "2 close"}},
+        ScriptCase{"UTF-16 with a NUL in a path",
+                   utf16("-import \"a.dff", false) + std::string(2, '\0') + utf16("\"", false).substr(2),
+                   {"1 error: Steuerzeichen 0x00"}},
+        // Reproducers: the second mark, an override character and a word of 1 MB were echoed as they were.
+        ScriptCase{"a second byte-order mark is shown escaped",
+                   "\xEF\xBB\xBF\xEF\xBB\xBF-open \"x.img\"\r\n",
+                   {"1 error: unbekannter Befehl „\\xEF\\xBB\\xBF-open“"}},
+        ScriptCase{"a direction override is shown escaped",
+                   "\xEF\xBB\xBF-import \"a.dff\" \xE2\x80\xAE"
+                   "fdp.exe\r\n",
+                   {"1 error: unerwarteter Text nach dem schließenden Anführungszeichen:  \\xE2\\x80\\xAE"
+                    "fdp.exe"}},
+        ScriptCase{"a word of 1 MB is cut in the echo",
+                   std::string(1 << 20, 'x') + "\n",
+                   {"1 error: unbekannter Befehl „" + std::string(40, 'x') + "… (1048576 Bytes)“ (bekannt"}},
         ScriptCase{"CR alone ends a line",
                    "-open \"x.img\"\r-save\r\r-close\r",
                    {"1 open x.img", "2 save", "4 close"}},
         ScriptCase{"CR LF, LF and CR mixed",
                    "-save\r\n-save\n-save\r-save\r\r\n-close",
                    {"1 save", "2 save", "3 save", "4 save", "6 close"}}));
+
+TEST(ScriptEncodingTest, UtfSixteenThatIsNotCleanIsRefusedOnceSayingHowToSaveIt) {
+    for (const std::string& text : {utf16("-save\r\n", false) + "x", utf16("-save", true) + "\xD8\x00"s}) {
+        const Script script = parseScript(text);
+        EXPECT_TRUE(script.lines.empty());
+        EXPECT_THAT(script.refusal, ::testing::AllOf(::testing::HasSubstr("UTF-16"),
+                                                     ::testing::HasSubstr("als „ANSI“ oder „UTF-8“")));
+    }
+}
 
 } // namespace
 } // namespace velmora::imgarchive

@@ -63,10 +63,10 @@ TEST_F(ArchiveStepTest, AScriptThatCannotBeWrittenStartsNothingAndKeepsTheOldFil
     EXPECT_TRUE(shell.requests().empty());
 }
 
-TEST_F(ArchiveStepTest, AnUnrepresentablePathWritesNoScript) {
-    const StepResult written = step.writeScript("D:\\\xE6\x9C\x88\\", {});
+TEST_F(ArchiveStepTest, AnUnsafeGameFolderWritesNoScript) {
+    const StepResult written = step.writeScript("D:\\S\"A\\", {});
     EXPECT_FALSE(written.ok);
-    EXPECT_NE(written.message.find("nicht darstellen"), std::string::npos) << written.message;
+    EXPECT_NE(written.message.find("Anführungszeichen"), std::string::npos) << written.message;
     EXPECT_EQ(fs.content(app + "script.txt"), "altes Skript");
     EXPECT_FALSE(step.startTool(owner).ok);
     EXPECT_TRUE(shell.requests().empty());
@@ -80,28 +80,47 @@ TEST_F(ArchiveStepTest, AMissingToolIsReportedAndCountsAtTheEnd) {
     EXPECT_EQ(started.message, "Das Archivwerkzeug SparkCS.exe konnte nicht gestartet werden: Datei nicht "
                                "gefunden (C:\\Velmora\\SparkCS.exe). Die Modelle und Texturen wurden deshalb "
                                "nicht in gta3.img eingetragen.");
-    EXPECT_NE(step.complete({}), completedMessage);
+    EXPECT_FALSE(step.complete({}).ok);
 }
 
+// The list beside the script is always the last installation's: a failed run writes its own, a clean one
+// removes what an earlier run left.
 TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
     ASSERT_TRUE(step.writeScript(game, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
-    shell.programState() = {false, 0};
-    fs.addFile(app + "script.log", "\xEF\xBB\xBF"
-                                   "Fertig: alle 3 Befehle erfolgreich.\r\n");
-    EXPECT_EQ(step.complete({}), completedMessage);
-    EXPECT_FALSE(fs.fileExists(step.failureListPath()));
-
     shell.programState() = {false, 1};
     fs.addFile(app + "script.log", "\xEF\xBB\xBF"
                                    "Fehler in Zeile 2: Datei nicht gefunden: x.dff\r\n");
-    const std::string message = step.complete({});
-    EXPECT_NE(message.find("- SparkCS.exe, Zeile 2: Datei nicht gefunden: x.dff"), std::string::npos)
-        << message;
-    EXPECT_NE(message.find("Die vollständige Liste steht in C:\\Velmora\\Installationsfehler.txt."),
+    const ArchiveStep::Completion failed = step.complete({});
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(failed.message.find("- SparkCS.exe, Zeile 2: Datei nicht gefunden: x.dff"), std::string::npos)
+        << failed.message;
+    EXPECT_NE(failed.message.find("Die vollständige Liste steht in C:\\Velmora\\Installationsfehler.txt."),
               std::string::npos);
     EXPECT_EQ(fs.content(step.failureListPath()),
               FailureListText({{"SparkCS.exe, Zeile 2", "Datei nicht gefunden: x.dff"}}));
+
+    shell.programState() = {false, 0};
+    fs.addFile(app + "script.log", "\xEF\xBB\xBF"
+                                   "Fertig: alle 3 Befehle erfolgreich.\r\n");
+    const ArchiveStep::Completion clean = step.complete({});
+    EXPECT_TRUE(clean.ok);
+    EXPECT_EQ(clean.message, completedMessage);
+    EXPECT_FALSE(fs.fileExists(step.failureListPath())) << "the earlier run's list survived a clean one";
+}
+
+TEST_F(ArchiveStepTest, AnEarlierListThatCannotGoIsSaidToBeOutOfDate) {
+    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.startTool(owner).ok);
+    shell.programState() = {false, 0};
+    fs.addFile(step.failureListPath(), "alte Liste");
+    fs.markInUse(step.failureListPath());
+    const ArchiveStep::Completion clean = step.complete({});
+    EXPECT_TRUE(clean.ok);
+    EXPECT_EQ(clean.message, std::string(completedMessage) +
+                                 "\n\nDie Fehlerliste einer früheren Installation, C:\\Velmora\\"
+                                 "Installationsfehler.txt, ließ sich nicht entfernen (" +
+                                 platform::reasons::inUse + "); sie gilt nicht mehr.");
 }
 
 TEST(GameStartTest, StartsTheGameInItsFolderAndReportsAFailure) {

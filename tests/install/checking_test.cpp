@@ -2,6 +2,7 @@
 
 #include "install/archive_script.h"
 #include "install/checking.h"
+#include "install/space_check.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/file_system_reasons.h"
 
@@ -265,6 +266,77 @@ TEST_F(CheckingTest, MapProblemsAreFailuresNotSilence) {
     failures = failuresOf(result.report);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].reason, "der Ordner enthält keine Kartendateien");
+}
+
+// A run killed while it copied leaves the copy's temporary file, never a part of a file under the final
+// name; the next run removes it and makes the backup from the game's own file.
+TEST_F(CheckingTest, TemporaryFilesOfAnInterruptedRunAreRemovedAndNeverTakenForBackups) {
+    const std::string temporary(platform::temporarySuffix);
+    const Lines leftovers{backups + "data\\gta.dat" + temporary, game + "data\\gta.dat" + temporary,
+                          game + "stream.ini" + temporary, game + "cleo\\gxthook.cleo" + temporary,
+                          backups + "data\\maps\\country\\countN2.ipl" + temporary};
+    for (const std::string& leftover : leftovers)
+        fs.addFile(leftover, "abgebrochen");
+    fs.addFile(game + "data\\gta.dat.bak", "des Spielers");
+    selection.map = true;
+    const CheckingResult result = run();
+    for (const std::string& leftover : leftovers)
+        EXPECT_FALSE(fs.fileExists(leftover)) << leftover;
+    EXPECT_EQ(content(backups + "data\\gta.dat"), "alt:data\\gta.dat");
+    EXPECT_EQ(content(backups + "data\\maps\\country\\countN2.ipl"), "alt:data\\maps\\country\\countN2.ipl");
+    EXPECT_EQ(content(game + "data\\gta.dat.bak"), "des Spielers") << "only our own temporary files go";
+    EXPECT_TRUE(failuresOf(result.report).empty());
+
+    fs.addFile(game + "stream.ini" + temporary, "abgebrochen");
+    fs.markInUse(game + "stream.ini" + temporary);
+    const auto failures = failuresOf(run().report);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].what, "Entfernen der unvollständigen Datei " + game + "stream.ini" + temporary +
+                                    " einer abgebrochenen Installation");
+    EXPECT_EQ(failures[0].reason, platform::reasons::inUse);
+}
+
+std::uint64_t sizesOf(const Lines& files, const std::string& prefix) {
+    std::uint64_t bytes = 0;
+    for (const std::string& file : files)
+        bytes += (prefix + file).size();
+    return bytes;
+}
+
+TEST_F(CheckingTest, TheSpaceNeededCountsCopiesFirstBackupsAndArchiveSectorsWithoutChangingAnything) {
+    selection.map = true;
+    for (const std::string& file : selection.mapFiles)
+        fs.addFile(file, std::string(3000, 'k')); // two sectors each
+    const std::vector<std::string> before = fs.paths();
+    const SpaceNeed need = NeededSpace(fs, selection);
+    EXPECT_EQ(fs.paths(), before);
+    EXPECT_EQ(content(game + "data\\gta.dat"), "alt:data\\gta.dat");
+    const Lines copied{
+        "data\\maps\\moonmod.ipl",           "data\\gta.dat", "data\\maps\\country\\countN2.ipl",
+        "data\\maps\\country\\countryN.ipl", "stream.ini",    "cleo\\gxthook.cleo"};
+    EXPECT_EQ(need.copies, sizesOf(copied, "neu:"));
+    EXPECT_EQ(need.backups, sizesOf(replacedGameFiles, "alt:"));
+    EXPECT_EQ(need.archiveGrowth, 47u * 2 * archiveSector + archiveSector) << "and one sector of records";
+    EXPECT_EQ(need.margin, spaceMarginBytes + (need.copies + need.backups + need.archiveGrowth) / 10);
+
+    run();
+    EXPECT_EQ(NeededSpace(fs, selection).backups, 0u) << "the first backups are kept, none is made again";
+}
+
+TEST_F(CheckingTest, TooLittleSpaceIsRefusedWithTheFiguresAndEnoughIsNot) {
+    selection.map = true;
+    const std::uint64_t total = NeededSpace(fs, selection).total();
+    fs.setFreeSpace(total - 1);
+    const std::optional<std::string> refused = SpaceRefusal(fs, selection);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei"),
+              std::string::npos)
+        << *refused;
+    EXPECT_NE(refused->find("Es wurde nichts verändert."), std::string::npos);
+    fs.setFreeSpace(total);
+    EXPECT_FALSE(SpaceRefusal(fs, selection));
+    fs.setFreeSpace(std::nullopt);
+    EXPECT_FALSE(SpaceRefusal(fs, selection)) << "a drive that does not say is not refused on a guess";
 }
 
 } // namespace

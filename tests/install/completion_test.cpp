@@ -2,6 +2,7 @@
 
 #include "install/completion.h"
 #include "platform/file_system_reasons.h"
+#include "platform/windows_error_words.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ const std::string archiveInUseLog =
           "Schließe das Archiv (4/4)\r\n"
           "Fehler in Zeile 4: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
           "Fertig mit Fehlern: 4 von 4 Befehlen fehlgeschlagen (Zeile 1, Zeile 2, Zeile 3, Zeile 4).\r\n";
+
+// As the tool writes it when the disk fills while it saves.
+const std::string diskFullLog =
+    bom + "Öffne D:\\SA\\models\\gta3.img (1/5)\r\nImportiere androm.dff (2/5)\r\n"
+          "Importiere at400.dff (3/5)\r\nSpeichere das Archiv (4/5)\r\n"
+          "Fehler in Zeile 4: Dateifehler bei D:\\SA\\models\\gta3.img (Windows-Fehler 112)\r\n"
+          "Schließe das Archiv (5/5)\r\n"
+          "Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern fehlgeschlagen ist; das "
+          "Archiv ist unverändert\r\n"
+          "Fertig mit Fehlern: 2 von 5 Befehlen fehlgeschlagen (Zeile 4, Zeile 5).\r\n";
 
 InstallReport reportWithFailedCopy() {
     InstallReport report;
@@ -74,8 +85,7 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
           {"SparkCS.exe, Zeile 1",
            "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
            "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
-           "unverändert; die übrigen Dateien sind aber schon kopiert. Behebe das und installiere noch "
-           "einmal, bevor du spielst"}}},
+           "unverändert; die übrigen Dateien sind aber schon kopiert"}}},
         {"the archive in use, nothing copied",
          {},
          {ToolState::ended, 1, {}},
@@ -83,7 +93,16 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
          {{"SparkCS.exe, Zeile 1",
            "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
            "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
-           "unverändert. Behebe das und installiere noch einmal, bevor du spielst"}}},
+           "unverändert"}}},
+        {"a full disk at the save: the code in words, the close naming the failed save",
+         {},
+         {ToolState::ended, 1, {}},
+         diskFullLog,
+         {{"SparkCS.exe, Zeile 4",
+           "Dateifehler bei D:\\SA\\models\\gta3.img (Der Datenträger ist voll, Windows-Fehler 112)"},
+          {"SparkCS.exe, Zeile 5",
+           "2 Importe wurden nicht gespeichert, weil das Speichern fehlgeschlagen ist; "
+           "das Archiv ist unverändert"}}},
         {"exit code 1 with a log that names nothing",
          {},
          {ToolState::ended, 1, {}},
@@ -132,12 +151,34 @@ TEST(CompletionTest, TheMessageIsTheFixedOneOnlyWhenNothingFailed) {
         "Velmora - Die automatische Installation ist mit Fehlern beendet: 7 Schritte sind fehlgeschlagen.\n"
         "\n- Schritt 1: Grund 1\n- Schritt 2: Grund 2\n- Schritt 3: Grund 3\n- Schritt 4: Grund 4"
         "\n- Schritt 5: Grund 5\n- und 2 weitere\n\n"
-        "Die vollständige Liste steht in C:\\Velmora\\Installationsfehler.txt.");
+        "Die vollständige Liste steht in C:\\Velmora\\Installationsfehler.txt.\n\n" +
+            std::string(installAgainNote));
     EXPECT_EQ(
         CompletionMessage({failures[0]}, ListNote("C:\\L.txt", false, "Zugriff verweigert")),
         "Velmora - Die automatische Installation ist mit Fehlern beendet: 1 Schritt ist fehlgeschlagen.\n"
         "\n- Schritt 1: Grund 1\n\n"
-        "Die vollständige Liste konnte nicht nach C:\\L.txt geschrieben werden (Zugriff verweigert).");
+        "Die vollständige Liste konnte nicht nach C:\\L.txt geschrieben werden (Zugriff verweigert).\n\n" +
+            std::string(installAgainNote));
+    EXPECT_NE(std::string(installAgainNote).find("installiere noch einmal, bevor du spielst"),
+              std::string::npos);
+}
+
+TEST(CompletionTest, WindowsErrorCodesComeWithTheirWords) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Dateifehler bei x (Windows-Fehler 112)",
+         "Dateifehler bei x (Der Datenträger ist voll, Windows-Fehler 112)"},
+        {"Windows-Fehler 39 und Windows-Fehler 21",
+         "Der Datenträger ist voll, Windows-Fehler 39 und Das Laufwerk ist nicht bereit, Windows-Fehler 21"},
+        {"Windows-Fehler 4242 bleibt", "Windows-Fehler 4242 bleibt"},
+        {"Windows-Fehler ohne Zahl", "Windows-Fehler ohne Zahl"},
+        {"nichts davon", "nichts davon"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::WithWindowsErrorWords(c.text), c.expected) << c.text;
 }
 
 TEST(CompletionTest, TheListHoldsEveryFailure) {

@@ -1,9 +1,10 @@
 #pragma once
-// The window set with a data package and a game folder in the fake file system, and the steps a player
-// takes in the installation dialog.
+// The window set with a data package and a game folder in the fake file system, the other windows' faces
+// recorded, and the steps a player takes in the installation dialog.
 
 #include "install/checking.h"
 #include "install/ok_right_dlg.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 
 #include <optional>
@@ -16,24 +17,29 @@ inline const std::string game = "D:\\Spiele\\GTA San Andreas\\";
 inline const std::string maps = app + "files\\models\\gta3.img\\maps\\";
 
 struct InstallDialogFixture : WindowSetFixture {
-    InstallDialogFixture() {
+    // The program and its data package in `programFolder`, ending in "\\".
+    explicit InstallDialogFixture(const std::string& programFolder = app) {
+        folder.setPath(programFolder);
         for (const char* file :
              {"data\\gta.dat", "data\\maps\\moonmod.ipl", "data\\maps\\country\\countN2.ipl",
               "data\\maps\\country\\countryN.ipl", "stream.ini", "cleo\\gxthook.cleo", "models\\txd"})
-            fileSystem.addFile(app + "files\\" + file, std::string("neu:") + file);
+            fileSystem.addFile(programFolder + "files\\" + file, std::string("neu:") + file);
         for (const char* name : install::cleoScriptNames)
-            fileSystem.addFile(app + "files\\cleo\\" + name, std::string("neu:") + name);
+            fileSystem.addFile(programFolder + "files\\cleo\\" + name, std::string("neu:") + name);
         // Listed in this order; the dialog keeps them sorted with letter case ignored.
         for (const char* file : {"mond\\B1.dff", "mond\\a2.dff", "krater.dff"})
-            fileSystem.addFile(maps + file, file);
+            fileSystem.addFile(programFolder + "files\\models\\gta3.img\\maps\\" + file, file);
         fileSystem.addFile(game + "gta_sa.exe", "spiel");
         fileSystem.addFile(game + "data\\gta.dat", "alt");
         fileSystem.addFile(game + "models\\gta3.img", "archiv");
         fileSystem.addFolder(game + "data\\maps\\country");
         // The archive tool ends at once unless a test lets it work.
         shell.programState() = {false, 0};
+        windows.standIn(others.standIns());
         startUp();
     }
+
+    RecordingFaces others;
 
     install::TOKRightDlg& dialog() { return windows.OKRightDlg(); }
 

@@ -1,9 +1,8 @@
 // The mode choice: the backup reminder on every showing and the three ways out of it.
 
-#include "guides/form2.h"
 #include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
-#include "launcher/form3.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +42,17 @@ TEST_F(ModeChoice, WaysOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::WindowSetFixture f;
+        testing::RecordingFaces others;
+        f.windows.standIn(others.standIns());
         f.startUp();
         TOKHelpBottomDlg& choice = f.windows.OKHelpBottomDlg();
         choice.show();
         c.act(choice);
         EXPECT_FALSE(choice.visible());
-        EXPECT_EQ(f.windows.Form2().visible(), c.guide);
+        EXPECT_EQ(f.windows.manualGuide().visible(), c.guide);
         EXPECT_EQ(f.windows.OKRightDlg().visible(), c.installation);
         EXPECT_EQ(f.windows.OKRightDlg().Timer1.enabled(), c.installation);
-        EXPECT_EQ(f.windows.Form3().fadein.enabled(), c.launcherBack);
+        EXPECT_EQ(others.launcher.fadesIn > 0, c.launcherBack);
     }
 }
 

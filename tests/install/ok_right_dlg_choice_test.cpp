@@ -1,9 +1,6 @@
 // The installation dialog before "Installieren!": its lists, the select-all button, the two skins, and the
 // way the game folder is found, typed and confirmed.
 
-#include "guides/hilfedialog.h"
-#include "launcher/form3.h"
-#include "pictures/form8.h"
 #include "tests/install/install_dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +103,10 @@ TEST(ChoiceRules, SelectionTable) {
 
 TEST(ChoiceRules, ShowingRevealsTheListsOneASecondAndPausesTheSlideshow) {
     testing::InstallDialogFixture f;
-    f.windows.Form8().Timer1.setEnabled(true);
+    f.others.slideshow.running = true;
     TOKRightDlg& d = f.dialog();
     d.show();
-    EXPECT_FALSE(f.windows.Form8().Timer1.enabled());
+    EXPECT_FALSE(f.others.slideshow.running);
     EXPECT_FALSE(d.CheckListBox1.visible());
     const std::size_t pausesBefore = f.clock.pauses().size();
     f.clock.advance(1);
@@ -123,11 +120,11 @@ TEST(ChoiceRules, ShowingRevealsTheListsOneASecondAndPausesTheSlideshow) {
 }
 
 TEST_F(Choice, CancelBeforeInstallingClosesAndBringsTheLauncherBack) {
-    windows.Form3().fadein.setEnabled(false);
+    const int fadesBefore = others.launcher.fadesIn;
     dialog().CancelBtn.click();
     EXPECT_FALSE(dialog().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
-    EXPECT_TRUE(windows.Form8().Timer1.enabled()) << "the slideshow goes on";
+    EXPECT_GT(others.launcher.fadesIn, fadesBefore);
+    EXPECT_TRUE(others.slideshow.running) << "the slideshow goes on";
 }
 
 TEST_F(Choice, TheSearchAsksForTheGameOnTheDesktop) {

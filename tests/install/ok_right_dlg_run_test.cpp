@@ -1,10 +1,7 @@
 // The installation run on the virtual clock: the start with its folder and path checks, the three
 // phases, the archive step, the end that waits for the archive tool, the game start and the game watch.
 
-#include "guides/hilfedialog.h"
 #include "install/completion.h"
-#include "launcher/form3.h"
-#include "pictures/form8.h"
 #include "platform/file_system_reasons.h"
 #include "tests/install/install_dialog_fixture.h"
 
@@ -33,51 +30,131 @@ struct Run : testing::InstallDialogFixture, ::testing::Test {
     std::vector<std::string> texts() const { return dialogs.texts(); }
 };
 
+// Each refusal of "Installieren!" says its own reason and changes nothing; where the folder is the
+// problem, the folder choice comes back as after a search.
 TEST_F(Run, StartRefusals) {
+    const std::string archive = game + "models\\gta3.img";
     const struct {
         const char* name;
         std::function<void(testing::InstallDialogFixture&)> setUp;
-        const char* shown;
+        std::string shown;
+        bool folderChoiceBack;
     } cases[] = {
+        {"the game has no gta3.img", [](auto& f) { f.fileSystem.removeFile(game + "models\\gta3.img"); },
+         "In " + game + " fehlt die Datei models\\gta3.img", true},
+        {"the game has no data folder",
+         [](auto& f) {
+             f.fileSystem = [&] {
+                 platform::FakeFileSystem without;
+                 for (const std::string& path : f.fileSystem.paths()) {
+                     if (path.starts_with(game + "data"))
+                         continue;
+                     if (const auto content = f.fileSystem.content(path))
+                         without.addFile(path, *content);
+                     else
+                         without.addFolder(path);
+                 }
+                 return without;
+             }();
+         },
+         "In " + game + " fehlt der Ordner data", true},
+        {"the running game holds gta3.img",
+         [](auto& f) { f.fileSystem.markInUse(game + "models\\gta3.img"); },
+         archive + " wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch?", false},
+        {"gta3.img is read-only",
+         [](auto& f) {
+             f.fileSystem.addFile(game + "models\\gta3.img", "archiv", platform::attributeReadOnly);
+         },
+         archive + " ist schreibgeschützt", false},
+        {"too little space", [](auto& f) { f.fileSystem.setFreeSpace(1'000'000); },
+         "Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei", false},
         {"the game folder refuses the cleo folder", [](auto& f) { f.fileSystem.refuseWritesIn(game); },
-         "cleo konnte nicht angelegt werden"},
+         "cleo konnte nicht angelegt werden", false},
         {"cleo exists, cleo\\text cannot be made",
          [](auto& f) {
              f.fileSystem.addFolder(game + "cleo");
              f.fileSystem.refuseWritesIn(game + "cleo");
          },
-         "cleo\\text konnte nicht angelegt werden"},
-        {"the running game holds gta3.img",
-         [](auto& f) { f.fileSystem.markInUse(game + "models\\gta3.img"); }, "Läuft San Andreas noch?"},
-        {"gta3.img is read-only",
-         [](auto& f) {
-             f.fileSystem.addFile(game + "models\\gta3.img", "archiv", platform::attributeReadOnly);
-         },
-         "gta3.img kann gerade nicht geändert werden"},
-        {"the game has no gta3.img", [](auto& f) { f.fileSystem.removeFile(game + "models\\gta3.img"); },
-         "Datei nicht gefunden"},
-        {"the program's folder has a character the code page lacks",
-         [](auto& f) { f.folder.setPath("C:\\Spiele\\Velmora\xE2\x84\xA2\\"); }, "nicht darstellen"},
+         "cleo\\text konnte nicht angelegt werden", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::InstallDialogFixture f;
-        c.setUp(f);
         f.show();
         f.confirmGame();
+        c.setUp(f);
+        const std::vector<std::string> before = f.fileSystem.paths();
         f.dialogs.forget();
         f.install();
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
-        EXPECT_TRUE(contains(f.dialogs.shown()[0].text, c.shown)) << f.dialogs.shown()[0].text;
+        const std::string& shown = f.dialogs.shown()[0].text;
+        EXPECT_TRUE(contains(shown, c.shown)) << shown;
         EXPECT_FALSE(f.dialog().scroller.enabled());
         EXPECT_TRUE(f.dialog().Button3.visible());
         EXPECT_EQ(f.dialog().Label1.top(), 8) << "nothing moved";
-        EXPECT_FALSE(f.fileSystem.content(f.folder.path() + "script.txt"));
+        EXPECT_EQ(f.fileSystem.paths(), before) << "nothing copied, no folder made";
         EXPECT_TRUE(f.shell.requests().empty());
-        EXPECT_EQ(f.fileSystem.content(game + "data\\gta.dat"), "alt") << "nothing copied";
-        EXPECT_FALSE(f.fileSystem.folderExists(game + "cleo\\text")) << "no folder made";
-        EXPECT_TRUE(f.dialog().OKBtn.enabled()) << "the player can try again";
+        EXPECT_EQ(f.dialog().OKBtn.enabled(), !c.folderChoiceBack) << "the player can try again";
+        EXPECT_EQ(f.dialog().Button7.visible(), c.folderChoiceBack);
+        EXPECT_EQ(f.dialog().Edit1.enabled(), c.folderChoiceBack);
+        EXPECT_EQ(f.dialog().Button1.visible() && f.dialog().Button1.enabled(), c.folderChoiceBack);
+        if (c.folderChoiceBack) {
+            EXPECT_EQ(f.dialog().Button7.caption(), "Neu Suche");
+            EXPECT_TRUE(f.dialog().gameFolder().empty());
+        }
     }
+}
+
+// The player who chose an incomplete folder searches the right one and installs in the same run, also
+// after closing the dialog with "Abbrechen!" and opening it again.
+TEST(RunAfterRefusal, AnotherFolderIsChosenAndInstalledInTheSameRun) {
+    testing::InstallDialogFixture f;
+    const std::string first = "E:\\Kopie von SA\\";
+    f.fileSystem.addFile(first + "gta_sa.exe", "spiel");
+    f.fileSystem.addFolder(first + "data");
+    f.show();
+    f.search(first + "gta_sa.exe", {first + "gta_sa.exe"});
+    f.dialog().Button1.click();
+    ASSERT_EQ(f.dialog().gameFolder(), first);
+    f.dialogs.forget();
+    f.install();
+    ASSERT_EQ(f.dialogs.texts().size(), 1u);
+    EXPECT_TRUE(contains(f.dialogs.texts()[0], "fehlt die Datei models\\gta3.img")) << f.dialogs.texts()[0];
+    f.dialog().CancelBtn.click();
+    EXPECT_FALSE(f.dialog().visible());
+    f.show();
+    EXPECT_TRUE(f.dialog().Button7.visible());
+    f.dialogs.forget();
+    f.dialogs.answer(ui::Answer::No);
+    f.confirmGame();
+    EXPECT_EQ(f.dialog().gameFolder(), game);
+    ASSERT_TRUE(f.dialog().OKBtn.enabled());
+    f.install();
+    EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{completedMessage, startQuestion}));
+    EXPECT_EQ(f.fileSystem.content(game + "cleo\\gxthook.cleo"), "neu:cleo\\gxthook.cleo");
+    EXPECT_FALSE(f.fileSystem.folderExists(first + "cleo")) << "nothing went into the refused folder";
+}
+
+// A Cyrillic user name puts the mod outside the code page: the script is UTF-8 with the mark, and the
+// installation goes on as anywhere else.
+TEST(RunOutsideTheCodePage, AProgramFolderThereInstallsWithAUtf8Script) {
+    const std::string cyrillic = "C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\\Velmora\\";
+    testing::InstallDialogFixture f(cyrillic);
+    f.show();
+    f.confirmGame();
+    f.dialog().CheckListBox1.setChecked(0, true);
+    f.dialogs.forget();
+    f.dialogs.answer(ui::Answer::No);
+    f.install();
+    EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{completedMessage, startQuestion}));
+    const std::optional<std::string> script = f.fileSystem.content(cyrillic + "script.txt");
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(script->starts_with("\xEF\xBB\xBF-open \"" + game + "models\\gta3.img\"\r\n"));
+    EXPECT_TRUE(
+        contains(*script, "-import \"" + cyrillic + "files\\models\\gta3.img\\maps\\krater.dff\"\r\n"));
+    EXPECT_EQ(f.fileSystem.content(game + "data\\gta.dat"), "neu:data\\gta.dat");
+    EXPECT_EQ(f.fileSystem.content(game + "cleo\\gxthook.cleo"), "neu:cleo\\gxthook.cleo");
+    EXPECT_EQ(f.shell.requests()[0].parameters, "-script \"" + cyrillic + "script.txt\"");
 }
 
 TEST_F(Run, TheCleoFoldersAreMadeBeforeTheSequence) {
@@ -167,8 +244,8 @@ TEST_F(Run, TheBarTakesNinetyNineStepsAndTheArchiveStepRunsOnce) {
     EXPECT_EQ(shell.requests()[0].parameters, "-script \"" + app + "script.txt\"");
     // The answer No closes the dialog and brings the launcher back.
     EXPECT_FALSE(dialog().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
-    EXPECT_TRUE(windows.Form8().Timer1.enabled());
+    EXPECT_GT(others.launcher.fadesIn, 0);
+    EXPECT_TRUE(others.slideshow.running);
 }
 
 TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
@@ -230,14 +307,21 @@ TEST_F(Run, FailuresAreNeverCalledDone) {
         f.dialogs.answer(ui::Answer::No);
         f.install(200'000);
         const std::vector<std::string> shown = f.dialogs.texts();
-        ASSERT_EQ(shown.size(), c.atOnce.size() + 2);
+        ASSERT_EQ(shown.size(), c.atOnce.size() + 1) << "no offer to start the game after a failure";
         for (std::size_t index = 0; index < c.atOnce.size(); ++index)
             EXPECT_TRUE(contains(shown[index], c.atOnce[index])) << shown[index];
         const std::string& end = shown[c.atOnce.size()];
         EXPECT_TRUE(contains(end, "mit Fehlern")) << end;
         EXPECT_TRUE(contains(end, c.atEnd)) << end;
+        EXPECT_TRUE(contains(end, installAgainNote)) << end;
         EXPECT_EQ(f.dialog().Label5.caption(), "Installation mit Fehlern");
-        EXPECT_EQ(shown.back(), startQuestion);
+        // The way "Nein" goes: the dialog closes and the launcher comes back; the game is not started.
+        EXPECT_FALSE(f.dialog().visible());
+        EXPECT_GT(f.others.launcher.fadesIn, 0);
+        EXPECT_FALSE(f.dialog().SAcontroller.enabled());
+        for (const platform::ShellStart& started : f.shell.requests())
+            EXPECT_FALSE(contains(started.program, "gta_sa.exe"));
+        EXPECT_EQ(f.dialogs.unscripted(), 0);
     }
 }
 
@@ -257,7 +341,7 @@ TEST_F(Run, YesStartsTheGameInItsFolderAndTheWatchLooksOnceAtTheNinetiethTick) {
     dialogs.answer(ui::Answer::Yes);
     clock.advance(100);
     EXPECT_EQ(texts(), std::vector<std::string>{helpQuestion});
-    EXPECT_TRUE(windows.Hilfedialog().visible());
+    EXPECT_TRUE(others.help.shown);
     EXPECT_FALSE(dialog().visible());
     EXPECT_FALSE(dialog().SAcontroller.enabled());
 }
@@ -285,8 +369,6 @@ TEST_F(Run, TheWatch) {
         SCOPED_TRACE(c.name);
         testing::InstallDialogFixture f;
         f.processes.setSnapshot(c.processes);
-        // The launcher stays faded behind the installer until something fades it back in.
-        f.windows.Form3().setAlphaBlendValue(99);
         f.dialog().SAcontroller.setEnabled(true);
         for (ui::Answer a : c.answers)
             f.dialogs.answer(a);
@@ -294,8 +376,8 @@ TEST_F(Run, TheWatch) {
         EXPECT_EQ(f.dialogs.texts(), c.shown);
         EXPECT_EQ(f.dialog().SpinEdit2.value(), c.shown.empty() ? 9 : 10);
         EXPECT_FALSE(f.dialog().SAcontroller.enabled());
-        EXPECT_EQ(f.windows.Hilfedialog().visible(), c.helpShown);
-        EXPECT_EQ(f.windows.Form3().alphaBlendValue(), c.launcherBack ? 255 : 99) << "faded back in or not";
+        EXPECT_EQ(f.others.help.shown, c.helpShown);
+        EXPECT_EQ(f.others.launcher.fadesIn > 0, c.launcherBack) << "faded back in or not";
         EXPECT_EQ(f.dialogs.unscripted(), 0);
     }
 }
@@ -314,7 +396,7 @@ TEST_F(Run, AGameThatDoesNotStartIsReportedAndHelpOfferedAtOnce) {
     EXPECT_EQ(shown[4], helpQuestion);
     EXPECT_EQ(shown[5], mainMenuMessage);
     EXPECT_FALSE(dialog().SAcontroller.enabled());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_GT(others.launcher.fadesIn, 0);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // several screens, the video with its faults, and the menu's reveal.
 
 #include "launcher/form3.h"
-#include "pictures/form8.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/recording_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +148,8 @@ TEST(IntroTest, UnderlineAndProgressBarFollowTheTitleAndTheBarIsFullAt700) {
 
 TEST(IntroTest, TheStartingTickVanishesTheSixButtonsAndTheMenuIsRevealedInOrderWithItsPauses) {
     LauncherFixture f;
+    testing::RecordingSlideshow slideshow;
+    f.windows.standIn({.slideshow = &slideshow});
     f.acceptTerms();
     TForm3& l = f.launcher();
     f.clock.advance(1000);
@@ -201,8 +203,7 @@ TEST(IntroTest, TheStartingTickVanishesTheSixButtonsAndTheMenuIsRevealedInOrderW
                                }));
     EXPECT_FALSE(l.memo1.enabled());
     EXPECT_TRUE(l.Label5.visible() && l.Label6.visible() && l.Label7.visible());
-    EXPECT_TRUE(f.windows.Form8().Timer1.enabled());
-    EXPECT_TRUE(f.clock.running(f.windows.Form8().Timer1));
+    EXPECT_TRUE(slideshow.running);
     EXPECT_FALSE(l.Timer8.enabled());
 }
 

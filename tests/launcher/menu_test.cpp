@@ -1,12 +1,7 @@
 // The launcher's menu once the intro has ended: what each button opens, the fades and the closing.
 
-#include "compat/form9.h"
-#include "guides/form5.h"
-#include "guides/form7.h"
-#include "install/ok_help_bottom_dlg.h"
 #include "launcher/about_box.h"
 #include "launcher/form6.h"
-#include "pictures/pages_dlg.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "windowset/web_addresses.h"
 
@@ -37,11 +32,11 @@ TEST_F(MenuTest, EachButtonOpensItsWindowAndFadesTheLauncherOut) {
     TForm3& l = launcher();
     const Case cases[] = {
         {l.Button1, windows.Form6(), windowset::videoPageAddress},
-        {l.Button3, windows.PagesDlg(), nullptr},
-        {l.Button4, windows.OKHelpBottomDlg(), nullptr},
-        {l.Button10, windows.Form7(), nullptr},
-        {l.Button6, windows.Form5(), nullptr},
-        {l.Button2, windows.Form9(), nullptr},
+        {l.Button3, windows.gallery(), nullptr},
+        {l.Button4, windows.installationChoice(), nullptr},
+        {l.Button10, windows.description(), nullptr},
+        {l.Button6, windows.scriptExplanations(), nullptr},
+        {l.Button2, windows.compatibilityCheck(), nullptr},
         {l.Button5, windows.Form6(), windowset::feedbackPageAddress},
     };
     int expectedOpacity = 99;
@@ -113,13 +108,13 @@ TEST_F(MenuTest, ClicksDuringAFadeAreIgnored) {
     TForm3& l = launcher();
     l.Button3.click();
     clock.advance(10);
-    windows.PagesDlg().hide();
+    windows.gallery().hide();
     l.Button2.click();
     EXPECT_FALSE(l.enabled());
-    EXPECT_FALSE(windows.Form9().visible());
+    EXPECT_FALSE(windows.compatibilityCheck().visible());
     settle();
     l.Button2.click();
-    EXPECT_TRUE(windows.Form9().visible()) << "at its end the launcher reacts again";
+    EXPECT_TRUE(windows.compatibilityCheck().visible()) << "at its end the launcher reacts again";
 }
 
 TEST_F(MenuTest, ClosingShrinksTheLauncherToNothingAndShowsTheAboutBox) {

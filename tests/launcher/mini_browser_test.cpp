@@ -1,11 +1,11 @@
 // The mini browser: maximised on each show, a blank page on close unless the help dialog is open, the
 // launcher's fade-in always; and the default browser where the system has no browser control.
 
-#include "guides/hilfedialog.h"
 #include "launcher/form3.h"
 #include "launcher/form6.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/fake/recording_peer_factory.h"
+#include "windowset/help_dialog.h"
 #include "windowset/web_addresses.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(MiniBrowserTest, ClosingLeavesThePageShowsTheLauncherAndFadesItIn) {
 }
 
 TEST_F(MiniBrowserTest, ClosedWhileTheHelpDialogIsOpenItKeepsThePageAndOnlyFadesTheLauncherIn) {
-    windows.Hilfedialog().show();
+    windows.helpDialog().showHelp();
     open(windowset::downgraderSearchAddress);
     browser().close();
     EXPECT_FALSE(windows.Form3().visible());

@@ -2,19 +2,13 @@
 // the picture on the screen, and a screenshot of it is saved for people to look at.
 
 #include "app/ok_help_right_dlg.h"
-#include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
-#include "platform/fake/fake_file_system.h"
-#include "platform/fake/fake_security_tokens.h"
-#include "platform/win32/ole_scope.h"
 #include "platform/win32/win32_application_folder.h"
-#include "tests/support/native_loop.h"
-#include "tests/support/window_set_fixture.h"
+#include "tests/support/native_window_set_fixture.h"
+#include "tests/support/recording_faces.h"
 #include "ui/win32/device_contexts.h"
 #include "ui/win32/dib.h"
 #include "ui/win32/wic_picture_files.h"
-#include "ui/win32/win32_file_dialogs.h"
-#include "windowset/window_set.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +26,13 @@ namespace {
 // program: its known colours show where the picture lies on the screen.
 class GalleryTestPicture final : public ui::PictureFiles {
 public:
-    explicit GalleryTestPicture(std::string path)
-        : path_(std::move(path)) {}
     std::optional<ui::Picture> load(const std::string& path, ui::Size box) override {
         return wic_.load(path, box);
     }
     std::optional<ui::Picture> loadEmbedded(int, ui::Size box) override { return wic_.load(path_, box); }
 
 private:
-    std::string path_;
+    std::string path_ = platform::Win32ApplicationFolder().path() + "gallery-test-picture.jpg";
     ui::win32::WicPictureFiles wic_;
 };
 
@@ -80,11 +72,10 @@ bool bluish(std::uint32_t pixel) {
     return blue > red + 60;
 }
 
-struct NativeGallery : ::testing::Test {
+struct NativeGallery
+    : testing::NativeWindowSetOn<
+          testing::FakeNativeComputer<platform::Win32ApplicationFolder, GalleryTestPicture>> {
     NativeGallery() {
-        windows.setPeerFactory(&peers);
-        windows.create();
-        windows.start();
         windows.OKHelpRightDlg().hide();
         gallery().show();
         // The test reads the screen: windows of other programs running meanwhile must not cover it.
@@ -94,7 +85,6 @@ struct NativeGallery : ::testing::Test {
     }
     ~NativeGallery() override { setKeys({}); }
 
-    bool runFor(UINT ms) { return testing::runFor(loop, ms); }
     TPagesDlg& gallery() { return windows.PagesDlg(); }
 
     // The keys the thread believes held down or toggled, as GetKeyState reads them.
@@ -133,19 +123,6 @@ struct NativeGallery : ::testing::Test {
         const ui::Picture shot = screen();
         return shot.at(at.x, at.y);
     }
-
-    const platform::OleScope ole;
-    ui::win32::Win32EventLoop loop;
-    ui::ScriptedDialogs dialogs;
-    ui::win32::Win32PeerFactory peers;
-    platform::FakeSecurityTokens tokens{testing::administratorToken()};
-    platform::Win32ApplicationFolder folder;
-    platform::FakeFileSystem files;
-    GalleryTestPicture pictures{folder.path() + "gallery-test-picture.jpg"};
-    ui::win32::Win32FileDialogs fileDialogs;
-    testing::FakeComputer computer;
-    windowset::WindowSet windows{loop, dialogs,
-                                 computer.services(tokens, folder, files, pictures, fileDialogs)};
 };
 
 TEST_F(NativeGallery, ShowsThePictureStretchedOnTheFirstPage) {
@@ -191,12 +168,12 @@ TEST_F(NativeGallery, ScreenshotAfterMovingAndZooming) {
 }
 
 TEST_F(NativeGallery, TheCloseBoxShowsTheLauncherAndFadesItIn) {
-    windows.Form3().setAlphaBlendValue(99); // faded when it opened the gallery
+    testing::RecordingFaces others;
+    windows.standIn(others.standIns());
     PostMessageW(handleOf(gallery()), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(runFor(300));
     EXPECT_FALSE(IsWindowVisible(handleOf(gallery())));
-    EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
-    EXPECT_GT(windows.Form3().alphaBlendValue(), 99) << "the fade-in has begun";
+    EXPECT_EQ(others.launcher.bringsBack, 1);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // ways back to the launcher.
 
 #include "assets/resource_ids.h"
-#include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
+#include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ constexpr ui::Rect startBounds{3, 16, 320, 449};
 struct Gallery : testing::WindowSetFixture, ::testing::Test {
     Gallery() {
         pictures.addEmbedded(assets::aboutPictureId, {320, 449}, 0x00203040);
+        windows.standIn(others.standIns());
         startUp();
         gallery().show();
     }
@@ -27,6 +28,7 @@ struct Gallery : testing::WindowSetFixture, ::testing::Test {
         for (char k : keys)
             gallery().shortcut({k});
     }
+    testing::RecordingFaces others;
 };
 
 TEST_F(Gallery, IsLaidOutAsDesigned) {
@@ -175,17 +177,13 @@ TEST_F(Gallery, EveryWayOfClosingShowsTheLauncherAndStartsItsFadeIn) {
         {"Enter", [](TPagesDlg& g) { g.key(ui::Key::Enter); }},
         {"close box", [](TPagesDlg& g) { g.closeBox(); }},
     };
-    launcher::TForm3& launcher = windows.Form3();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        launcher.hide();
-        launcher.fadein.setEnabled(false);
+        const int broughtBack = others.launcher.bringsBack;
         gallery().show();
         c.close(gallery());
         EXPECT_FALSE(gallery().visible());
-        EXPECT_TRUE(launcher.visible());
-        EXPECT_EQ(windows.application().zOrder().front(), &launcher);
-        EXPECT_TRUE(launcher.fadein.enabled());
+        EXPECT_EQ(others.launcher.bringsBack, broughtBack + 1);
     }
     EXPECT_FALSE(windows.application().terminated());
 }

@@ -1,9 +1,10 @@
 // The slideshow: what it lists at start-up, the order of its steps on the virtual clock, its pauses, and
 // the lists and files it cannot show.
 
-#include "launcher/form3.h"
 #include "pictures/form8.h"
 #include "tests/support/window_set_fixture.h"
+#include "ui/image.h"
+#include "windowset/picture_column.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct Slideshow : testing::WindowSetFixture, ::testing::Test {
     // Starts with the launcher's design: the picture column along the right edge at full height, hidden.
     void startWithColumn() {
         startUp();
-        designedColumn = windows.Form3().Image1.bounds();
+        designedColumn = column().bounds();
     }
     // The files the slideshow asked the decoder for (the gallery asks for its own picture too).
     std::vector<std::string> slideshowLoads() {
@@ -37,11 +38,11 @@ struct Slideshow : testing::WindowSetFixture, ::testing::Test {
     }
     TForm8& show() { return windows.Form8(); }
     ui::Rect designedColumn;
-    const ui::Image& column() { return windows.Form3().Image1; }
+    const ui::Image& column() { return windows.pictureColumn().pictureColumn(); }
     std::uint32_t shownColour() { return column().picture().empty() ? 0 : column().picture().at(0, 0); }
-    // Starts Timer1 as the end of the launcher's intro does and lets `steps` intervals pass.
+    // Starts the slideshow as the end of the launcher's intro does and lets `steps` intervals pass.
     std::vector<std::uint32_t> run(int steps) {
-        show().Timer1.setEnabled(true);
+        show().startSlideshow();
         std::vector<std::uint32_t> colours;
         for (int i = 0; i < steps; ++i) {
             clock.advance(2000);
@@ -72,7 +73,7 @@ TEST_F(Slideshow, StepsThroughTheListAndStartsAgainAfterTheLast) {
     startWithColumn();
     EXPECT_FALSE(column().visible()) << "hidden until the first step";
     clock.advance(1999);
-    show().Timer1.setEnabled(true);
+    show().startSlideshow();
     clock.advance(1999);
     EXPECT_FALSE(column().visible()) << "a full interval passes before the first step";
     clock.advance(1);
@@ -100,7 +101,7 @@ TEST_F(Slideshow, SwitchedOffAndOnGoesOnWithThePictureAfterTheLastShown) {
     startWithColumn();
     EXPECT_EQ(run(2), (std::vector<std::uint32_t>{1, 2}));
     clock.advance(1500);
-    show().Timer1.setEnabled(false); // the installation dialog is shown
+    show().pauseSlideshow(); // the installation dialog is shown
     clock.advance(20000);
     EXPECT_EQ(shownColour(), 2u) << "no step while it is off";
     EXPECT_EQ(show().PictureIndex, 2);
@@ -111,9 +112,9 @@ TEST_F(Slideshow, SwitchingOnWhileRunningChangesNothing) {
     addPicture("1.jpg", 1);
     addPicture("2.jpg", 2);
     startWithColumn();
-    show().Timer1.setEnabled(true);
+    show().startSlideshow();
     clock.advance(1500);
-    show().Timer1.setEnabled(true);
+    show().startSlideshow();
     clock.advance(500);
     EXPECT_EQ(shownColour(), 1u);
 }
@@ -122,7 +123,7 @@ TEST_F(Slideshow, IntervalsMissedDuringAPauseGiveOneStep) {
     for (std::uint32_t i = 1; i <= 3; ++i)
         addPicture(std::to_string(i) + ".jpg", i);
     startWithColumn();
-    show().Timer1.setEnabled(true);
+    show().startSlideshow();
     windows.application().runHandler([&] { windows.application().pause(7000); });
     clock.advance(1);
     EXPECT_EQ(shownColour(), 1u);

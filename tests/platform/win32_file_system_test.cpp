@@ -89,16 +89,41 @@ TEST_F(Win32FileSystemTest, ListsAttributesAndNothingForAMissingFolder) {
     EXPECT_TRUE(fs.list(path("Fehlt\\*.*")).empty());
 }
 
+// A copy is renamed onto its destination only when whole: it never leaves its temporary file, and a
+// copy that fails leaves the destination as it was.
 TEST_F(Win32FileSystemTest, CopiesOverAndReportsWhyACopyFailed) {
-    make("quelle", "neu");
+    const std::string temporary = "ziel" + std::string(temporarySuffix);
+    // Larger than one piece of the copy, so that the whole file is proven to arrive.
+    std::string large(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    make("quelle", large);
     make("ziel", "alt");
     ASSERT_TRUE(fs.copyFile(path("quelle"), path("ziel")).ok);
-    EXPECT_EQ(fs.readFile(path("ziel")), "neu");
+    EXPECT_EQ(fs.readFile(path("ziel")), large);
+    EXPECT_FALSE(fs.fileExists(path(temporary)));
+    EXPECT_EQ(fs.fileSize(path("ziel")), large.size());
 
+    make("ziel", "alt");
     EXPECT_EQ(fs.copyFile(path("fehlt"), path("ziel")).reason, reasons::fileNotFound);
     EXPECT_EQ(fs.copyFile(path("quelle"), path("Fehlt\\ziel")).reason, reasons::folderNotFound);
-    const KernelHandle held = holdOpen(path("ziel"));
-    EXPECT_EQ(fs.copyFile(path("quelle"), path("ziel")).reason, reasons::inUse);
+    {
+        const KernelHandle held = holdOpen(path("ziel"));
+        EXPECT_EQ(fs.copyFile(path("quelle"), path("ziel")).reason, reasons::inUse);
+    }
+    EXPECT_EQ(fs.readFile(path("ziel")), "alt");
+    EXPECT_FALSE(fs.fileExists(path(temporary))) << "a failed copy left its temporary file";
+}
+
+TEST_F(Win32FileSystemTest, SizesAndFreeSpace) {
+    make("datei", "12345");
+    EXPECT_EQ(fs.fileSize(path("datei")), 5u);
+    EXPECT_FALSE(fs.fileSize(path("fehlt")));
+    EXPECT_FALSE(fs.fileSize(path(""))) << "a folder has no file size";
+    const std::optional<std::uint64_t> free = fs.freeSpace(path(""));
+    ASSERT_TRUE(free);
+    EXPECT_GT(*free, 0u);
+    EXPECT_FALSE(fs.freeSpace(path("Fehlt\\Auch")));
 }
 
 TEST_F(Win32FileSystemTest, FoldersAndExistence) {
@@ -116,14 +141,15 @@ TEST_F(Win32FileSystemTest, WritingReplacesWholeOrNotAtAll) {
     make("skript.txt", "alter Inhalt, länger als der neue");
     ASSERT_TRUE(fs.writeFile(path("skript.txt"), "neu\r\n").ok);
     EXPECT_EQ(fs.readFile(path("skript.txt")), "neu\r\n");
-    EXPECT_FALSE(fs.fileExists(path("skript.txt.neu")));
+    EXPECT_FALSE(fs.fileExists(path("skript.txt" + std::string(temporarySuffix))));
 
     {
         const KernelHandle held = holdOpen(path("skript.txt"));
         EXPECT_FALSE(fs.writeFile(path("skript.txt"), "anders").ok);
     }
     EXPECT_EQ(fs.readFile(path("skript.txt")), "neu\r\n");
-    EXPECT_FALSE(fs.fileExists(path("skript.txt.neu"))) << "a failed write left its new file behind";
+    EXPECT_FALSE(fs.fileExists(path("skript.txt" + std::string(temporarySuffix))))
+        << "a failed write left its new file behind";
     EXPECT_FALSE(fs.writeFile(path("Fehlt\\skript.txt"), "x").ok);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/file_system_reasons.h"
 #include "platform/win32/wide_string.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_shell.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace velmora::platform {
@@ -80,6 +82,42 @@ TEST(Win32ShellTest, AMissingProgramIsAReasonNotADialog) {
     EXPECT_EQ(outcome.process, nullptr);
     EXPECT_TRUE(outcome.reason == reasons::fileNotFound || outcome.reason == reasons::folderNotFound)
         << outcome.reason;
+}
+
+// A Cyrillic or a Japanese user name puts the game outside the code page: the copies, the backups' folders
+// and the game's start go through the wide paths all the same.
+TEST(Win32GameFolderTest, CopiesBackupsAndTheStartWorkOutsideTheCodePage) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("velmora-cp-" + std::to_string(GetCurrentProcessId()));
+    for (const char* name : {"\xD0\x98\xD0\xB3\xD0\xBE\xD1\x80\xD1\x8C",
+                             "\xE6\x9C\x88\xE3\x81\xAE\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0"}) {
+        SCOPED_TRACE(name);
+        const std::string game = toUtf8(root.wstring()) + "\\" + name + "\\";
+        Win32FileSystem fs;
+        ASSERT_TRUE(fs.createFolder(toUtf8(root.wstring())).ok);
+        ASSERT_TRUE(fs.createFolder(game.substr(0, game.size() - 1)).ok);
+        ASSERT_TRUE(fs.createFolder(game + "data").ok);
+        ASSERT_TRUE(fs.writeFile(game + "data\\gta.dat", "alt").ok);
+        ASSERT_TRUE(fs.writeFile(game + "neu.dat", "neu").ok);
+        ASSERT_TRUE(fs.createFolder(game + "Velmora-Sicherung").ok);
+        ASSERT_TRUE(fs.createFolder(game + "Velmora-Sicherung\\data").ok);
+        ASSERT_TRUE(fs.copyFile(game + "data\\gta.dat", game + "Velmora-Sicherung\\data\\gta.dat").ok);
+        ASSERT_TRUE(fs.copyFile(game + "neu.dat", game + "data\\gta.dat").ok);
+        EXPECT_EQ(fs.readFile(game + "Velmora-Sicherung\\data\\gta.dat"), "alt");
+        EXPECT_EQ(fs.readFile(game + "data\\gta.dat"), "neu");
+        ASSERT_TRUE(fs.copyFile(windowsPath(VELMORA_QUITTING_GAME), game + "gta_sa.exe").ok);
+
+        Win32Shell shell;
+        StartOutcome outcome = shell.start(
+            {.program = game + "gta_sa.exe", .parameters = "5", .workingFolder = game, .ownerWindow = 0});
+        ASSERT_TRUE(outcome.started) << outcome.reason;
+        ASSERT_NE(outcome.process, nullptr);
+        const ProcessState state = waitForEnd(*outcome.process, std::chrono::seconds(30));
+        EXPECT_FALSE(state.running);
+        EXPECT_EQ(state.exitCode, 5u);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The whole window set with its native peers under the real message loop, scripted message boxes and
-// fake platform services.
+// The whole window set with its native peers under the real message loop and scripted message boxes, on
+// the services of a computer: by default fake platform services.
 
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
@@ -14,8 +14,24 @@
 
 namespace velmora::testing {
 
-struct NativeWindowSetFixture : ::testing::Test {
-    NativeWindowSetFixture() {
+// Fake services with the system's file dialogs, the application folder and the picture decoder of the
+// given kinds.
+template <class Folder = platform::FakeApplicationFolder, class Pictures = ui::FakePictureFiles>
+struct FakeNativeComputer : FakeComputer {
+    windowset::Services services() {
+        return FakeComputer::services(tokens, folder, files, pictures, fileDialogs);
+    }
+
+    platform::FakeSecurityTokens tokens{administratorToken()};
+    Folder folder;
+    ui::win32::Win32FileDialogs fileDialogs;
+    platform::FakeFileSystem files;
+    Pictures pictures;
+};
+
+// Creates the windows and starts the loop, as the program's entry point does.
+template <class Computer> struct NativeWindowSetOn : ::testing::Test {
+    NativeWindowSetOn() {
         windows.setPeerFactory(&peers);
         windows.create();
         windows.start();
@@ -29,14 +45,10 @@ struct NativeWindowSetFixture : ::testing::Test {
     ui::win32::Win32EventLoop loop;
     ui::ScriptedDialogs dialogs;
     ui::win32::Win32PeerFactory peers;
-    platform::FakeSecurityTokens tokens{administratorToken()};
-    platform::FakeApplicationFolder folder;
-    ui::win32::Win32FileDialogs fileDialogs;
-    FakeComputer computer;
-    platform::FakeFileSystem files;
-    ui::FakePictureFiles pictures;
-    windowset::WindowSet windows{loop, dialogs,
-                                 computer.services(tokens, folder, files, pictures, fileDialogs)};
+    Computer computer;
+    windowset::WindowSet windows{loop, dialogs, computer.services()};
 };
+
+using NativeWindowSetFixture = NativeWindowSetOn<FakeNativeComputer<>>;
 
 } // namespace velmora::testing

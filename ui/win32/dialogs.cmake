@@ -8,4 +8,6 @@ add_library(velmora_ui_win32_dialogs STATIC
     ${CMAKE_CURRENT_LIST_DIR}/thread_windows_disabler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/win32_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/win32_file_dialogs.cpp)
+# The folder's headers come with the dialogs, which every other native peer links.
+velmora_folder_headers(velmora_ui_win32_dialogs FOLDERS ui/win32)
 target_link_libraries(velmora_ui_win32_dialogs PUBLIC velmora_ui PRIVATE velmora_platform_win32 user32 gdi32 comdlg32 shell32)

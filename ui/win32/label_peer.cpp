@@ -46,18 +46,7 @@ void LabelPeer::paint(HDC dc, POINT origin) {
 }
 
 UINT LabelPeer::format() const {
-    UINT format = DT_EXPANDTABS;
-    switch (label_.alignment()) {
-    case Alignment::Left:
-        format |= DT_LEFT;
-        break;
-    case Alignment::Center:
-        format |= DT_CENTER;
-        break;
-    case Alignment::Right:
-        format |= DT_RIGHT;
-        break;
-    }
+    UINT format = DT_EXPANDTABS | DT_LEFT;
     if (label_.wordWrap())
         format |= DT_WORDBREAK;
     return format;

@@ -1,6 +1,6 @@
 // The native tree, rich-text box and label clicks show the model and bring the player's input back.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/label.h"
 #include "ui/rich_edit.h"
 #include "ui/tree_view.h"
@@ -40,10 +40,8 @@ struct GuideWindow : Window {
     Label Note{*this, "Note"};
 };
 
-struct GuidePeers : testing::NativeFixture, ::testing::Test {
+struct GuidePeers : testing::NativeWindowFixture<GuideWindow> {
     GuidePeers() {
-        window.create();
-        window.show();
         window.Tree.onChange = [this] { changes.push_back(window.Tree.selected()); };
     }
     HWND tree() { return handleOf(window.Tree); }
@@ -84,7 +82,6 @@ struct GuidePeers : testing::NativeFixture, ::testing::Test {
         }();
         SendMessageW(GetParent(tree()), WM_NOTIFY, note.hdr.idFrom, reinterpret_cast<LPARAM>(&note));
     }
-    GuideWindow window{app};
     std::vector<int> changes;
 };
 

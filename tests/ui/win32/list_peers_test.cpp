@@ -1,6 +1,6 @@
 // The native lists, check lists, pages and fields show the model and bring the player's input back.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/check_list_box.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -44,11 +44,7 @@ struct ListWindow : Window {
     Edit Field{*this, "Field"};
 };
 
-struct ListPeers : testing::NativeFixture, ::testing::Test {
-    ListPeers() {
-        window.create();
-        window.show();
-    }
+struct ListPeers : testing::NativeWindowFixture<ListWindow> {
     std::vector<std::string> nativeLines(HWND list) {
         std::vector<std::string> lines;
         const auto n = SendMessageW(list, LB_GETCOUNT, 0, 0);
@@ -65,7 +61,6 @@ struct ListPeers : testing::NativeFixture, ::testing::Test {
         SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
-    ListWindow window{app};
 };
 
 TEST_F(ListPeers, TheListShowsTheModelsLinesAndReportsThePlayersChoice) {

@@ -2,7 +2,7 @@
 // writes afterwards, one at a time.
 
 #include "platform/win32/wide_string.h"
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/list_view.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,7 @@ struct TableWindow : Window {
     ListView Table{*this, "Table"};
 };
 
-struct ListViewPeerTest : testing::NativeFixture, ::testing::Test {
-    ListViewPeerTest() {
-        window.create();
-        window.show();
-    }
+struct ListViewPeerTest : testing::NativeWindowFixture<TableWindow> {
     std::string cell(int row, int column) {
         wchar_t text[256] = {};
         LVITEMW item{};
@@ -45,7 +41,6 @@ struct ListViewPeerTest : testing::NativeFixture, ::testing::Test {
     int columnWidth(int column) {
         return static_cast<int>(SendMessageW(handleOf(window.Table), LVM_GETCOLUMNWIDTH, column, 0));
     }
-    TableWindow window{app};
 };
 
 TEST_F(ListViewPeerTest, ShowsTheColumnsRowsAndEachCellWritten) {

@@ -1,7 +1,7 @@
 // What only the native loop does: painting goes on during a pause. The timing rules it shares with the
 // virtual clock are the table in timing_cases.cpp.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/memo.h"
 #include "ui/timer.h"
 
@@ -25,12 +25,7 @@ struct ClockWindow : Window {
     Timer Fast{*this, "Fast", 10, false};
 };
 
-struct NativeClock : testing::NativeFixture, ::testing::Test {
-    NativeClock() {
-        window.create();
-        window.show();
-    }
-    ClockWindow window{app};
+struct NativeClock : testing::NativeWindowFixture<ClockWindow> {
     std::vector<std::string> events;
 };
 

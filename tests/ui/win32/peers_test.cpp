@@ -1,6 +1,6 @@
 // The native peers follow the model, and what the player does natively reaches the model.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/label.h"
@@ -41,11 +41,7 @@ struct SampleWindow : Window {
     int clicks = 0;
 };
 
-struct Peers : testing::NativeFixture, ::testing::Test {
-    Peers() {
-        window.create();
-        window.show();
-    }
+struct Peers : testing::NativeWindowFixture<SampleWindow> {
     // The cursor after the system asks a child control for it; the control passes the question to its
     // parent first, as every control does.
     static HCURSOR cursorOver(HWND child) {
@@ -54,7 +50,6 @@ struct Peers : testing::NativeFixture, ::testing::Test {
                      MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         return GetCursor();
     }
-    SampleWindow window{app};
 };
 
 TEST_F(Peers, TheFrameFollowsTheModel) {

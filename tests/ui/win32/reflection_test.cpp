@@ -1,7 +1,7 @@
 // The holders hand their children's notifications back to the peer of the child that sent them, and only
 // to it; the loop lets a control see its keys before the model's keyboard rules.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "tests/support/raw_child_peer.h"
 #include "ui/button.h"
 #include "ui/panel.h"
@@ -32,11 +32,7 @@ struct HostWindow : Window {
     int presses = 0;
 };
 
-struct Reflection : testing::NativeFixture, ::testing::Test {
-    Reflection() {
-        window.create();
-        window.show();
-    }
+struct Reflection : testing::NativeWindowFixture<HostWindow> {
     static bool has(const std::vector<UINT>& messages, UINT msg) {
         return std::find(messages.begin(), messages.end(), msg) != messages.end();
     }
@@ -45,7 +41,6 @@ struct Reflection : testing::NativeFixture, ::testing::Test {
                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                                          GetModuleHandleW(nullptr), nullptr));
     }
-    HostWindow window{app};
 };
 
 TEST_F(Reflection, MeasureItemReachesAnOwnerDrawnListBoxInsideAPanel) {

@@ -1,7 +1,7 @@
 // The native progress bar, number field, self-sizing label and anchored button follow the model, and the
 // player's typing in the number field comes back to it clamped.
 
-#include "tests/support/native_loop.h"
+#include "tests/support/native_window_fixture.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/progress_bar.h"
@@ -40,13 +40,7 @@ struct ValueWindow : Window {
     Button Corner{*this, "Corner"};
 };
 
-struct ValuePeers : testing::NativeFixture, ::testing::Test {
-    ValuePeers() {
-        window.create();
-        window.show();
-    }
-    ValueWindow window{app};
-};
+struct ValuePeers : testing::NativeWindowFixture<ValueWindow> {};
 
 TEST_F(ValuePeers, TheBarShowsRangeAndPositionAndKeepsThemWhenItTurnsSmooth) {
     HWND bar = handleOf(window.Bar);

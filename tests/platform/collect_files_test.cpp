@@ -1,13 +1,13 @@
 // The file listing against trees held in memory: order, masks, folders it must not or cannot enter.
 
-#include "install/collect_files.h"
+#include "platform/collect_files.h"
 #include "platform/fake/fake_file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace velmora::install {
+namespace velmora::platform {
 namespace {
 
 using platform::FakeFileSystem;
@@ -122,4 +122,4 @@ TEST(CollectFilesTest, OnlyAppendsToTheCallersList) {
 }
 
 } // namespace
-} // namespace velmora::install
+} // namespace velmora::platform

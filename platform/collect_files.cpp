@@ -1,8 +1,8 @@
-#include "install/collect_files.h"
+#include "platform/collect_files.h"
 
 #include "platform/file_system.h"
 
-namespace velmora::install {
+namespace velmora::platform {
 
 void CollectFiles(platform::FileSystem& fs, std::string_view folder, std::string_view mask, bool recurse,
                   std::vector<std::string>& foundFiles) {
@@ -21,4 +21,4 @@ void CollectFiles(platform::FileSystem& fs, std::string_view folder, std::string
     }
 }
 
-} // namespace velmora::install
+} // namespace velmora::platform

@@ -2,7 +2,7 @@
 // the link but leaves it out of folder listings, so here this shows the order and that the link does no
 // harm; that a listed link is not entered is shown against the fake file system.
 
-#include "install/collect_files.h"
+#include "platform/collect_files.h"
 #include "platform/win32/wide_string.h"
 #include "platform/win32/win32_file_system.h"
 
@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace velmora::install {
+namespace velmora::platform {
 namespace {
 
 class RealTree : public ::testing::Test {
@@ -66,4 +66,4 @@ TEST_F(RealTree, AMissingFolderAddsNothing) {
 }
 
 } // namespace
-} // namespace velmora::install
+} // namespace velmora::platform

@@ -74,4 +74,38 @@ std::vector<ui::Window*> WindowSet::created() const {
     return created_;
 }
 
+ReturnToLauncher& WindowSet::returnToLauncher() {
+    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : *form3_;
+}
+PictureColumn& WindowSet::pictureColumn() {
+    return standIns_.pictureColumn ? *standIns_.pictureColumn : *form3_;
+}
+MiniBrowser& WindowSet::miniBrowser() {
+    return standIns_.miniBrowser ? *standIns_.miniBrowser : *form6_;
+}
+Slideshow& WindowSet::slideshow() {
+    return standIns_.slideshow ? *standIns_.slideshow : *form8_;
+}
+HelpDialog& WindowSet::helpDialog() {
+    return standIns_.helpDialog ? *standIns_.helpDialog : *hilfedialog_;
+}
+ui::Window& WindowSet::gallery() {
+    return *pagesDlg_;
+}
+ui::Window& WindowSet::installationChoice() {
+    return *okHelpBottomDlg_;
+}
+ui::Window& WindowSet::manualGuide() {
+    return *form2_;
+}
+ui::Window& WindowSet::scriptExplanations() {
+    return *form5_;
+}
+ui::Window& WindowSet::description() {
+    return *form7_;
+}
+ui::Window& WindowSet::compatibilityCheck() {
+    return *form9_;
+}
+
 } // namespace velmora::windowset

@@ -1,6 +1,6 @@
-#include "app/ok_right_dlg2.h"
+#include "ui/ok_right_dlg2.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 
 TOKRightDlg2::TOKRightDlg2(ui::Application& app, std::string name)
     : ui::Window(app, std::move(name)) {
@@ -14,4 +14,4 @@ TOKRightDlg2::TOKRightDlg2(ui::Application& app, std::string name)
     CancelBtn.setCancel(true);
 }
 
-} // namespace velmora::app
+} // namespace velmora::ui

@@ -3,7 +3,7 @@
 #include "ui/button.h"
 #include "ui/window.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 
 // The OK/Cancel dialog template: fixed dialog frame, centred on the screen, OK as the default button and
 // Cancel as the cancel button.
@@ -15,4 +15,4 @@ public:
     ui::Button CancelBtn{*this, "CancelBtn"};
 };
 
-} // namespace velmora::app
+} // namespace velmora::ui

@@ -1,0 +1,89 @@
+#pragma once
+// Windows error codes in German words, for every report a player reads. The codes are the system's
+// fixed numbers, so this needs no Windows header and also serves text that another program wrote, such
+// as the archive tool's log.
+
+#include "platform/file_system_reasons.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+struct WindowsErrorWords {
+    std::uint32_t code;
+    const char* words;
+};
+
+// The codes a file, folder, drive or program start can meet.
+inline constexpr WindowsErrorWords windowsErrorWords[] = {
+    {2, reasons::fileNotFound},
+    {3, reasons::folderNotFound},
+    {4, "Es sind zu viele Dateien geöffnet"},
+    {5, reasons::accessDenied},
+    {8, "Nicht genug Arbeitsspeicher"},
+    {14, "Nicht genug Arbeitsspeicher"},
+    {15, "Das Laufwerk wurde nicht gefunden"},
+    {19, reasons::accessDenied},
+    {21, "Das Laufwerk ist nicht bereit"},
+    {23, "Die Daten auf dem Datenträger sind beschädigt (Prüfsummenfehler)"},
+    {25, "Ein Bereich des Datenträgers kann nicht gefunden werden"},
+    {27, "Ein Bereich des Datenträgers kann nicht gefunden werden"},
+    {29, "Auf das Laufwerk kann nicht geschrieben werden"},
+    {30, "Vom Laufwerk kann nicht gelesen werden"},
+    {31, "Ein Gerät des Computers funktioniert nicht"},
+    {32, reasons::inUse},
+    {33, reasons::inUse},
+    {38, "Das Ende der Datei wurde erreicht"},
+    {39, reasons::diskFull},
+    {53, reasons::folderNotFound},
+    {59, "Unerwarteter Netzwerkfehler"},
+    {64, "Der Netzwerkname ist nicht mehr verfügbar"},
+    {80, "Die Datei ist bereits vorhanden"},
+    {82, "Die Datei oder der Ordner kann nicht angelegt werden"},
+    {112, reasons::diskFull},
+    {123, reasons::folderNotFound},
+    {183, "Eine Datei dieses Namens ist bereits vorhanden"},
+    {193, "Das ist kein Programm, das Windows ausführen kann"},
+    {206, "Der Dateiname oder der Pfad ist zu lang"},
+    {225, "Der Virenschutz hat die Datei gesperrt"},
+    {1117, "Ein Gerätefehler hat das Lesen oder Schreiben verhindert"},
+    {1224, "Die Datei ist von einem anderen Programm in den Speicher geladen"},
+    {1223, "Der Vorgang wurde abgebrochen"},
+    {1392, "Die Datei oder der Ordner ist beschädigt und nicht lesbar"},
+    {1455, "Nicht genug Arbeitsspeicher"},
+    {1920, "Auf die Datei kann nicht zugegriffen werden"},
+};
+
+inline std::optional<std::string_view> WindowsErrorInWords(std::uint32_t code) {
+    for (const WindowsErrorWords& known : windowsErrorWords) {
+        if (known.code == code)
+            return known.words;
+    }
+    return std::nullopt;
+}
+
+// `text` with the words put before every "Windows-Fehler <code>" whose code has them:
+// "… (Windows-Fehler 112)" becomes "… (Der Datenträger ist voll, Windows-Fehler 112)".
+inline std::string WithWindowsErrorWords(std::string_view text) {
+    constexpr std::string_view marker = "Windows-Fehler ";
+    std::string result;
+    for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker)) {
+        std::size_t end = at + marker.size();
+        std::uint32_t code = 0;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9' && code < 100'000'000)
+            code = code * 10 + static_cast<std::uint32_t>(text[end++] - '0');
+        result += text.substr(0, at);
+        const std::optional<std::string_view> words =
+            end > at + marker.size() ? WindowsErrorInWords(code) : std::nullopt;
+        if (words)
+            result += std::string(*words) + ", ";
+        result += text.substr(at, end - at);
+        text.remove_prefix(end);
+    }
+    return result + std::string(text);
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,163 @@
+// A rebuild holds the archive from its start until its replacement is complete. Another run that tries
+// its script at the moment the rebuild renames its new file into place, or removes its journal, fails at
+// its -open and changes nothing; the rebuild then completes, and only the rebuild removes its journal.
+// Reproducer: the other run completed the rebuild itself and began its save; the rebuild then removed
+// that save's journal, so a crash in the save lost an entry while -check passed.
+
+#include "imgarchive/archive_error.h"
+#include "imgarchive/text_encoding.h"
+#include "imgarchive/tool/command_line.h"
+#include "tests/imgarchive/archive_test_support.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace velmora::imgarchive::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
+
+enum class Step { renameIntoPlace, removeJournal };
+
+// The real file layer, running `pause` once just before the step named: the seam that stops the rebuild
+// there while another run tries its script.
+class PausingFileSystem final : public FileSystem {
+public:
+    PausingFileSystem(FileSystem& inner, Step step, std::function<void()> pause)
+        : inner_(inner)
+        , step_(step)
+        , pause_(std::move(pause)) {}
+
+    std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        return inner_.open(path, mode);
+    }
+    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
+    std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
+        return inner_.sameFile(first, second);
+    }
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        pauseAt(Step::renameIntoPlace, from.extension() == ".neu");
+        inner_.rename(from, to);
+    }
+    void remove(const std::filesystem::path& path) override {
+        pauseAt(Step::removeJournal, path.extension() == ".journal");
+        inner_.remove(path);
+    }
+    void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
+    // Only a save's commit removes this way; the rebuild is paused at its own removal above.
+    void removeWithoutFlush(const std::filesystem::path& path) override { inner_.removeWithoutFlush(path); }
+
+    bool paused() const { return paused_; }
+
+private:
+    void pauseAt(Step step, bool matches) {
+        if (step == step_ && matches && !paused_) {
+            paused_ = true;
+            pause_();
+        }
+    }
+
+    FileSystem& inner_;
+    Step step_;
+    std::function<void()> pause_;
+    bool paused_ = false;
+};
+
+struct Moment {
+    const char* what;
+    Step step;
+    bool childProcess; // the other run in a process of its own, or with handles of its own in this one
+    const char* refusal;
+};
+
+void PrintTo(const Moment& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RebuildLockTest : public ArchiveFixture, public ::testing::WithParamInterface<Moment> {
+protected:
+    RebuildLockTest() {
+        writeVersionTwo(img, {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}});
+        file("new.dff", patterned(3000, 1));
+        const std::string text = "-open \"" + scriptTextFromPath(img) + "\"\r\n-import \"" +
+                                 scriptTextFromPath(folder / "new.dff") + "\"\r\n-save\r\n-close\r\n";
+        script = file("script.txt", Bytes(text.begin(), text.end()));
+    }
+
+    // The other run's exit status; what it reported is in its log.
+    int runOtherScript() {
+        RecordingReport ignored;
+#ifndef _WIN32
+        if (GetParam().childProcess) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::_exit(runCommandLine({"-script", script}, *fs, ignored));
+            }
+            int status = 0;
+            EXPECT_EQ(::waitpid(child, &status, 0), child);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+#endif
+        return runCommandLine({"-script", script}, *fs, ignored);
+    }
+
+    std::string logText() {
+        const Bytes bytes = readBytes(folder / "script.log");
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    const std::filesystem::path img = folder / "gta3.img";
+    std::filesystem::path script;
+};
+
+TEST_P(RebuildLockTest, AScriptTriedMeanwhileFailsAtItsOpenAndTheRebuildCompletes) {
+    int otherStatus = -1;
+    std::string otherLog;
+    PausingFileSystem pausing(*fs, GetParam().step, [&] {
+        otherStatus = runOtherScript();
+        otherLog = logText();
+    });
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, pausing, console), exitSuccess)
+        << ::testing::PrintToString(console.lines);
+    ASSERT_TRUE(pausing.paused());
+
+    EXPECT_EQ(otherStatus, exitFailure);
+    EXPECT_THAT(otherLog, HasSubstr(std::string("Fehler in Zeile 1: ") + GetParam().refusal));
+    EXPECT_THAT(otherLog, HasSubstr("Fehler in Zeile 3: kein Archiv geöffnet"));
+    EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
+    EXPECT_EQ(gameView(img).at("b.txd"), storedContent("b.txd", 1));
+    EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {}),
+                UnorderedElementsAre(img, folder / "new.dff", script, folder / "script.log"));
+
+    // Once the rebuild is done the script runs.
+    RecordingReport again;
+    EXPECT_EQ(runCommandLine({"-script", script}, *fs, again), exitSuccess);
+    EXPECT_EQ(gameView(img).at("new.dff"), padded(patterned(3000, 1)));
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, again), exitSuccess);
+}
+
+constexpr const char* heldJournal = "Das Archiv wird gerade von einem anderen Lauf von SparkCS gespeichert "
+                                    "oder neu geschrieben";
+constexpr const char* heldArchive = "Datei wird gerade von einem anderen Programm benutzt";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RebuildLockTest,
+    ::testing::Values(
+#ifndef _WIN32
+        Moment{"renaming into place, another process", Step::renameIntoPlace, true, heldJournal},
+        Moment{"removing the journal, another process", Step::removeJournal, true, heldArchive},
+#endif
+        Moment{"renaming into place, another session", Step::renameIntoPlace, false, heldJournal},
+        Moment{"removing the journal, another session", Step::removeJournal, false, heldArchive}));
+
+} // namespace
+} // namespace velmora::imgarchive::testing
