@@ -12,67 +12,49 @@ namespace velmora::imgarchive::testing {
 namespace {
 
 // The real file layer, noting every call that waits for the device.
-class RecordingFileSystem final : public FileSystem {
+class RecordingFileSystem final : public ForwardingFileSystem {
 public:
-    explicit RecordingFileSystem(FileSystem& inner)
-        : inner_(inner) {}
+    using ForwardingFileSystem::ForwardingFileSystem;
 
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
-        return std::make_unique<RecordingFile>(inner_.open(path, mode), path.filename().string(), calls);
-    }
-    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
-    std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
-    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
-        return inner_.sameFile(first, second);
+        return std::make_unique<RecordingFile>(ForwardingFileSystem::open(path, mode),
+                                               path.filename().string(), calls);
     }
     void flushFolderOf(const std::filesystem::path& path) override {
         calls.push_back("flush the folder of " + path.filename().string());
-        inner_.flushFolderOf(path);
+        ForwardingFileSystem::flushFolderOf(path);
     }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         calls.push_back("rename " + from.filename().string());
-        inner_.rename(from, to);
+        ForwardingFileSystem::rename(from, to);
     }
     void remove(const std::filesystem::path& path) override {
         calls.push_back("remove and flush the folder " + path.filename().string());
-        inner_.remove(path);
+        ForwardingFileSystem::remove(path);
     }
     void removeWithoutFlush(const std::filesystem::path& path) override {
         calls.push_back("remove " + path.filename().string());
-        inner_.removeWithoutFlush(path);
+        ForwardingFileSystem::removeWithoutFlush(path);
     }
 
     std::vector<std::string> calls;
 
 private:
-    class RecordingFile final : public File {
+    class RecordingFile final : public ForwardingFile {
     public:
         RecordingFile(std::unique_ptr<File> inner, std::string name, std::vector<std::string>& calls)
-            : inner_(std::move(inner))
+            : ForwardingFile(std::move(inner))
             , name_(std::move(name))
             , calls_(calls) {}
-        std::uint64_t size() override { return inner_->size(); }
-        void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
-        void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-            inner_->write(offset, bytes);
-        }
-        void writePieces(std::uint64_t offset,
-                         std::span<const std::span<const std::uint8_t>> pieces) override {
-            inner_->writePieces(offset, pieces);
-        }
         void flush() override {
             calls_.push_back("flush " + name_);
-            inner_->flush();
+            ForwardingFile::flush();
         }
-        void truncate(std::uint64_t length) override { inner_->truncate(length); }
 
     private:
-        std::unique_ptr<File> inner_;
         std::string name_;
         std::vector<std::string>& calls_;
     };
-
-    FileSystem& inner_;
 };
 
 struct DurabilityCase {
