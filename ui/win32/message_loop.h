@@ -8,8 +8,10 @@
 #include <windows.h>
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace velmora::ui::win32 {
@@ -33,6 +35,8 @@ private:
     static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void tick(UINT_PTR id);
     void runPosted();
+    // A failure caught where the system called the loop, shown through the application.
+    void showFailure(const std::exception& e) noexcept;
     // A key goes first to the controls from the message's window up to its top-level window, which may
     // keep it (a browser's own accelerators), then to the model's keyboard rules (Enter, Esc, Tab), and
     // only then to the focused native control. Letter keys go to the window's shortcuts.
@@ -48,6 +52,7 @@ private:
     // Work from other threads; a message to the timer window says that some is waiting.
     std::mutex postedMutex_;
     std::deque<std::function<void()>> posted_;
+    std::optional<DWORD> postFailure_;
 };
 
 } // namespace velmora::ui::win32
