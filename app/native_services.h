@@ -17,6 +17,7 @@
 #include "platform/win32/win32_user_locale.h"
 #include "ui/win32/bitmap_resources.h"
 #include "ui/win32/wic_picture_files.h"
+#include "ui/win32/wic_picture_workers.h"
 #include "ui/win32/win32_file_dialogs.h"
 #include "windowset/services.h"
 
@@ -24,14 +25,15 @@ namespace velmora::app {
 
 struct NativeServices {
     windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder) {
-        return {tokens,    folder,    files,       pictureFiles, textEncoding, shell,
-                processes, textOrder, fileDialogs, registry,     system,       display,
-                processor, locale,    pictures,    webLauncher,  mediaPlayer,  browserEmulation};
+        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,  textEncoding, shell,
+                processes, textOrder, fileDialogs, registry,     system,          display,      processor,
+                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation};
     }
 
     platform::Win32FileSystem files;
     // Needs COM on this thread: made after the caller's OLE scope.
     ui::win32::WicPictureFiles pictureFiles;
+    ui::win32::WicPictureWorkers pictureWorkers;
     platform::Win32TextEncoding textEncoding;
     platform::Win32Shell shell;
     platform::Win32Processes processes;

@@ -1,65 +1,99 @@
-// How long one slideshow step takes on a large photo: the step decodes the picture at the size of the
-// launcher's picture column, and a step must stay short beside the launcher's 1 ms animations. For
-// comparison, the same photo decoded at its own size.
+// How long the window thread stops answering while the slideshow steps through a folder of pictures, and
+// what the steps cost besides: the peak memory and the intervals between the steps. A probe thread sends
+// the window thread a null message with a time-out in a loop, as the system does to tell whether a window
+// hangs, and keeps the longest round trip.
 //
-//   slideshow_bench <application folder> [rounds]
+//   slideshow_bench <application folder> [steps]
 //
-// The folder holds bilder\*.jpg (slideshow_bench.sh makes one photo of 4000 x 3000). Runs under Wine or
-// Windows; prints the median and the slowest of the rounds in milliseconds.
+// The folder holds bilder\*.jpg (slideshow_bench.sh makes one folder for each kind of picture). Runs under
+// Wine or Windows on the program's own services, its event loop and its picture decoding; the windows are
+// not drawn. Prints one line of figures.
 
+#include "app/native_services.h"
 #include "pictures/form8.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
+#include "platform/win32/message_window.h"
 #include "platform/win32/ole_scope.h"
-#include "platform/win32/win32_file_system.h"
-#include "tests/support/window_set_fixture.h"
+#include "tests/support/fake_services.h"
 #include "ui/fake/scripted_dialogs.h"
-#include "ui/fake/virtual_clock.h"
 #include "ui/image.h"
-#include "ui/win32/wic_picture_files.h"
-#include "ui/win32/win32_file_dialogs.h"
+#include "ui/win32/message_loop.h"
 #include "windowset/picture_column.h"
 #include "windowset/window_set.h"
 
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora::pictures {
 namespace {
 
-struct Timing {
-    double medianMs;
-    double slowestMs;
-};
+using Clock = std::chrono::steady_clock;
 
-Timing measure(int rounds, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-int run(const std::string& folder, int rounds) {
+double peakWorkingSetMb() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return double(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+// Watches the slideshow from the window thread every 10 ms: the moments of its steps and whether each
+// changed the picture; ends the loop after the given number of steps.
+struct StepWatch {
+    TForm8& show;
+    const ui::Image& column;
+    int steps;
+    int lastIndex = 0;
+    const void* lastPixels = nullptr;
+    int shown = 0;
+    std::vector<Clock::time_point> moments = {};
+
+    void look() {
+        if (show.PictureIndex == lastIndex)
+            return;
+        lastIndex = show.PictureIndex;
+        moments.push_back(Clock::now());
+        if (column.picture().pixels().data() != lastPixels) {
+            lastPixels = column.picture().pixels().data();
+            ++shown;
+        }
+        if (int(moments.size()) >= steps)
+            PostQuitMessage(0);
+    }
+};
+
+LRESULT CALLBACK watchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* watch = reinterpret_cast<StepWatch*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg == WM_TIMER && watch) {
+        watch->look();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+int run(const std::string& folder, int steps) {
     const platform::OleScope ole;
-    ui::VirtualClock clock;
+    ui::win32::Win32EventLoop loop;
     ui::ScriptedDialogs dialogs;
     platform::FakeSecurityTokens tokens(testing::administratorToken()); // start-up passes the rights check
     platform::FakeApplicationFolder applicationFolder(folder);
-    platform::Win32FileSystem files;
-    ui::win32::WicPictureFiles pictures;
-    ui::win32::Win32FileDialogs fileDialogs;
-    testing::FakeComputer computer;
-    windowset::WindowSet windows(clock, dialogs,
-                                 computer.services(tokens, applicationFolder, files, pictures, fileDialogs));
+    app::NativeServices native;
+    windowset::WindowSet windows(loop, dialogs, native.services(tokens, applicationFolder));
+    dialogs.answer(ui::Answer::Yes);
     windows.create();
     TForm8& show = windows.Form8();
     if (show.ListBox2.count() == 0) {
@@ -69,15 +103,59 @@ int run(const std::string& folder, int rounds) {
     // The column on a 1280 x 1024 screen.
     ui::Image& column = windows.pictureColumn().pictureColumn();
     column.setBounds({1280 - 142, 0, 142, 1024});
+    const double baselineMb = peakWorkingSetMb();
 
-    const Timing step = measure(rounds, [&] { show.Timer1Timer(); });
-    const std::string first = show.ListBox2.items().front();
-    const Timing full = measure(rounds, [&] { pictures.load(first, ui::fullSize); });
-    std::printf("%d rounds, %d picture(s), first %s\n", rounds, show.ListBox2.count(), first.c_str());
-    std::printf("slideshow step (decoded to %dx%d): median %.1f ms, slowest %.1f ms\n",
-                column.picture().width(), column.picture().height(), step.medianMs, step.slowestMs);
-    std::printf("decoding at full size, for comparison: median %.1f ms, slowest %.1f ms\n", full.medianMs,
-                full.slowestMs);
+    StepWatch watch{show, column, steps};
+    const platform::WindowHandle watchWindow = platform::makeMessageWindow(
+        L"VelmoraSlideshowBench", &watchProc, &watch, "Das Messfenster konnte nicht angelegt werden.");
+    if (!SetTimer(watchWindow.get(), 1, 10, nullptr)) {
+        std::fprintf(stderr, "SetTimer fehlgeschlagen (%lu).\n", GetLastError());
+        return 1;
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> probeEnded{false};
+    double longestWaitMs = 0;
+    long probes = 0;
+    const HWND probed = watchWindow.get();
+    std::thread probe([&] {
+        while (!stop) {
+            const auto sent = Clock::now();
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(probed, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result))
+                std::fprintf(stderr, "Keine Antwort binnen 10 s (%lu).\n", GetLastError());
+            longestWaitMs = std::max(longestWaitMs, msBetween(sent, Clock::now()));
+            ++probes;
+            Sleep(1);
+        }
+        probeEnded = true;
+    });
+
+    const auto started = Clock::now();
+    show.startSlideshow();
+    loop.run();
+    // The probe's last message is answered before it is joined.
+    stop = true;
+    while (!probeEnded) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(1);
+    }
+    probe.join();
+    KillTimer(watchWindow.get(), 1);
+
+    std::vector<double> intervals;
+    Clock::time_point before = started;
+    for (const Clock::time_point moment : watch.moments) {
+        intervals.push_back(msBetween(before, moment));
+        before = moment;
+    }
+    const auto [shortest, longest] = std::minmax_element(intervals.begin() + 1, intervals.end());
+    std::printf("longest wait %.0f ms (%ld probes); steps %d, pictures shown %d; intervals %.0f..%.0f ms "
+                "(first %.0f ms); peak working set %.0f MB (before the slideshow %.0f MB)\n",
+                longestWaitMs, probes, int(watch.moments.size()), watch.shown, *shortest, *longest,
+                intervals.front(), peakWorkingSetMb(), baselineMb);
     return 0;
 }
 
@@ -86,11 +164,11 @@ int run(const std::string& folder, int rounds) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: slideshow_bench <Programmordner mit bilder\\> [Runden]\n");
+        std::fprintf(stderr, "Aufruf: slideshow_bench <Programmordner mit bilder\\> [Schritte]\n");
         return 2;
     }
     std::string folder = argv[1];
     if (folder.back() != '\\')
         folder += '\\';
-    return velmora::pictures::run(folder, argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
+    return velmora::pictures::run(folder, argc > 2 ? std::max(3, std::atoi(argv[2])) : 6);
 }

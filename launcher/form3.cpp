@@ -162,7 +162,7 @@ TForm3::TForm3(windowset::WindowSet& windows)
     Label1.setCaption("Label1");
     Label1.setVisible(false);
 
-    Image1.setBounds({0, 0, 142, 0});
+    Image1.setBounds({0, 0, pictureColumnWidth, 0});
     Image1.setAutoSize(true);
     Image1.setAlign(ui::Align::Right);
     Image1.setVisible(false);

@@ -34,6 +34,8 @@ public:
         fadein.setEnabled(true);
     }
     ui::Image& pictureColumn() override { return Image1; }
+    ui::Size pictureBox() override { return {pictureColumnWidth, Image1.height()}; }
+    static constexpr int pictureColumnWidth = 142;
 
     ui::Label Label2{*this, "Label2"};
     ui::Label Label3{*this, "Label3"};

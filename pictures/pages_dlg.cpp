@@ -4,9 +4,9 @@
 
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
-#include "ui/picture_files.h"
 #include "ui/window_design.h"
 #include "windowset/return_to_launcher.h"
+#include "windowset/services.h"
 #include "windowset/window_set.h"
 
 namespace velmora::pictures {
@@ -31,9 +31,17 @@ const std::vector<std::string>& galleryHelp() {
     return texts;
 }
 
+namespace {
+
+// Image1's designed size, which its picture is fitted into whatever the zoom keys have made of it since.
+constexpr ui::Size designedPictureBox{320, 449};
+
+} // namespace
+
 TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "PagesDlg")
-    , windows_(windows) {
+    , windows_(windows)
+    , worker_(windows.services().pictureWorkers.make(windows.application())) {
     ui::applyDesign(*this, {.caption = "Die Bilder...",
                             .clientSize = {703, 540},
                             .border = ui::BorderStyle::Single,
@@ -58,12 +66,9 @@ TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
     Panel2.setAnchors({.left = true, .top = false, .right = true, .bottom = true});
     PageControl1.setActivePage(0);
 
-    Image1.setBounds({3, 16, 320, 449});
+    Image1.setBounds({3, 16, designedPictureBox.width, designedPictureBox.height});
     Image1.setStretch(true);
-    // The same picture as the about box's, built into the program.
-    if (auto picture = windows.services().pictureFiles.loadEmbedded(assets::aboutPictureId,
-                                                                    {Image1.width(), Image1.height()}))
-        Image1.setPicture(std::move(*picture));
+    decodePicture();
 
     OKBtn.setBounds({291, 6, 75, 25});
     OKBtn.setCaption("OK");
@@ -82,7 +87,21 @@ TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
     Zoomout1.onClick = [this] { Zoomout1Click(); };
     HelpBtn.onClick = [this] { HelpBtnClick(); };
     OKBtn.onClick = [this] { OKBtnClick(); };
+    onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
+}
+
+void TPagesDlg::decodePicture() {
+    if (!Image1.picture().empty() || decoding_)
+        return;
+    decoding_ = true;
+    // The same picture as the about box's, built into the program.
+    worker_->decode({.resourceId = assets::aboutPictureId, .box = designedPictureBox},
+                    [this](std::optional<ui::Picture> picture) {
+                        decoding_ = false;
+                        if (picture)
+                            Image1.setPicture(std::move(*picture));
+                    });
 }
 
 void TPagesDlg::left1Click() {
@@ -125,7 +144,14 @@ void TPagesDlg::OKBtnClick() {
     close();
 }
 
+void TPagesDlg::FormShow() {
+    // A picture that could not be read, or whose decoding the last close cancelled, is tried again.
+    decodePicture();
+}
+
 void TPagesDlg::FormClose() {
+    worker_->cancel();
+    decoding_ = false;
     windows_.returnToLauncher().bringLauncherBack();
 }
 

@@ -5,8 +5,10 @@
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/picture_worker.h"
 #include "ui/window.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ class WindowSet;
 namespace velmora::pictures {
 
 // The picture gallery: tab pages after the mod's themes, the first with a picture that the letter keys
-// of a hidden menu move and zoom pixel by pixel, without limits.
+// of a hidden menu move and zoom pixel by pixel, without limits. The picture is decoded by a worker and
+// appears when it is ready.
 class TPagesDlg : public ui::Window {
 public:
     explicit TPagesDlg(windowset::WindowSet& windows);
@@ -49,10 +52,16 @@ public:
     void Zoomout1Click();
     void HelpBtnClick();
     void OKBtnClick();
+    void FormShow();
     void FormClose();
 
 private:
+    // Asks the worker for the picture unless it is shown or being decoded.
+    void decodePicture();
+
     windowset::WindowSet& windows_;
+    std::unique_ptr<ui::PictureWorker> worker_;
+    bool decoding_ = false;
 };
 
 // The texts of the help boxes, in the order they are shown.

@@ -76,6 +76,13 @@ void Application::deliverInput(std::function<void()> event) {
     runHandler(event);
 }
 
+void Application::post(std::function<void()> work) {
+    loop_.post([self = self_, work = std::move(work)] {
+        if (*self)
+            (*self)->deliverInput(work);
+    });
+}
+
 void Application::timerChanged(Timer& timer) {
     std::erase(missedTicks_, &timer);
     if (depth_ > 0) {

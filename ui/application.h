@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     Application(EventLoop& loop, Dialogs& dialogs);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+    ~Application() { *self_ = nullptr; }
 
     Dialogs& dialogs() { return dialogs_; }
 
@@ -37,6 +39,9 @@ public:
     void runCreation(const std::function<void()>& handler);
     // Input from the player: handled at once between handlers, queued while one runs.
     void deliverInput(std::function<void()> event);
+
+    // Work handed over by another thread (a finished picture): run on this thread like input.
+    void post(std::function<void()> work);
 
     void timerChanged(Timer& timer);
     void timerFired(Timer& timer);
@@ -100,6 +105,8 @@ private:
     std::vector<Timer*> missedTicks_;
     std::deque<std::function<void()>> queuedInput_;
     std::vector<Window*> zOrder_;
+    // Work posted before the application ended finds it gone.
+    const std::shared_ptr<Application*> self_ = std::make_shared<Application*>(this);
 };
 
 } // namespace velmora::ui

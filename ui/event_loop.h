@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora::ui {
 
 class Application;
@@ -17,6 +19,8 @@ public:
     virtual void stopTimer(Timer& timer) = 0;
     // Holds the thread: no tick and no input handler runs meanwhile; input stays queued.
     virtual void pause(int ms) = 0;
+    // Hands work from any thread to the window thread, which runs it between handlers, as it runs input.
+    virtual void post(std::function<void()> work) = 0;
     // The application has ended: the loop stops.
     virtual void quit() = 0;
 };

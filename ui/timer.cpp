@@ -35,6 +35,11 @@ void Timer::setInterval(int ms) {
         app_.timerChanged(*this);
 }
 
+void Timer::restart() {
+    if (enabled_)
+        app_.timerChanged(*this);
+}
+
 void Timer::fire() {
     if (enabled_ && onTimer)
         onTimer();

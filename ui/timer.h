@@ -22,6 +22,8 @@ public:
     int interval() const { return interval_; }
     // A new interval restarts the count, as switching the timer off and on would.
     void setInterval(int ms);
+    // Counts the interval again from now (from the end of the handler that calls it), if enabled.
+    void restart();
 
     std::function<void()> onTimer;
     // Runs when the timer is switched on while it was off, before its first interval begins.

@@ -21,6 +21,7 @@ class BrowserEmulation;
 namespace velmora::ui {
 class FileDialogs;
 class PictureFiles;
+class PictureWorkers;
 class PictureResources;
 } // namespace velmora::ui
 
@@ -33,6 +34,8 @@ struct Services {
     // Files, programs and texts, for the installation and the pictures.
     platform::FileSystem& fileSystem;
     ui::PictureFiles& pictureFiles;
+    // The workers that decode the slideshow's and the gallery's pictures off the window thread.
+    ui::PictureWorkers& pictureWorkers;
     platform::TextEncoding& textEncoding;
     platform::Shell& shell;
     platform::Processes& processes;

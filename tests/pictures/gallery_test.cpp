@@ -20,6 +20,7 @@ struct Gallery : testing::WindowSetFixture, ::testing::Test {
         pictures.addEmbedded(assets::aboutPictureId, {320, 449}, 0x00203040);
         windows.standIn(others.standIns());
         startUp();
+        clock.advance(0); // the worker's picture arrives
         gallery().show();
     }
     TPagesDlg& gallery() { return windows.PagesDlg(); }
@@ -202,6 +203,7 @@ TEST(GalleryPictureTest, AMissingPictureLeavesThePageEmptyWithoutAMessage) {
     testing::WindowSetFixture f;
     f.startUp();
     f.windows.PagesDlg().show();
+    f.clock.advance(0);
     EXPECT_TRUE(f.windows.PagesDlg().Image1.picture().empty());
     ASSERT_FALSE(f.pictures.loaded().empty());
     std::string builtIn = "#";

@@ -156,7 +156,7 @@ TEST_F(Slideshow, AFileThatCannotBeReadIsPassedOverAndThePictureBeforeStays) {
     EXPECT_EQ(run(4), (std::vector<std::uint32_t>{1, 1, 3, 1}));
     pictures.remove(bilder + "3.jpg"); // removed after start-up
     EXPECT_EQ(run(3), (std::vector<std::uint32_t>{1, 1, 1}));
-    EXPECT_EQ(slideshowLoads().size(), 7u) << "every step tried its file";
+    EXPECT_EQ(slideshowLoads().size(), 8u) << "every step tried its file, and the next is decoded ahead";
     EXPECT_TRUE(dialogs.shown().empty()) << "no message box, ever";
 }
 
@@ -164,7 +164,7 @@ TEST_F(Slideshow, OnePictureIsLoadedAgainAtEveryStep) {
     addPicture("1.jpg", 1);
     startWithColumn();
     run(3);
-    EXPECT_EQ(slideshowLoads(), (std::vector<std::string>(3, bilder + "1.jpg")));
+    EXPECT_EQ(slideshowLoads(), (std::vector<std::string>(4, bilder + "1.jpg"))) << "one per step, one ahead";
     EXPECT_EQ(show().PictureIndex, 0);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/fake/fake_web_launcher.h"
 #include "ui/fake/fake_picture_files.h"
 #include "ui/fake/fake_picture_resources.h"
+#include "ui/fake/fake_picture_workers.h"
 #include "windowset/services.h"
 
 namespace velmora::testing {
@@ -47,9 +48,10 @@ struct FakeComputer {
     windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder,
                                  platform::FileSystem& files, ui::PictureFiles& pictureFiles,
                                  ui::FileDialogs& fileDialogs) {
-        return {tokens,    folder,    files,       pictureFiles, textEncoding, shell,
-                processes, textOrder, fileDialogs, registry,     system,       display,
-                processor, locale,    pictures,    webLauncher,  mediaPlayer,  browserEmulation};
+        pictureWorkers.decodeWith(pictureFiles);
+        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,  textEncoding, shell,
+                processes, textOrder, fileDialogs, registry,     system,          display,      processor,
+                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation};
     }
 
     platform::FakeTextEncoding textEncoding;
@@ -62,6 +64,8 @@ struct FakeComputer {
     platform::FakeProcessor processor;
     platform::FakeUserLocale locale;
     ui::FakePictureResources pictures;
+    // They decode with the picture files given to services().
+    ui::FakePictureWorkers pictureWorkers;
     platform::FakeWebLauncher webLauncher;
     platform::FakeMediaPlayer mediaPlayer;
     platform::FakeBrowserEmulation browserEmulation;
@@ -83,6 +87,7 @@ struct FakeServices {
     FakeComputer computer;
     platform::FakeFileSystem& files = fileSystem;
     ui::FakePictureFiles& pictures = pictureFiles;
+    ui::FakePictureWorkers& pictureWorkers = computer.pictureWorkers;
     platform::FakeTextEncoding& textEncoding = computer.textEncoding;
     platform::FakeShell& shell = computer.shell;
     platform::FakeProcesses& processes = computer.processes;

@@ -24,6 +24,25 @@ void VirtualClock::pause(int ms) {
         now_ += ms;
 }
 
+void VirtualClock::post(std::function<void()> work) {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void VirtualClock::runPosted() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            const std::lock_guard lock(postedMutex_);
+            if (posted_.empty())
+                return;
+            work = std::move(posted_.front());
+            posted_.pop_front();
+        }
+        work();
+    }
+}
+
 bool VirtualClock::running(const Timer& timer) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
 }
@@ -38,6 +57,7 @@ VirtualClock::Entry* VirtualClock::nextDue(std::int64_t until) {
 }
 
 bool VirtualClock::runOneTick(std::int64_t until) {
+    runPosted();
     Entry* e = nextDue(until);
     if (!e || quitRequested_)
         return false;
@@ -62,11 +82,15 @@ void VirtualClock::advance(std::int64_t ms) {
     while (runOneTick(target)) {
     }
     now_ = std::max(now_, target);
+    runPosted();
 }
 
 bool VirtualClock::advanceUntil(const std::function<bool()>& done, std::int64_t limitMs) {
     const std::int64_t limit = now_ + limitMs;
     while (!done()) {
+        runPosted();
+        if (done())
+            return true;
         Entry* e = nextDue(limit);
         if (!e || quitRequested_)
             return done();

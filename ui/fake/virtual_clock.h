@@ -3,13 +3,16 @@
 #include "ui/event_loop.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace velmora::ui {
 
 // A clock for tests: time moves only when the test advances it or a handler pauses, so every tick of an
-// animation happens at a known moment, and seconds of pauses pass in no time.
+// animation happens at a known moment, and seconds of pauses pass in no time. Posted work runs before the
+// next tick, at the moment the clock stands at.
 class VirtualClock : public EventLoop {
 public:
     void attach(Application& app) override { app_ = &app; }
@@ -17,6 +20,9 @@ public:
     void stopTimer(Timer& timer) override;
     void pause(int ms) override;
     void quit() override { quitRequested_ = true; }
+    // Work posted from any thread waits until the test advances the clock or calls runPosted.
+    void post(std::function<void()> work) override;
+    void runPosted();
 
     // Runs every tick that falls due within the next `ms` milliseconds, in time order.
     void advance(std::int64_t ms);
@@ -43,6 +49,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> pauses_;
     bool quitRequested_ = false;
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
 };
 
 } // namespace velmora::ui

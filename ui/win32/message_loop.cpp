@@ -13,12 +13,14 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::ui::win32 {
 
 namespace {
 
 constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
+constexpr UINT postedWorkMessage = WM_APP + 1;
 // How long a pause sleeps at a time when the system cannot wait for painting.
 constexpr ULONGLONG pauseStepMs = 15;
 
@@ -67,12 +69,42 @@ void Win32EventLoop::tick(UINT_PTR id) {
         app_->timerFired(**found);
 }
 
+void Win32EventLoop::post(std::function<void()> work) {
+    {
+        const std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
+    // Should the message queue be full, the work runs after the next timer tick instead; the failure is
+    // logged then, on the window thread, which owns the log.
+    if (!PostMessageW(timerWindow_.get(), postedWorkMessage, 0, 0)) {
+        const DWORD code = GetLastError();
+        const std::lock_guard lock(postedMutex_);
+        postFailure_ = code;
+    }
+}
+
+void Win32EventLoop::runPosted() {
+    std::deque<std::function<void()>> waiting;
+    std::optional<DWORD> postFailure;
+    {
+        const std::lock_guard lock(postedMutex_);
+        waiting.swap(posted_);
+        postFailure = std::exchange(postFailure_, std::nullopt);
+    }
+    if (postFailure && app_)
+        logFailedCall(app_->log(), "PostMessageW", "Übergabe an den Fenster-Thread", *postFailure);
+    for (auto& work : waiting)
+        work();
+}
+
 LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Win32EventLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (msg != WM_TIMER || !self)
+    if ((msg != WM_TIMER && msg != postedWorkMessage) || !self)
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     try {
-        self->tick(wParam);
+        if (msg == WM_TIMER)
+            self->tick(wParam);
+        self->runPosted();
     } catch (const std::exception& e) {
         self->showFailure(e);
     }

@@ -7,7 +7,11 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <set>
 
 namespace velmora::ui::win32 {
@@ -21,6 +25,7 @@ public:
     void startTimer(Timer& timer) override;
     void stopTimer(Timer& timer) override;
     void pause(int ms) override;
+    void post(std::function<void()> work) override;
     void quit() override;
 
     // Handles messages until the application ends; returns the exit code.
@@ -29,6 +34,7 @@ public:
 private:
     static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void tick(UINT_PTR id);
+    void runPosted();
     // A failure caught where the system called the loop, shown through the application.
     void showFailure(const std::exception& e) noexcept;
     // A key goes first to the controls from the message's window up to its top-level window, which may
@@ -43,6 +49,10 @@ private:
     // The running timers; each one's address is its Win32 timer id.
     std::set<Timer*> timers_;
     bool quitting_ = false;
+    // Work from other threads; a message to the timer window says that some is waiting.
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
+    std::optional<DWORD> postFailure_;
 };
 
 } // namespace velmora::ui::win32

@@ -1,16 +1,60 @@
 #include "ui/win32/wic_picture_files.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/jpeg_size.h"
 #include "ui/win32/wic_source_transform.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace velmora::ui::win32 {
+
+namespace {
+
+// The most pixels decoded at a picture's own size: a decoder without scaling of its own (Wine's JPEG
+// decoder) holds the whole picture at three or four bytes a pixel, so this keeps that under 160 MB. A
+// larger picture is passed over like one that cannot be read.
+constexpr std::uint64_t maxFullSizePixels = 40'000'000;
+
+bool tooLargeToDecodeWhole(UINT width, UINT height) {
+    return std::uint64_t(width) * height > maxFullSizePixels;
+}
+
+// A grey 16 x 16 JPEG, to ask the system's decoder what it offers.
+constexpr BYTE probeJpeg[] = {
+    0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00,
+    0x01, 0x00, 0x00, 0xff, 0xdb, 0x00, 0x43, 0x00, 0x10, 0x0b, 0x0c, 0x0e, 0x0c, 0x0a, 0x10, 0x0e, 0x0d,
+    0x0e, 0x12, 0x11, 0x10, 0x13, 0x18, 0x28, 0x1a, 0x18, 0x16, 0x16, 0x18, 0x31, 0x23, 0x25, 0x1d, 0x28,
+    0x3a, 0x33, 0x3d, 0x3c, 0x39, 0x33, 0x38, 0x37, 0x40, 0x48, 0x5c, 0x4e, 0x40, 0x44, 0x57, 0x45, 0x37,
+    0x38, 0x50, 0x6d, 0x51, 0x57, 0x5f, 0x62, 0x67, 0x68, 0x67, 0x3e, 0x4d, 0x71, 0x79, 0x70, 0x64, 0x78,
+    0x5c, 0x65, 0x67, 0x63, 0xff, 0xc0, 0x00, 0x0b, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00,
+    0xff, 0xc4, 0x00, 0x15, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xff, 0xc4, 0x00, 0x14, 0x10, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xda, 0x00, 0x08, 0x01, 0x01,
+    0x00, 0x00, 0x3f, 0x00, 0x80, 0x3f, 0xff, 0xd9};
+
+} // namespace
 
 WicPictureFiles::WicPictureFiles() {
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put()))))
         throw std::runtime_error("Bilder können auf diesem System nicht gelesen werden.");
+    jpegScales_ = jpegScaledWhileDecoding();
+}
+
+bool WicPictureFiles::jpegScaledWhileDecoding() {
+    platform::ComPtr<IWICStream> stream;
+    platform::ComPtr<IWICBitmapDecoder> decoder;
+    platform::ComPtr<IWICBitmapFrameDecode> frame;
+    platform::ComPtr<BitmapSourceTransform> transform;
+    return SUCCEEDED(factory_->CreateStream(stream.put())) &&
+           SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(probeJpeg), sizeof probeJpeg)) &&
+           SUCCEEDED(factory_->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                       decoder.put())) &&
+           SUCCEEDED(decoder->GetFrame(0, frame.put())) &&
+           SUCCEEDED(
+               frame->QueryInterface(iidBitmapSourceTransform, reinterpret_cast<void**>(transform.put())));
 }
 
 platform::ComPtr<IWICBitmapSource> WicPictureFiles::decodedNear(IWICBitmapFrameDecode& frame, Size fitted,
@@ -44,6 +88,12 @@ platform::ComPtr<IWICBitmapSource> WicPictureFiles::decodedNear(IWICBitmapFrameD
 }
 
 std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) {
+    if (!jpegScales_) {
+        std::ifstream file(std::filesystem::path(platform::toWide(path)), std::ios::binary);
+        if (const std::optional<Size> size = jpegSize(file);
+            size && tooLargeToDecodeWhole(static_cast<UINT>(size->width), static_cast<UINT>(size->height)))
+            return std::nullopt;
+    }
     platform::ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
                                                    WICDecodeMetadataCacheOnDemand, decoder.put())))
@@ -85,7 +135,8 @@ std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size 
         UINT decodedWidth = 0;
         UINT decodedHeight = 0;
         platform::ComPtr<IWICBitmapScaler> scaler;
-        if (!decoded || FAILED(decoded->GetSize(&decodedWidth, &decodedHeight)))
+        if (!decoded || FAILED(decoded->GetSize(&decodedWidth, &decodedHeight)) ||
+            tooLargeToDecodeWhole(decodedWidth, decodedHeight))
             return std::nullopt;
         if (decodedWidth == static_cast<UINT>(fitted.width) &&
             decodedHeight == static_cast<UINT>(fitted.height)) {
@@ -98,6 +149,8 @@ std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size 
             source = scaler.query<IWICBitmapSource>();
         }
     } else {
+        if (tooLargeToDecodeWhole(width, height))
+            return std::nullopt;
         source = frame.query<IWICBitmapSource>();
     }
     platform::ComPtr<IWICFormatConverter> converter;

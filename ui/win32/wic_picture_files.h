@@ -22,7 +22,12 @@ private:
     platform::ComPtr<IWICBitmapSource> decodedNear(IWICBitmapFrameDecode& frame, Size fitted, Size full);
     std::optional<Picture> decode(IWICBitmapDecoder& decoder, Size box);
 
+    // Whether the system's JPEG decoder scales while decoding. Wine's does not, and it decodes the whole
+    // picture as soon as it is opened, so there a JPEG too large to hold whole is never handed to it.
+    bool jpegScaledWhileDecoding();
+
     platform::ComPtr<IWICImagingFactory> factory_;
+    bool jpegScales_ = false;
 };
 
 } // namespace velmora::ui::win32

@@ -1,0 +1,66 @@
+#include "ui/threaded_picture_worker.h"
+
+#include <exception>
+
+namespace velmora::ui {
+
+std::optional<Picture> decodeRequest(PictureFiles& files, const PictureRequest& request) {
+    try {
+        return request.resourceId ? files.loadEmbedded(*request.resourceId, request.box)
+                                  : files.load(request.path, request.box);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+ThreadedPictureWorker::ThreadedPictureWorker(Application& app, OpenFiles openOnWorker)
+    : handBack_(app)
+    , thread_([this, open = std::move(openOnWorker)] { work(open); }) {}
+
+ThreadedPictureWorker::~ThreadedPictureWorker() {
+    cancel();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void ThreadedPictureWorker::decode(PictureRequest request, Done done) {
+    const std::uint64_t id = handBack_.add(std::move(done));
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({id, std::move(request)});
+    }
+    wake_.notify_one();
+}
+
+void ThreadedPictureWorker::cancel() {
+    handBack_.clear();
+    const std::lock_guard lock(mutex_);
+    jobs_.clear();
+}
+
+void ThreadedPictureWorker::work(const OpenFiles& open) {
+    std::unique_ptr<PictureFiles> files;
+    try {
+        files = open();
+    } catch (const std::exception&) {
+        // Without a decoder every picture is one that cannot be read, which the windows pass over.
+    }
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_)
+                return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        handBack_.post(job.id, files ? decodeRequest(*files, job.request) : std::nullopt);
+    }
+}
+
+} // namespace velmora::ui
