@@ -224,7 +224,9 @@ void TForm3::FormCreate() {
     case ui::Answer::Closed:
         break;
     }
-    const platform::ScreenSize again = windows_.services().display.screenSize();
+    // The question names the screen's true pixels; the launcher is laid out in the design's, like the
+    // screen it grows to fill.
+    const ui::Size again = application().screenSize();
     SavedScreenWidth = again.width;
     SavedScreenHeight = again.height;
     setBounds({SavedScreenWidth / 2 - 64, SavedScreenHeight / 2, 0, 0});

@@ -26,7 +26,7 @@ void ListBoxPeer::showState() {
     SendMessageW(hwnd, LB_RESETCONTENT, 0, 0);
     for (const std::string& item : list_.items())
         SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
-    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(list_.itemHeight(), 0));
+    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(scale().toNative(list_.itemHeight()), 0));
     SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);

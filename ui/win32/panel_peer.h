@@ -13,6 +13,7 @@ public:
     PanelPeer(Panel& panel, GdiCache& gdi);
 
     void propertyChanged(Property what) override;
+    void rescaled() override;
 
 private:
     void paintFrame(HDC dc) override;

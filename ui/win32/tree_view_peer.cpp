@@ -50,7 +50,7 @@ void TreeViewPeer::showState() {
         items_.push_back(reinterpret_cast<HTREEITEM>(
             SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert))));
     }
-    TreeView_SetIndent(hwnd, tree_.indent());
+    TreeView_SetIndent(hwnd, scale().toNative(tree_.indent()));
     showExpansion();
     showSelection();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
@@ -79,7 +79,7 @@ void TreeViewPeer::propertyChanged(Property what) {
         showSelection();
         break;
     case Property::Style:
-        TreeView_SetIndent(handle(), tree_.indent());
+        TreeView_SetIndent(handle(), scale().toNative(tree_.indent()));
         break;
     default:
         ChildWindowPeer::propertyChanged(what);
