@@ -291,9 +291,10 @@ void TForm3::Timer3Timer() {
 
 void TForm3::playIntroVideo() {
     platform::MediaPlayer& player = windows_.services().mediaPlayer;
-    videoPlaying_ =
-        videoOpened_ && player.play(Panel1.systemWindow(), Panel1.width(), Panel1.height(),
-                                    [this] { application().deliverInput([this] { MediaPlayer1Notify(); }); });
+    const ui::Size area = Panel1.systemWindowSize();
+    videoPlaying_ = videoOpened_ && player.play(Panel1.systemWindow(), area.width, area.height, [this] {
+        application().deliverInput([this] { MediaPlayer1Notify(); });
+    });
     if (!videoPlaying_) {
         // No video to wait for: the intro goes on after its dark phase.
         Timer5.setEnabled(true);

@@ -23,6 +23,7 @@ public:
     // The scale of the window the holder lies in.
     virtual DpiScale scale() const;
     void* systemWindow() const override { return hwnd_; }
+    Size systemWindowSize(Size designSize) const override { return scale().toNative(designSize); }
 
     Picture capture(const Control& child) override;
     void repaintNow(const Rect& area) override;

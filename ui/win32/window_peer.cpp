@@ -114,7 +114,7 @@ void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
         reportFrame();
         return;
     }
-    SIZE outer{scale_.toNative(window_.width()), scale_.toNative(window_.height())};
+    SIZE outer = nativeOuterSize();
     // A window may be 0 × 0 with a caption (the launcher grows from nothing): the size is taken as given.
     if (sizeFromClient) {
         const Size client = scale_.toNative(window_.clientSize());
@@ -123,14 +123,42 @@ void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
     const POINT origin = placedOrigin(outer, showing);
     SetWindowPos(hwnd, nullptr, origin.x, origin.y, outer.cx, outer.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    window_.placedByPeer(scale_.toDesign(Rect{origin.x, origin.y, outer.cx, outer.cy}));
+    if (sizeFromClient)
+        outer = fitClient(outer);
+    report({origin.x, origin.y, outer.cx, outer.cy});
+}
+
+SIZE WindowPeer::fitClient(SIZE outer) {
+    // The frame the system drew may differ from the one it computed (a caption of other height at some
+    // dpi): the outer size makes up the difference once, so the client area is the design's scaled.
+    const Size wanted = scale_.toNative(window_.clientSize());
+    RECT client{};
+    if (!GetClientRect(handle(), &client) || (client.right == wanted.width && client.bottom == wanted.height))
+        return outer;
+    outer.cx += wanted.width - client.right;
+    outer.cy += wanted.height - client.bottom;
+    SetWindowPos(handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    return outer;
 }
 
 void WindowPeer::reportFrame() {
     RECT frame{};
     GetWindowRect(handle(), &frame);
-    window_.placedByPeer(
-        scale_.toDesign(Rect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}));
+    report({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+}
+
+void WindowPeer::report(const Rect& nativeFrame) {
+    reported_ = {scale_.toDesign(nativeFrame), {nativeFrame.width, nativeFrame.height}};
+    window_.placedByPeer(reported_.design);
+}
+
+SIZE WindowPeer::nativeOuterSize() const {
+    // A frame the system measured keeps its exact size while the model keeps it: scaled back from the
+    // design's pixels it could be one pixel off.
+    const Rect& wanted = window_.bounds();
+    if (wanted.width == reported_.design.width && wanted.height == reported_.design.height)
+        return {reported_.native.width, reported_.native.height};
+    return {scale_.toNative(wanted.width), scale_.toNative(wanted.height)};
 }
 
 void WindowPeer::applyOpacity() {

@@ -36,10 +36,15 @@ private:
     // places the window by its placement rule, otherwise it goes where the model says.
     void applyFrame(bool sizeFromClient, bool showing);
     POINT placedOrigin(SIZE outer, bool showing) const;
+    // Corrects the outer size where the client area came out other than the design's scaled; returns it.
+    SIZE fitClient(SIZE outer);
     void applyOpacity();
     void applyState();
     // The model learns the frame the system gave the window.
     void reportFrame();
+    void report(const Rect& nativeFrame);
+    // The outer size the model's bounds ask for, in the screen's pixels.
+    SIZE nativeOuterSize() const;
     void activate();
     // The window went to a screen of another dpi: it takes the system's suggested frame, and every
     // control inside it its scaled place and font.
@@ -47,6 +52,11 @@ private:
 
     Window& window_;
     DpiScale scale_;
+    // The frame last reported to the model, as the model has it and as the system has it.
+    struct {
+        Rect design;
+        Size native;
+    } reported_;
     // Sizes the system reports while the window is being made are not the model's yet.
     bool made_ = false;
     // Declared before the window exists and destroyed after it: the holder only keeps a reference.
