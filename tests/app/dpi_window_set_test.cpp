@@ -94,26 +94,24 @@ TEST_F(AtTheScreensDpi, TheResolutionQuestionAndTheCompatibilityRowNameTheTruePi
 }
 
 TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
-    TOKHelpRightDlg& terms = windows.OKHelpRightDlg();
-    EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
-    expectScaled(clientOf(terms), {486, 178}, dpi);
-    EXPECT_EQ(terms.clientSize(), (ui::Size{486, 178})) << "the model keeps the design's pixels";
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(terms), shotName("terms")));
-
-    install::TOKRightDlg& installation = windows.OKRightDlg();
-    installation.show();
-    EXPECT_FALSE(runFor(300));
-    expectScaled(clientOf(installation), {791, 559}, dpi);
-    EXPECT_EQ(installation.clientSize(), (ui::Size{791, 559}));
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(installation), shotName("installation")));
-    installation.hide();
-
-    pictures::TPagesDlg& gallery = windows.PagesDlg();
-    gallery.show();
-    EXPECT_FALSE(runFor(300));
-    expectScaled(clientOf(gallery), {703, 540}, dpi);
-    EXPECT_EQ(gallery.clientSize(), (ui::Size{703, 540}));
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(gallery), shotName("gallery")));
+    const struct {
+        ui::Window& window;
+        ui::Size design;
+        const char* shot;
+    } cases[] = {
+        {windows.OKHelpRightDlg(), {486, 178}, "terms"}, // shown at start
+        {windows.OKRightDlg(), {791, 559}, "installation"},
+        {windows.PagesDlg(), {703, 540}, "gallery"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        c.window.show();
+        EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
+        expectScaled(clientOf(c.window), c.design, dpi);
+        EXPECT_EQ(c.window.clientSize(), c.design) << "the model keeps the design's pixels";
+        EXPECT_TRUE(testing::saveScreenshot(handleOf(c.window), shotName(c.shot)));
+        c.window.hide();
+    }
 }
 
 TEST_F(AtTheScreensDpi, TheFullScreenLauncherFillsTheTrueScreenAndIsLaidOutInTheDesignsPixels) {

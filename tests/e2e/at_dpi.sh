@@ -2,7 +2,8 @@
 # The program on a 1920 x 1080 screen set to a dpi (Wine's LogPixels; 144 is 150 %), in a Wine prefix of
 # its own on a display of its own: the window set's dpi tests pass there (the resolution question and
 # the compatibility row name 1920 x 1080, the clients are their designs scaled by dpi / 96), and the real
-# program, clicked at its scaled places, grows its launcher to the whole screen and reveals its menu.
+# program, clicked at its scaled places, grows its launcher to the whole screen, fills the scaled video
+# area with the intro's frames and reveals its menu.
 # Saves the screenshots of the terms window, the installation dialog, the gallery and the launcher's menu
 # into <screenshot folder>/<dpi>-dpi.
 # usage: at_dpi.sh <dpi> <Velmora.exe> <screenshot folder> <app_dpi_tests.exe> <wine prefix>
@@ -53,7 +54,21 @@ click "$terms" "$(scaled 338)" "$(scaled 116)" # "OK"
 # The close button keeps its distances to the right and bottom edges.
 cx=$((screen_width - $(scaled 172)))
 cy=$((screen_height - $(scaled 40)))
-wait_for_pixel "$cx" "$cy" 000000 90 || fail "the launcher did not darken for the video"
+# The bottom-left corner, clear of every control and of the video: white once the launcher has grown to
+# the whole screen, then dark.
+bx=$(scaled 20)
+by=$((screen_height - $(scaled 20)))
+wait_for_pixel "$bx" "$by" ffffff 90 || fail "the launcher did not grow to a white full screen"
+wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken for the video"
+# The video fills its area, 640 x 480 design pixels at the design screen's height div 2, width div 2 - 400.
+design_width=$(((screen_width * 96 + dpi / 2) / dpi))
+design_height=$(((screen_height * 96 + dpi / 2) / dpi))
+vx=$(scaled $((design_height / 2)))
+vy=$(scaled $((design_width / 2 - 400)))
+shoot_until_near "$shots/launcher-video.png" "$((vx + $(scaled 320))),$((vy + $(scaled 240)))" \
+    "$intro_video_colour" 3 || fail "the video's frames did not appear in the video area (#$found in its middle)"
+video_covers "$shots/launcher-video.png" "$vx" "$vy" "$(scaled 640)" "$(scaled 480)" ||
+    fail "the video's frame does not cover the scaled video area"
 wait_for_pixel "$cx" "$cy" fefefe 60 || fail "the launcher did not brighten after the video"
 wait_for_other_pixel "$cx" "$cy" fefefe 90 || fail "the menu did not appear"
 sleep 10 # the greeting's lines

@@ -241,9 +241,9 @@ void HolderPeer::mouseButton(bool down, LPARAM at) {
 }
 
 Picture HolderPeer::capture(const Control& child) {
-    const RECT area = nativeAreaInHolder(child);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
+    const Rect area = nativeArea(designAreaInHolder(child, &control()));
+    const int width = area.width;
+    const int height = area.height;
     if (width <= 0 || height <= 0)
         return {};
     NativePeer* peer = nativePeer(child);

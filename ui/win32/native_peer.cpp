@@ -51,10 +51,10 @@ HWND holderHandle(const Control& control) {
     throw std::logic_error("Das Element " + control.name() + " hat kein Fenster, in dem es liegen kann.");
 }
 
-Rect designAreaInHolder(const Control& control) {
+Rect designAreaInHolder(const Control& control, const Control* holder) {
     Rect area = control.bounds();
-    for (const Control* p = control.parent(); p; p = p->parent()) {
-        if (NativePeer* peer = nativePeer(*p); peer && peer->handle())
+    for (const Control* p = control.parent(); p && p != holder; p = p->parent()) {
+        if (NativePeer* peer = nativePeer(*p); !holder && peer && peer->handle())
             break;
         area.left += p->left();
         area.top += p->top();

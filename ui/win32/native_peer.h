@@ -57,9 +57,9 @@ bool applyPlacement(HWND hwnd, const Control& control, Property what);
 // The window the control's native window lies in: the nearest holder above it that has one.
 HWND holderHandle(const Control& control);
 
-// The control's place in the design's pixels, relative to the holder its native window lies in: its
-// bounds moved by the parents without a window between them.
-Rect designAreaInHolder(const Control& control);
+// The control's place in the design's pixels, relative to the holder its native window lies in (or to
+// `holder`, one of its parents): its bounds moved by the parents between them.
+Rect designAreaInHolder(const Control& control, const Control* holder = nullptr);
 // The same place in the screen's pixels, scaled by the control's window.
 RECT nativeAreaInHolder(const Control& control);
 
