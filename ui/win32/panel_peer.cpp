@@ -40,10 +40,11 @@ LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void PanelPeer::paintFrame(HDC dc) {
     RECT r{};
-    GetClientRect(handle(), &r);
+    if (!GetClientRect(handle(), &r))
+        return; // the window is going: nothing to draw on
     if (UINT outer = edgeOf(panel_.bevelOuter(), BDR_RAISEDOUTER, BDR_SUNKENOUTER)) {
         DrawEdge(dc, &r, outer, BF_RECT);
-        // The system draws each edge in its own line width whatever the dpi.
+        // Each edge is one pixel wide whatever the dpi.
         InflateRect(&r, -1, -1);
     }
     if (UINT inner = edgeOf(panel_.bevelInner(), BDR_RAISEDINNER, BDR_SUNKENINNER))
