@@ -3,7 +3,7 @@
 
 #include "tests/support/native_loop.h"
 #include "ui/button.h"
-#include "ui/check_list_box.h"
+#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/panel.h"
@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -112,6 +113,9 @@ struct ScaledWindow : Window {
         Box.setBounds({10, 130, 100, 60});
         Inside.setBounds({8, 6, 60, 20});
         Inside.setCaption("innen");
+        Photo.setBounds({140, 130, 40, 40});
+        Photo.setCenter(true);
+        Photo.setPicture(Picture(10, 10, red));
     }
     Button Go{*this, "Go"};
     Label Title{*this, "Title"};
@@ -119,6 +123,8 @@ struct ScaledWindow : Window {
     TreeView Tree{*this, "Tree"};
     Panel Box{*this, "Box"};
     Label Inside{Box, "Inside"};
+    Image Photo{*this, "Photo"};
+    static constexpr std::uint32_t red = 0xFF0000;
 };
 
 // The window at a chosen dpi, whatever the screen's.
@@ -196,10 +202,24 @@ TEST_P(ScaledPeers, DesignBecomesNativeAtTheWindowsDpi) {
     EXPECT_EQ(fixture.app.screenSize(), GetParam().fullHdInDesign);
 }
 
-TEST_P(ScaledPeers, CapturedPicturesHaveTheScreensPixels) {
+TEST_P(ScaledPeers, PicturesAreDrawnAtTheScaledSizeAndCapturedInTheScreensPixels) {
     ScaledFixture fixture(GetParam().dpi);
-    const Picture picture = fixture.window.surface()->capture(fixture.window.Go);
-    EXPECT_EQ(picture.size(), (Size{GetParam().button.width, GetParam().button.height}));
+    ScaledWindow& w = fixture.window;
+    const DpiScale scale(GetParam().dpi);
+    EXPECT_EQ(w.surface()->capture(w.Go).size(), (Size{GetParam().button.width, GetParam().button.height}));
+
+    SetForegroundWindow(handleOf(w));
+    RedrawWindow(handleOf(w), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const Picture box = w.surface()->capture(w.Photo);
+    ASSERT_EQ(box.size(), scale.toNative(Size{40, 40}));
+    // The 10 x 10 design picture covers its scaled size, in the middle of the scaled box.
+    const int shown = scale.toNative(10);
+    int red = 0;
+    for (std::uint32_t pixel : box.pixels())
+        red += pixel == ScaledWindow::red;
+    EXPECT_EQ(red, shown * shown);
+    EXPECT_EQ(box.at(box.width() / 2, box.height() / 2), ScaledWindow::red);
+    EXPECT_NE(box.at(box.width() / 2 - shown / 2 - 2, box.height() / 2), ScaledWindow::red);
 }
 
 TEST_P(ScaledPeers, MovingToAScreenOfAnotherDpiRescales) {
