@@ -3,6 +3,7 @@
 
 #include "tests/support/native_loop.h"
 #include "ui/button.h"
+#include "ui/check_list_box.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
@@ -113,6 +114,9 @@ struct ScaledWindow : Window {
         Box.setBounds({10, 130, 100, 60});
         Inside.setBounds({8, 6, 60, 20});
         Inside.setCaption("innen");
+        Checks.setBounds({190, 130, 100, 60});
+        Checks.setItemHeight(17);
+        Checks.addItem("Radar");
         Photo.setBounds({140, 130, 40, 40});
         Photo.setCenter(true);
         Photo.setPicture(Picture(10, 10, red));
@@ -123,6 +127,7 @@ struct ScaledWindow : Window {
     TreeView Tree{*this, "Tree"};
     Panel Box{*this, "Box"};
     Label Inside{Box, "Inside"};
+    CheckListBox Checks{*this, "Checks"};
     Image Photo{*this, "Photo"};
     static constexpr std::uint32_t red = 0xFF0000;
 };
@@ -183,6 +188,8 @@ void expectScaledAs(const ScaledWindow& window, const DpiCase& c) {
     EXPECT_EQ(asRect(placeInParent(handleOf(window.Go))), c.button);
     EXPECT_EQ(fontHeightOf(handleOf(window.Go)), c.font11);
     EXPECT_EQ(SendMessageW(handleOf(window.List), LB_GETITEMHEIGHT, 0, 0), c.listItem);
+    // A check list's lines, measured by the peer as the system creates them, and their check boxes.
+    EXPECT_EQ(SendMessageW(handleOf(window.Checks), LB_GETITEMHEIGHT, 0, 0), c.listItem);
     EXPECT_EQ(static_cast<int>(TreeView_GetIndent(handleOf(window.Tree))), scale.toNative(19));
     EXPECT_EQ(asRect(placeInParent(handleOf(window.Box))), scale.toNative(Rect{10, 130, 100, 60}));
     // The label measured its caption in the scaled font; its design size holds the whole of it.
