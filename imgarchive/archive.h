@@ -57,6 +57,7 @@ private:
     std::vector<PendingEntry> pending_;
     NameIndex pendingNames_;
     std::uint64_t pendingSectors_ = 0;
+    std::size_t openImports_ = 0; // pending entries that hold their file open
     std::vector<std::string> notes_;
     bool unrecovered_ = false;
 };

@@ -30,7 +30,6 @@ public:
 
 protected:
     HBRUSH prepareColors(HDC dc) override;
-    void command(WORD code) override;
 
     GdiCache& gdi() { return gdi_; }
     // The scale of the window the control lies in.
@@ -46,6 +45,9 @@ protected:
     virtual void showState() {}
 
 private:
+    static constexpr UINT_PTR focusWatchId = 1;
+    static LRESULT CALLBACK focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
     void createWindow(DWORD style);
     void showFont(BOOL redraw);
 

@@ -1,5 +1,6 @@
 #include "ui/win32/image_peer.h"
 
+#include "ui/win32/checked_call.h"
 #include "ui/win32/dib.h"
 #include "ui/win32/window_peer.h"
 
@@ -31,7 +32,8 @@ void ImagePeer::paint(HDC dc, const RECT& area) {
     if (picture.empty() || area.right <= area.left || area.bottom <= area.top)
         return;
     if (image_.stretch()) {
-        drawPicture(dc, picture, area);
+        // A picture the system cannot draw leaves the background showing; the log says why.
+        checkedCall(drawPicture(dc, picture, area), image_, "StretchDIBits");
         return;
     }
     // The picture's pixels are the design's: on a screen of more dpi it is drawn larger, as the box is.
@@ -42,7 +44,8 @@ void ImagePeer::paint(HDC dc, const RECT& area) {
         at.y += (area.bottom - area.top - shown.height) / 2;
     }
     ClipScope clip(dc, area);
-    drawPicture(dc, picture, {at.x, at.y, at.x + shown.width, at.y + shown.height});
+    checkedCall(drawPicture(dc, picture, {at.x, at.y, at.x + shown.width, at.y + shown.height}), image_,
+                "StretchDIBits");
 }
 
 } // namespace velmora::ui::win32
