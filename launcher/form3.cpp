@@ -229,7 +229,9 @@ void TForm3::FormCreate() {
     case ui::Answer::Closed:
         break;
     }
-    const platform::ScreenSize again = windows_.services().display.screenSize();
+    // The question names the screen's true pixels; the launcher is laid out in the design's, like the
+    // screen it grows to fill.
+    const ui::Size again = application().screenSize();
     SavedScreenWidth = again.width;
     SavedScreenHeight = again.height;
     setBounds({SavedScreenWidth / 2 - 64, SavedScreenHeight / 2, 0, 0});
@@ -294,9 +296,10 @@ void TForm3::Timer3Timer() {
 
 void TForm3::playIntroVideo() {
     platform::MediaPlayer& player = windows_.services().mediaPlayer;
-    videoPlaying_ =
-        videoOpened_ && player.play(Panel1.systemWindow(), Panel1.width(), Panel1.height(),
-                                    [this] { application().deliverInput([this] { MediaPlayer1Notify(); }); });
+    const ui::Size area = Panel1.systemWindowSize();
+    videoPlaying_ = videoOpened_ && player.play(Panel1.systemWindow(), area.width, area.height, [this] {
+        application().deliverInput([this] { MediaPlayer1Notify(); });
+    });
     if (!videoPlaying_) {
         // No video to wait for: the intro goes on after its dark phase.
         Timer5.setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/event_loop.h"
+#include "ui/peer_factory.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -207,6 +208,11 @@ void Application::windowDestroyed(Window& window) {
 void Application::bringToFront(Window& window) {
     std::erase(zOrder_, &window);
     zOrder_.insert(zOrder_.begin(), &window);
+}
+
+Size Application::screenSize() const {
+    const Size screen = screenSize_ ? screenSize_() : Size{};
+    return peers_ ? peers_->designPixels(screen) : screen;
 }
 
 } // namespace velmora::ui

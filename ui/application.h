@@ -66,9 +66,10 @@ public:
     void setPeerFactory(PeerFactory* factory) { peers_ = factory; }
     PeerFactory* peerFactory() const { return peers_; }
 
-    // Where the size of the screen comes from, which maximised windows fill.
+    // Where the size of the screen comes from (in the screen's pixels), which maximised windows fill.
     void setScreen(std::function<Size()> screenSize) { screenSize_ = std::move(screenSize); }
-    Size screenSize() const { return screenSize_ ? screenSize_() : Size{}; }
+    // The screen's size in the design's pixels, as the windows are laid out.
+    Size screenSize() const;
 
     void setMainWindow(Window& window) { mainWindow_ = &window; }
     Window* mainWindow() const { return mainWindow_; }

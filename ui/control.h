@@ -92,6 +92,7 @@ public:
 
     // The system's window of the control, where it has one (see ControlPeer::systemWindow).
     void* systemWindow() const { return peer_ ? peer_->systemWindow() : nullptr; }
+    Size systemWindowSize() const { return peer_ ? peer_->systemWindowSize(clientArea()) : clientArea(); }
 
     // Gives this control and every control inside it its native peer, parents before their children.
     void createPeers(PeerFactory& factory);

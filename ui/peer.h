@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/geometry.h"
+
 namespace velmora::ui {
 
 // What changed in a control's model; the peer reads the new value from the control itself.
@@ -41,6 +43,9 @@ public:
     virtual void propertyChanged(Property what) = 0;
     // The system's window of the control, for services that draw into it (a video); none without one.
     virtual void* systemWindow() const { return nullptr; }
+    // The size of that window in the system's pixels, for the control's size in the design's; the same
+    // where the system shows the design as it is.
+    virtual Size systemWindowSize(Size designSize) const { return designSize; }
 };
 
 } // namespace velmora::ui

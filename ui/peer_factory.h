@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/browser_port.h"
+#include "ui/geometry.h"
 #include "ui/peer.h"
 #include "ui/surface_port.h"
 
@@ -38,6 +39,10 @@ class Window;
 class PeerFactory {
 public:
     virtual ~PeerFactory() = default;
+
+    // The model lays windows out in the design's pixels; the native side may show them larger (a screen
+    // of more dpi) and says here what a size in the screen's pixels is in the design's.
+    virtual Size designPixels(Size screenPixels) const { return screenPixels; }
 
     virtual std::unique_ptr<SurfacePort> makePeer(Window& window) = 0;
     virtual std::unique_ptr<SurfacePort> makePeer(Panel& panel) = 0;

@@ -180,6 +180,65 @@ pixel() {
         tr -d '#' | tr 'A-F' 'a-f'
 }
 
+# near <rrggbb> <rrggbb>: whether the two colours differ by at most 12 in each channel (a decoded video
+# frame is a little off the colour it was encoded from).
+near() {
+    local i a b
+    [[ $1 =~ ^[0-9a-f]{6}$ && $2 =~ ^[0-9a-f]{6}$ ]] || return 1
+    for i in 0 2 4; do
+        a=$((16#${1:i:2}))
+        b=$((16#${2:i:2}))
+        (((a > b ? a - b : b - a) <= 12)) || return 1
+    done
+}
+
+# colours_in <picture> <x,y>...: the picture's colours at those points as rrggbb, one a line.
+colours_in() {
+    local picture=$1 format="" point
+    shift
+    for point in "$@"; do
+        format+="%[hex:u.p{$point}]\n"
+    done
+    convert "$picture" -format "$format" info: | tr 'A-F' 'a-f'
+}
+
+# shoot_until_near <picture> <x,y> <rrggbb> <seconds>: takes screenshots into the picture until one shows
+# about that colour at the point; if none does, the picture is the first screenshot and `found` the
+# colour that it showed there.
+shoot_until_near() {
+    local attempt shot
+    for attempt in $(seq 1 $(($4 * 4))); do
+        shot=$1
+        ((attempt == 1)) || shot="$1.next.png"
+        import -window root "$shot"
+        local seen
+        seen=$(colours_in "$shot" "$2")
+        ((attempt > 1)) || found=$seen
+        if near "$seen" "$3"; then
+            [ "$shot" = "$1" ] || mv "$shot" "$1"
+            return 0
+        fi
+        sleep 0.25
+    done
+    rm -f "$1.next.png"
+    return 1
+}
+
+# video_covers <picture> <x> <y> <width> <height>: whether the video's frame covers that area of the
+# picture: its middle and a point just inside each corner; names the first point that it does not.
+video_covers() {
+    local x=$2 y=$3 right=$(($2 + $4 - 5)) bottom=$(($3 + $5 - 5)) i colours
+    local points=("$((x + $4 / 2)),$((y + $5 / 2))" "$((x + 4)),$((y + 4))" "$right,$((y + 4))"
+        "$((x + 4)),$bottom" "$right,$bottom")
+    mapfile -t colours < <(colours_in "$1" "${points[@]}")
+    for i in "${!points[@]}"; do
+        if ! near "${colours[i]:-none}" "$intro_video_colour"; then
+            echo "not at ${points[i]} (#${colours[i]:-none} there)" >&2
+            return 1
+        fi
+    done
+}
+
 # wait_for_pixel <x> <y> <rrggbb> <seconds>: until the screen shows that colour there.
 wait_for_pixel() {
     for _ in $(seq 1 $(($4 * 4))); do

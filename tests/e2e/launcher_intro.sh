@@ -8,64 +8,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
-# near <rrggbb> <rrggbb>: whether the two colours differ by at most 12 in each channel (a decoded video
-# frame is a little off the colour it was encoded from).
-near() {
-    local i a b
-    [[ $1 =~ ^[0-9a-f]{6}$ && $2 =~ ^[0-9a-f]{6}$ ]] || return 1
-    for i in 0 2 4; do
-        a=$((16#${1:i:2}))
-        b=$((16#${2:i:2}))
-        (((a > b ? a - b : b - a) <= 12)) || return 1
-    done
-}
-
-# colours_in <picture> <x,y>...: the picture's colours at those points as rrggbb, one a line.
-colours_in() {
-    local picture=$1 format="" point
-    shift
-    for point in "$@"; do
-        format+="%[hex:u.p{$point}]\n"
-    done
-    convert "$picture" -format "$format" info: | tr 'A-F' 'a-f'
-}
-
-# shoot_until_near <picture> <x,y> <rrggbb> <seconds>: takes screenshots into the picture until one shows
-# about that colour at the point; if none does, the picture is the first screenshot and `found` the
-# colour that it showed there.
-shoot_until_near() {
-    local attempt shot
-    for attempt in $(seq 1 $(($4 * 4))); do
-        shot=$1
-        ((attempt == 1)) || shot="$1.next.png"
-        import -window root "$shot"
-        local seen
-        seen=$(colours_in "$shot" "$2")
-        ((attempt > 1)) || found=$seen
-        if near "$seen" "$3"; then
-            [ "$shot" = "$1" ] || mv "$shot" "$1"
-            return 0
-        fi
-        sleep 0.25
-    done
-    rm -f "$1.next.png"
-    return 1
-}
-
 intro_until_dark
 dark=$(date +%s)
 shoot_until_near "$shots/launcher-video.png" "$((vx + 320)),$((vy + 240))" "$intro_video_colour" 3 || {
     mv "$shots/launcher-video.png" "$shots/launcher-video-not-shown.png"
     fail "the video's frames did not appear in the video area (#$found in its middle as it began)"
 }
-# The frames fill the whole area: its middle and a point just inside each corner.
-points=("$((vx + 320)),$((vy + 240))" "$((vx + 4)),$((vy + 4))" "$((vx + 635)),$((vy + 4))"
-        "$((vx + 4)),$((vy + 475))" "$((vx + 635)),$((vy + 475))")
-mapfile -t colours < <(colours_in "$shots/launcher-video.png" "${points[@]}")
-for i in "${!points[@]}"; do
-    near "${colours[i]:-none}" "$intro_video_colour" ||
-        fail "the video's frame does not cover the video area at ${points[i]} (#${colours[i]:-none} there)"
-done
+video_covers "$shots/launcher-video.png" "$vx" "$vy" 640 480 || fail "the video's frame does not cover the video area"
 # ... and no more than it: the background just left of and below the area is still black.
 mapfile -t colours < <(colours_in "$shots/launcher-video.png" "$((vx - 4)),$((vy + 240))" \
     "$((vx + 320)),$((vy + 484))")

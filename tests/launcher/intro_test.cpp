@@ -116,6 +116,34 @@ TEST(IntroTest, TheGrowthDarkeningAndTitleFollowTheirStepsOnEveryScreen) {
     }
 }
 
+// The recording peers, showing the design at 150 % as the native ones do on such a screen.
+struct PeersAt150Percent : ui::RecordingPeerFactory {
+    ui::Size designPixels(ui::Size screen) const override {
+        return {screen.width * 2 / 3, screen.height * 2 / 3};
+    }
+};
+
+TEST(IntroTest, OnAScaledScreenTheQuestionNamesTheTruePixelsAndTheLauncherGrowsInTheDesigns) {
+    LauncherFixture f({1920, 1080});
+    PeersAt150Percent peers;
+    f.windows.setPeerFactory(&peers);
+    f.dialogs.answer(ui::Answer::Yes);
+    f.windows.create();
+    EXPECT_EQ(f.dialogs.texts(),
+              (std::vector<std::string>{"Ich rate mal so, deine Auflösung beträgt 1920x1080, Stimmts???",
+                                        resolutionConfirmed}))
+        << "the question names the screen's true pixels";
+    f.windows.start();
+    TForm3& l = f.launcher();
+    EXPECT_EQ(l.bounds(), (ui::Rect{1280 / 2 - 64, 720 / 2, 0, 0}))
+        << "the screen's middle in the design's pixels";
+    f.accept();
+    ASSERT_TRUE(f.runUntil([&] { return l.Timer3.enabled(); }));
+    EXPECT_EQ(l.bounds(), (ui::Rect{0, 0, 1280, 720})) << "the whole screen in the design's pixels";
+    ASSERT_TRUE(f.runUntil([&] { return f.mediaPlayer.playing(); }));
+    EXPECT_EQ(l.Panel1.bounds(), (ui::Rect{720 / 2, 1280 / 2 - 400, 640, 480}));
+}
+
 TEST(IntroTest, UnderlineAndProgressBarFollowTheTitleAndTheBarIsFullAt700) {
     LauncherFixture f;
     f.acceptTerms();

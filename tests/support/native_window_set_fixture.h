@@ -29,9 +29,11 @@ struct FakeNativeComputer : FakeComputer {
     Pictures pictures;
 };
 
-// Creates the windows and starts the loop, as the program's entry point does.
-template <class Computer> struct NativeWindowSetOn : ::testing::Test {
-    NativeWindowSetOn() {
+// Creates the windows and starts the loop, as the program's entry point does; by default each window at
+// its screen's dpi.
+template <class Computer> struct NativeWindowSetAt {
+    explicit NativeWindowSetAt(ui::win32::DpiPolicy dpi = ui::win32::DpiPolicy::ofScreens())
+        : peers(dpi) {
         windows.setPeerFactory(&peers);
         windows.create();
         windows.start();
@@ -48,6 +50,8 @@ template <class Computer> struct NativeWindowSetOn : ::testing::Test {
     Computer computer;
     windowset::WindowSet windows{loop, dialogs, computer.services()};
 };
+
+template <class Computer> struct NativeWindowSetOn : NativeWindowSetAt<Computer>, ::testing::Test {};
 
 using NativeWindowSetFixture = NativeWindowSetOn<FakeNativeComputer<>>;
 

@@ -34,6 +34,8 @@ public:
 
     HWND handle() const override { return hwnd_.get(); }
     UINT id() const { return id_; }
+    // The test's window keeps the pixels it was made with.
+    void rescaled() override {}
 
     bool reflect(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) override {
         reflected.push_back(msg);

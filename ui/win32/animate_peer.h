@@ -14,6 +14,7 @@ public:
 
     HWND handle() const override { return window_.handle(); }
     void propertyChanged(Property what) override { window_.propertyChanged(what); }
+    void rescaled() override { window_.rescaled(); }
     void play(int from, int to, int repetitions) override;
     void stop() override;
 

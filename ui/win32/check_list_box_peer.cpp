@@ -34,13 +34,13 @@ CheckListBoxPeer::~CheckListBoxPeer() {
 }
 
 int CheckListBoxPeer::markWidth() const {
-    return checks_.itemHeight();
+    return scale().toNative(checks_.itemHeight());
 }
 
 bool CheckListBoxPeer::reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (msg) {
     case WM_MEASUREITEM:
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(checks_.itemHeight());
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(markWidth());
         result = TRUE;
         return true;
     case WM_DRAWITEM:
@@ -60,8 +60,9 @@ void CheckListBoxPeer::draw(const DRAWITEMSTRUCT& item) {
     RECT line = item.rcItem;
     const bool selected = item.itemState & ODS_SELECTED;
     FillRect(dc, &line, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    const int size = std::min<int>(markWidth(), line.bottom - line.top) - 2;
-    RECT mark{line.left + 1, line.top + (line.bottom - line.top - size) / 2, 0, 0};
+    const int gap = scale().toNative(1);
+    const int size = std::min<int>(markWidth(), line.bottom - line.top) - 2 * gap;
+    RECT mark{line.left + gap, line.top + (line.bottom - line.top - size) / 2, 0, 0};
     mark.right = mark.left + size;
     mark.bottom = mark.top + size;
     UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
@@ -78,7 +79,7 @@ void CheckListBoxPeer::draw(const DRAWITEMSTRUCT& item) {
     DrawFrameControl(dc, &mark, DFC_BUTTON, state);
     if (index >= checks_.count())
         return;
-    text.left += markWidth() + 2;
+    text.left += markWidth() + 2 * gap;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(!checks_.enabled() ? COLOR_GRAYTEXT
                                  : selected         ? COLOR_HIGHLIGHTTEXT

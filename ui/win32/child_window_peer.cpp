@@ -24,7 +24,7 @@ ChildWindowPeer::ChildWindowPeer(Control& control, GdiCache& gdi, const ChildWin
 
 void ChildWindowPeer::createWindow(DWORD kindStyle) {
     const Control& c = control();
-    const Rect& r = c.bounds();
+    const Rect r = scale().toNative(c.bounds());
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kindStyle | (c.visible() ? WS_VISIBLE : 0) |
                         (c.enabled() ? 0 : WS_DISABLED);
     hwnd_.reset(CreateWindowExW(kind_.exStyle, kind_.className, L"", style, r.left, r.top, r.width, r.height,
@@ -38,7 +38,7 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
                                         reinterpret_cast<DWORD_PTR>(this));
     if (!made)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
-    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
+    showFont(FALSE);
     checkedCall(SetWindowTextW(hwnd_.get(), nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
 }
 
@@ -54,6 +54,21 @@ void ChildWindowPeer::recreate(DWORD kindStyle) {
     showState();
     if (focused)
         SetFocus(hwnd_.get());
+}
+
+DpiScale ChildWindowPeer::scale() const {
+    return WindowPeer::of(control()).scale();
+}
+
+void ChildWindowPeer::showFont(BOOL redraw) {
+    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(control().font(), scale())),
+                 redraw);
+}
+
+void ChildWindowPeer::rescaled() {
+    applyPlacement(hwnd_.get(), control(), Property::Bounds);
+    showFont(TRUE);
+    showState();
 }
 
 std::wstring ChildWindowPeer::nativeText() const {
@@ -78,7 +93,7 @@ void ChildWindowPeer::propertyChanged(Property what) {
         checkedCall(SetWindowTextW(hwnd, nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
         break;
     case Property::Font:
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), TRUE);
+        showFont(TRUE);
         break;
     case Property::Color:
         InvalidateRect(hwnd, nullptr, TRUE);

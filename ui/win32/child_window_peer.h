@@ -3,6 +3,7 @@
 
 #include "platform/win32/unique_handle.h"
 #include "ui/peer.h"
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/native_peer.h"
 #include "ui/win32/peer_registry.h"
 
@@ -24,11 +25,15 @@ public:
 
     HWND handle() const override { return hwnd_.get(); }
     void propertyChanged(Property what) override;
+    // Place and font again, then the kind's own sizes (item heights, indents) through showState.
+    void rescaled() override;
 
 protected:
     HBRUSH prepareColors(HDC dc) override;
 
     GdiCache& gdi() { return gdi_; }
+    // The scale of the window the control lies in.
+    DpiScale scale() const;
     // The text the native control shows for the model's text.
     virtual std::wstring nativeText() const;
     // The colour behind the control when it has none of its own.
@@ -44,6 +49,7 @@ private:
     static LRESULT CALLBACK focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR self);
     void createWindow(DWORD style);
+    void showFont(BOOL redraw);
 
     GdiCache& gdi_;
     ChildWindowClass kind_;

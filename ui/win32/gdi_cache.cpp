@@ -20,15 +20,16 @@ COLORREF toColorRef(Color color) {
     return color.bgr;
 }
 
-HFONT GdiCache::font(const Font& font) {
-    FontKey key{font.face, font.pixelHeight, font.bold, font.italic, font.underline};
+HFONT GdiCache::font(const Font& font, const DpiScale& scale) {
+    const int height = scale.fontHeight(font.pixelHeight);
+    FontKey key{font.face, height, font.bold, font.italic, font.underline};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         // A negative height asks for the character height, which is what the designs give.
         HFONT made =
-            CreateFontW(-font.pixelHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic,
-                        font.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, platform::toWide(font.face).c_str());
+            CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, platform::toWide(font.face).c_str());
         if (!made)
             throw std::runtime_error("Die Schrift " + font.face + " konnte nicht angelegt werden.");
         found = fonts_.emplace(std::move(key), FontHandle(made)).first;

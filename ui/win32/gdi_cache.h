@@ -2,6 +2,7 @@
 // Fonts and brushes live as long as the windows that use them; each distinct one is made once.
 
 #include "ui/font.h"
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/gdi_handles.h"
 
 #include <windows.h>
@@ -15,7 +16,8 @@ COLORREF toColorRef(Color color);
 
 class GdiCache {
 public:
-    HFONT font(const Font& font);
+    // The font at the window's dpi: its designed character height scaled.
+    HFONT font(const Font& font, const DpiScale& scale);
     HBRUSH brush(Color color);
 
 private:

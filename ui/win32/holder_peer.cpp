@@ -7,6 +7,7 @@
 #include "ui/win32/dib.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/peer_registry.h"
+#include "ui/win32/window_peer.h"
 
 #include <algorithm>
 #include <exception>
@@ -33,29 +34,29 @@ void registerClass(const wchar_t* name, WNDPROC proc) {
         throw std::runtime_error("Die Fensterklasse konnte nicht angemeldet werden.");
 }
 
-// Paints the controls without a window of their own below `parent`, whose top-left corner lies at
-// `origin`; a control with a window paints itself and what it holds.
-void paintWindowless(const Control& parent, HDC dc, POINT origin) {
+// Paints the controls without a window of their own below `parent`; a control with a window paints
+// itself and what it holds.
+void paintWindowless(const Control& parent, HDC dc) {
     for (const Control* child : parent.children()) {
         NativePeer* peer = nativePeer(*child);
         if (!peer || peer->handle() || !child->visible())
             continue;
-        peer->paint(dc, origin);
-        paintWindowless(*child, dc, {origin.x + child->left(), origin.y + child->top()});
+        peer->paint(dc, nativeAreaInHolder(*child));
+        paintWindowless(*child, dc);
     }
 }
 
-// The topmost control without a window under the point, if any; later controls lie on top.
-const Control* windowlessAt(const Control& parent, POINT p, POINT origin) {
+// The topmost control without a window under the point (in the screen's pixels), if any; later controls
+// lie on top.
+const Control* windowlessAt(const Control& parent, POINT p) {
     const Control* found = nullptr;
     for (const Control* child : parent.children()) {
         NativePeer* peer = nativePeer(*child);
         if (!peer || peer->handle() || !child->visible())
             continue;
-        const Rect b{origin.x + child->left(), origin.y + child->top(), child->width(), child->height()};
-        if (b.contains(p.x, p.y))
+        if (const RECT area = nativeAreaInHolder(*child); PtInRect(&area, p))
             found = child;
-        if (const Control* inner = windowlessAt(*child, p, {b.left, b.top}))
+        if (const Control* inner = windowlessAt(*child, p))
             found = inner;
     }
     return found;
@@ -207,7 +208,7 @@ void HolderPeer::paint() {
     BufferedPaint buffer(scope.dc(), area, control());
     FillRect(buffer.dc(), &area, gdi_.brush(background()));
     paintFrame(buffer.dc());
-    paintWindowless(control(), buffer.dc(), {0, 0});
+    paintWindowless(control(), buffer.dc());
 }
 
 bool HolderPeer::setCursor(HWND over, WORD hitTest) {
@@ -219,7 +220,7 @@ bool HolderPeer::setCursor(HWND over, WORD hitTest) {
         // Without the pointer's place the system's own cursor stays.
         if (!GetCursorPos(&p) || !ScreenToClient(hwnd_, &p))
             return false;
-        under = windowlessAt(control(), p, {0, 0});
+        under = windowlessAt(control(), p);
         if (!under)
             under = &control();
     } else if (NativePeer* child = registry_.byHandle(over)) {
@@ -233,7 +234,7 @@ bool HolderPeer::setCursor(HWND over, WORD hitTest) {
 
 void HolderPeer::mouseButton(bool down, LPARAM at) {
     const POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    const Control* under = windowlessAt(control(), p, {0, 0});
+    const Control* under = windowlessAt(control(), p);
     if (down) {
         pressed_ = under;
         return;
@@ -244,42 +245,45 @@ void HolderPeer::mouseButton(bool down, LPARAM at) {
             peer->clicked();
 }
 
-POINT HolderPeer::originOf(const Control& child) const {
-    POINT origin{child.left(), child.top()};
-    for (const Control* c = child.parent(); c && c != &control(); c = c->parent()) {
-        origin.x += c->left();
-        origin.y += c->top();
-    }
-    return origin;
-}
-
 Picture HolderPeer::capture(const Control& child) {
-    if (child.width() <= 0 || child.height() <= 0)
+    const Rect area = nativeArea(designAreaInHolder(child, &control()));
+    const int width = area.width;
+    const int height = area.height;
+    if (width <= 0 || height <= 0)
         return {};
     NativePeer* peer = nativePeer(child);
     const bool ownWindow = peer && peer->handle();
     HWND source = ownWindow ? peer->handle() : hwnd_;
-    const POINT from = ownWindow ? POINT{0, 0} : originOf(child);
+    const POINT from = ownWindow ? POINT{0, 0} : POINT{area.left, area.top};
     WindowDc screen(source);
     if (!screen)
         throw std::runtime_error("Das Bild von " + child.name() + " konnte nicht aufgenommen werden.");
-    DibCanvas canvas(screen.get(), child.width(), child.height());
+    DibCanvas canvas(screen.get(), width, height);
     // A picture that was not copied would blend black into the effect: the effect fails instead.
-    if (!checkedCall(BitBlt(canvas.dc(), 0, 0, child.width(), child.height(), screen.get(), from.x, from.y,
-                            SRCCOPY) != FALSE,
+    if (!checkedCall(BitBlt(canvas.dc(), 0, 0, width, height, screen.get(), from.x, from.y, SRCCOPY) != FALSE,
                      control(), "BitBlt"))
         throw std::runtime_error("Das Bild von " + child.name() + " konnte nicht aufgenommen werden.");
     return canvas.toPicture();
 }
 
-void HolderPeer::repaintNow(const Rect& area) {
+DpiScale HolderPeer::scale() const {
+    return WindowPeer::of(control()).scale();
+}
+
+Rect HolderPeer::nativeArea(const Rect& designArea) const {
+    return scale().toNative(designArea);
+}
+
+void HolderPeer::repaintNow(const Rect& designArea) {
+    const Rect area = nativeArea(designArea);
     const RECT r{area.left, area.top, area.right(), area.bottom()};
     // Refused, the area is painted with the next ordinary repaint instead of at once.
     checkedCall(RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) != FALSE, control(),
                 "RedrawWindow");
 }
 
-void HolderPeer::blend(const Picture& picture, const Rect& area, int opacity) {
+void HolderPeer::blend(const Picture& picture, const Rect& designArea, int opacity) {
+    const Rect area = nativeArea(designArea);
     if (picture.empty() || area.width <= 0 || area.height <= 0 || !picture.covers({area.width, area.height}))
         return;
     WindowDc target(hwnd_);

@@ -5,6 +5,7 @@
 
 #include "platform/win32/unique_handle.h"
 #include "ui/surface_port.h"
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/native_peer.h"
 
 #include <optional>
@@ -19,7 +20,10 @@ public:
     ~HolderPeer() override;
 
     HWND handle() const override { return hwnd_; }
+    // The scale of the window the holder lies in.
+    virtual DpiScale scale() const;
     void* systemWindow() const override { return hwnd_; }
+    Size systemWindowSize(Size designSize) const override { return scale().toNative(designSize); }
 
     Picture capture(const Control& child) override;
     void repaintNow(const Rect& area) override;
@@ -34,7 +38,7 @@ protected:
         DWORD style;
         DWORD exStyle;
         const wchar_t* text;
-        Rect bounds;
+        Rect bounds; // in the screen's pixels
         HWND parent;
         UINT id; // 0 for a top-level window
     };
@@ -57,8 +61,8 @@ private:
     bool setCursor(HWND over, WORD hitTest);
     // A press and release of the mouse button over the same control without a window clicks it.
     void mouseButton(bool down, LPARAM at);
-    // The place of a control inside this holder, through the controls without a window between them.
-    POINT originOf(const Control& child) const;
+    // An area of this holder's client area in the screen's pixels.
+    Rect nativeArea(const Rect& designArea) const;
 
     GdiCache& gdi_;
     PeerRegistry& registry_;

@@ -2,6 +2,7 @@
 
 #include "ui/win32/checked_call.h"
 #include "ui/win32/dib.h"
+#include "ui/win32/window_peer.h"
 
 namespace velmora::ui::win32 {
 
@@ -26,25 +27,25 @@ private:
 
 } // namespace
 
-void ImagePeer::paint(HDC dc, POINT origin) {
+void ImagePeer::paint(HDC dc, const RECT& area) {
     const Picture& picture = image_.picture();
-    const Rect& b = image_.bounds();
-    if (picture.empty() || b.width <= 0 || b.height <= 0)
+    if (picture.empty() || area.right <= area.left || area.bottom <= area.top)
         return;
-    const RECT bounds{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
     if (image_.stretch()) {
         // A picture the system cannot draw leaves the background showing; the log says why.
-        checkedCall(drawPicture(dc, picture, bounds), image_, "StretchDIBits");
+        checkedCall(drawPicture(dc, picture, area), image_, "StretchDIBits");
         return;
     }
-    POINT at{bounds.left, bounds.top};
+    // The picture's pixels are the design's: on a screen of more dpi it is drawn larger, as the box is.
+    const Size shown = WindowPeer::of(image_).scale().toNative(picture.size());
+    POINT at{area.left, area.top};
     if (image_.center()) {
-        at.x += (b.width - picture.width()) / 2;
-        at.y += (b.height - picture.height()) / 2;
+        at.x += (area.right - area.left - shown.width) / 2;
+        at.y += (area.bottom - area.top - shown.height) / 2;
     }
-    ClipScope clip(dc, bounds);
-    checkedCall(drawPicture(dc, picture, {at.x, at.y, at.x + picture.width(), at.y + picture.height()}),
-                image_, "StretchDIBits");
+    ClipScope clip(dc, area);
+    checkedCall(drawPicture(dc, picture, {at.x, at.y, at.x + shown.width, at.y + shown.height}), image_,
+                "StretchDIBits");
 }
 
 } // namespace velmora::ui::win32

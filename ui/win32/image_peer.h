@@ -12,7 +12,7 @@ public:
         : WindowlessPeer(image)
         , image_(image) {}
 
-    void paint(HDC dc, POINT origin) override;
+    void paint(HDC dc, const RECT& area) override;
 
 private:
     Image& image_;

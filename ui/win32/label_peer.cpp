@@ -4,6 +4,7 @@
 #include "ui/win32/device_contexts.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/selected_object.h"
+#include "ui/win32/window_peer.h"
 
 namespace velmora::ui::win32 {
 
@@ -24,25 +25,30 @@ void LabelPeer::propertyChanged(Property what) {
 void LabelPeer::fitToText() {
     if (!label_.autoSize())
         return;
+    const DpiScale scale = WindowPeer::of(label_).scale();
     WindowDc screen(nullptr);
-    SelectedObject selected(screen.get(), gdi_.font(label_.font()));
+    SelectedObject selected(screen.get(), gdi_.font(label_.font(), scale));
     const std::wstring text = platform::toWide(label_.text());
-    RECT needed{0, 0, label_.wordWrap() ? label_.width() : 0, 0};
+    RECT needed{0, 0, label_.wordWrap() ? scale.toNative(label_.width()) : 0, 0};
     DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &needed, format() | DT_CALCRECT);
-    label_.autoSizedByPeer({needed.right - needed.left, needed.bottom - needed.top});
+    label_.autoSizedByPeer(scale.toDesignCovering({needed.right - needed.left, needed.bottom - needed.top}));
 }
 
-void LabelPeer::paint(HDC dc, POINT origin) {
+void LabelPeer::rescaled() {
+    fitToText();
+    WindowlessPeer::rescaled();
+}
+
+void LabelPeer::paint(HDC dc, const RECT& area) {
     if (label_.text().empty())
         return;
     const Font& font = label_.font();
-    SelectedObject selected(dc, gdi_.font(font));
+    SelectedObject selected(dc, gdi_.font(font, WindowPeer::of(label_).scale()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, label_.enabled() ? toColorRef(font.color) : GetSysColor(COLOR_GRAYTEXT));
-    const Rect& b = label_.bounds();
-    RECT area{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
+    RECT drawn = area;
     std::wstring text = platform::toWide(label_.text());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, format());
 }
 
 UINT LabelPeer::format() const {

@@ -14,9 +14,10 @@ class GdiCache;
 class LabelPeer final : public WindowlessPeer {
 public:
     LabelPeer(Label& label, GdiCache& gdi);
-    void paint(HDC dc, POINT origin) override;
+    void paint(HDC dc, const RECT& area) override;
     void clicked() override { label_.click(); }
     void propertyChanged(Property what) override;
+    void rescaled() override;
 
 private:
     UINT format() const;

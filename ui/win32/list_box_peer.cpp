@@ -35,7 +35,7 @@ void ListBoxPeer::showState() {
             break;
         }
     }
-    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(list_.itemHeight(), 0));
+    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(scale().toNative(list_.itemHeight()), 0));
     SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);

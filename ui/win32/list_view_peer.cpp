@@ -43,7 +43,7 @@ void ListViewPeer::showState() {
         std::wstring title = platform::toWide(c.title);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        column.cx = c.width;
+        column.cx = scale().toNative(c.width);
         column.pszText = title.data();
         column.iSubItem = shown;
         if (!insertListViewColumn(table_, hwnd, shown, column))
@@ -83,7 +83,7 @@ void ListViewPeer::showNotFilled() {
 void ListViewPeer::showRowHeight() {
     // The system makes a line as tall as its images plus what it adds itself (a grid line): measured on
     // the first line and made up for once.
-    const int wanted = table_.rowHeight();
+    const int wanted = scale().toNative(table_.rowHeight());
     useImageHeight(wanted);
     RECT line{};
     line.left = LVIR_BOUNDS;

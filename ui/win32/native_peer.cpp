@@ -1,5 +1,7 @@
 #include "ui/win32/native_peer.h"
 
+#include "ui/win32/window_peer.h"
+
 #include <stdexcept>
 
 namespace velmora::ui::win32 {
@@ -31,7 +33,7 @@ bool placeAboveEarlierSiblings(HWND child) {
 bool applyPlacement(HWND hwnd, const Control& control, Property what) {
     switch (what) {
     case Property::Bounds: {
-        const Rect& r = control.bounds();
+        const Rect r = WindowPeer::of(control).scale().toNative(control.bounds());
         MoveWindow(hwnd, r.left, r.top, r.width, r.height, TRUE);
         return true;
     }
@@ -51,6 +53,22 @@ HWND holderHandle(const Control& control) {
         if (NativePeer* peer = nativePeer(*c); peer && peer->handle())
             return peer->handle();
     throw std::logic_error("Das Element " + control.name() + " hat kein Fenster, in dem es liegen kann.");
+}
+
+Rect designAreaInHolder(const Control& control, const Control* holder) {
+    Rect area = control.bounds();
+    for (const Control* p = control.parent(); p && p != holder; p = p->parent()) {
+        if (NativePeer* peer = nativePeer(*p); !holder && peer && peer->handle())
+            break;
+        area.left += p->left();
+        area.top += p->top();
+    }
+    return area;
+}
+
+RECT nativeAreaInHolder(const Control& control) {
+    const Rect r = WindowPeer::of(control).scale().toNative(designAreaInHolder(control));
+    return {r.left, r.top, r.right(), r.bottom()};
 }
 
 } // namespace velmora::ui::win32

@@ -27,11 +27,13 @@ public:
     // A key message for this control's window or a window inside it, before the model's keyboard rules
     // see it (a browser's own accelerators, arrow keys in a group). Returns whether it was used.
     virtual bool preTranslate(const MSG& /*msg*/) { return false; }
-    // Controls without a window paint themselves onto their holder; `origin` is their parent's top-left
-    // corner in the holder's client area.
-    virtual void paint(HDC /*dc*/, POINT /*origin*/) {}
+    // Controls without a window paint themselves onto their holder; `area` is their place in the holder's
+    // client area, in the screen's pixels.
+    virtual void paint(HDC /*dc*/, const RECT& /*area*/) {}
     // The player clicked a control without a window: its holder found it under the mouse.
     virtual void clicked() {}
+    // The window went to a screen of another dpi: the control takes its scaled place, font and sizes.
+    virtual void rescaled() = 0;
 
 protected:
     // A notification of WM_COMMAND.
@@ -58,5 +60,11 @@ bool placeAboveEarlierSiblings(HWND child);
 
 // The window the control's native window lies in: the nearest holder above it that has one.
 HWND holderHandle(const Control& control);
+
+// The control's place in the design's pixels, relative to the holder its native window lies in (or to
+// `holder`, one of its parents): its bounds moved by the parents between them.
+Rect designAreaInHolder(const Control& control, const Control* holder = nullptr);
+// The same place in the screen's pixels, scaled by the control's window.
+RECT nativeAreaInHolder(const Control& control);
 
 } // namespace velmora::ui::win32

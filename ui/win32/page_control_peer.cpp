@@ -32,9 +32,11 @@ void PageControlPeer::showState() {
 }
 
 void PageControlPeer::measurePageArea() {
-    RECT area{0, 0, pages_.width(), pages_.height()};
+    const DpiScale scale = this->scale();
+    RECT area{0, 0, scale.toNative(pages_.width()), scale.toNative(pages_.height())};
     TabCtrl_AdjustRect(handle(), FALSE, &area);
-    pages_.pageAreaMeasured({area.left, area.top, area.right - area.left, area.bottom - area.top});
+    pages_.pageAreaMeasured(
+        scale.toDesign(Rect{area.left, area.top, area.right - area.left, area.bottom - area.top}));
 }
 
 void PageControlPeer::propertyChanged(Property what) {

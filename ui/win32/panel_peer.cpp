@@ -27,8 +27,8 @@ PanelPeer::PanelPeer(Panel& panel, GdiCache& gdi)
     , registration_(registry(), *this) {
     const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible() ? WS_VISIBLE : 0) |
                         (panel.enabled() ? 0 : WS_DISABLED);
-    createWindow({L"VelmoraPanel", style, WS_EX_CONTROLPARENT, L"", panel.bounds(), holderHandle(panel),
-                  registration_.id()});
+    createWindow({L"VelmoraPanel", style, WS_EX_CONTROLPARENT, L"", scale().toNative(panel.bounds()),
+                  holderHandle(panel), registration_.id()});
 }
 
 LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -45,13 +45,21 @@ LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void PanelPeer::paintFrame(HDC dc) {
-    RECT r{0, 0, panel_.width(), panel_.height()};
+    RECT r{};
+    if (!GetClientRect(handle(), &r))
+        return; // the window is going: nothing to draw on
     if (UINT outer = edgeOf(panel_.bevelOuter(), BDR_RAISEDOUTER, BDR_SUNKENOUTER)) {
         DrawEdge(dc, &r, outer, BF_RECT);
+        // Each edge is one pixel wide whatever the dpi.
         InflateRect(&r, -1, -1);
     }
     if (UINT inner = edgeOf(panel_.bevelInner(), BDR_RAISEDINNER, BDR_SUNKENINNER))
         DrawEdge(dc, &r, inner, BF_RECT);
+}
+
+void PanelPeer::rescaled() {
+    applyPlacement(handle(), panel_, Property::Bounds);
+    InvalidateRect(handle(), nullptr, FALSE);
 }
 
 void PanelPeer::propertyChanged(Property what) {

@@ -13,6 +13,7 @@ public:
     PanelPeer(Panel& panel, GdiCache& gdi);
 
     void propertyChanged(Property what) override;
+    void rescaled() override;
 
 private:
     // A click into a window inside the panel, handled once its notice has been answered.

@@ -44,6 +44,11 @@ void SpinEditPeer::propertyChanged(Property what) {
         placeArrows();
 }
 
+void SpinEditPeer::rescaled() {
+    ChildWindowPeer::rescaled();
+    placeArrows();
+}
+
 void SpinEditPeer::command(WORD code) {
     if (code != EN_CHANGE || writing_) {
         ChildWindowPeer::command(code);

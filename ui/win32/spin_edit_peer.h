@@ -12,6 +12,7 @@ class SpinEditPeer final : public ChildWindowPeer {
 public:
     SpinEditPeer(SpinEdit& spin, GdiCache& gdi);
     void propertyChanged(Property what) override;
+    void rescaled() override;
 
 protected:
     void command(WORD code) override;

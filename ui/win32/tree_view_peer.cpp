@@ -55,7 +55,7 @@ void TreeViewPeer::showState() {
         }
         items_.push_back(item);
     }
-    TreeView_SetIndent(hwnd, tree_.indent());
+    TreeView_SetIndent(hwnd, scale().toNative(tree_.indent()));
     showExpansion();
     showSelection();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
@@ -100,7 +100,7 @@ void TreeViewPeer::propertyChanged(Property what) {
         showSelection();
         break;
     case Property::Style:
-        TreeView_SetIndent(handle(), tree_.indent());
+        TreeView_SetIndent(handle(), scale().toNative(tree_.indent()));
         break;
     default:
         ChildWindowPeer::propertyChanged(what);

@@ -63,7 +63,7 @@ bool WebBrowserPeer::makeControl() {
     if (!init || !control || !init())
         return false;
     const Control& c = this->control();
-    const Rect& r = c.bounds();
+    const Rect r = WindowPeer::of(c).scale().toNative(c.bounds());
     hwnd_.reset(CreateWindowExW(0, L"AtlAxWin", L"Shell.Explorer.2",
                                 WS_CHILD | WS_CLIPSIBLINGS | (c.visible() ? WS_VISIBLE : 0), r.left, r.top,
                                 r.width, r.height, holderHandle(c),
@@ -80,6 +80,10 @@ bool WebBrowserPeer::makeControl() {
     // Pages' script errors are the pages' business: no dialog about them.
     browser_->put_Silent(VARIANT_TRUE);
     return true;
+}
+
+void WebBrowserPeer::rescaled() {
+    WebBrowserPeer::propertyChanged(Property::Bounds);
 }
 
 void WebBrowserPeer::propertyChanged(Property what) {

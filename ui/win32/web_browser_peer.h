@@ -23,6 +23,7 @@ public:
 
     HWND handle() const override { return hwnd_.get(); }
     void propertyChanged(Property what) override;
+    void rescaled() override;
     void navigate(const std::string& address) override;
     bool preTranslate(const MSG& msg) override;
 

@@ -25,7 +25,7 @@
 namespace velmora::ui::win32 {
 
 std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(Window& window) {
-    return std::make_unique<WindowPeer>(window, gdi_);
+    return std::make_unique<WindowPeer>(window, gdi_, dpi_);
 }
 std::unique_ptr<SurfacePort> Win32PeerFactory::makePeer(Panel& panel) {
     return std::make_unique<PanelPeer>(panel, gdi_);

@@ -3,12 +3,20 @@
 
 #include "platform/win32/unique_handle.h"
 #include "ui/peer_factory.h"
+#include "ui/win32/dpi_policy.h"
 #include "ui/win32/gdi_cache.h"
 
 namespace velmora::ui::win32 {
 
 class Win32PeerFactory final : public PeerFactory {
 public:
+    explicit Win32PeerFactory(DpiPolicy dpi = DpiPolicy::ofScreens())
+        : dpi_(dpi) {}
+
+    // The primary screen's pixels at the dpi the program's windows start with.
+    Size designPixels(Size screenPixels) const override {
+        return dpi_.forWindow(nullptr).toDesign(screenPixels);
+    }
     std::unique_ptr<SurfacePort> makePeer(Window& window) override;
     std::unique_ptr<SurfacePort> makePeer(Panel& panel) override;
     std::unique_ptr<ControlPeer> makePeer(Label& label) override;
@@ -32,6 +40,7 @@ public:
     std::unique_ptr<BrowserPort> makePeer(WebBrowser& browser) override;
 
 private:
+    DpiPolicy dpi_;
     // The program destroys its windows before this factory, so the fonts and brushes outlive every use.
     GdiCache gdi_;
     // The rich-text control's library, loaded for the first rich-text box.

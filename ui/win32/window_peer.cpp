@@ -11,6 +11,16 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr const wchar_t* windowClassName = L"VelmoraWindow";
+// WM_DPICHANGED, which older headers lack.
+constexpr UINT dpiChangedMessage = 0x02E0;
+
+void rescaleInside(const Control& holder) {
+    for (const Control* child : holder.children()) {
+        if (NativePeer* peer = nativePeer(*child))
+            peer->rescaled();
+        rescaleInside(*child);
+    }
+}
 
 bool isProgramWindow(HWND hwnd) {
     wchar_t name[32] = {};
@@ -19,9 +29,10 @@ bool isProgramWindow(HWND hwnd) {
 
 } // namespace
 
-WindowPeer::WindowPeer(Window& window, GdiCache& gdi)
+WindowPeer::WindowPeer(Window& window, GdiCache& gdi, const DpiPolicy& dpi)
     : HolderPeer(window, gdi, controls_)
-    , window_(window) {
+    , window_(window)
+    , scale_(dpi.forWindow(nullptr)) {
     const std::wstring caption = platform::toWide(window.caption());
     createWindow({windowClassName,
                   style(),
@@ -30,6 +41,8 @@ WindowPeer::WindowPeer(Window& window, GdiCache& gdi)
                   {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT},
                   nullptr,
                   0});
+    // The window lies on a screen now: the one whose dpi counts.
+    scale_ = dpi.forWindow(handle());
     applyFrame(true, window.placement() == Placement::SystemDefault);
     applyOpacity();
     made_ = true;
@@ -72,6 +85,7 @@ DWORD WindowPeer::exStyle() const {
 POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
     switch (window_.placement()) {
     case Placement::ScreenCenter:
+        // The screen's pixels and the window's outer size on it, both native.
         if (showing)
             return {(GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2,
                     (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
@@ -86,7 +100,7 @@ POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
         }
         break;
     }
-    return {window_.left(), window_.top()};
+    return {scale_.toNative(window_.left()), scale_.toNative(window_.top())};
 }
 
 void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
@@ -102,24 +116,54 @@ void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
         reportFrame();
         return;
     }
-    SIZE outer{window_.width(), window_.height()};
+    SIZE outer = nativeOuterSize();
     // A window may be 0 × 0 with a caption (the launcher grows from nothing): the size is taken as given.
     if (sizeFromClient) {
-        const Size client = window_.clientSize();
-        RECT r{0, 0, client.width, client.height};
-        AdjustWindowRectEx(&r, style(), FALSE, exStyle());
-        outer = {r.right - r.left, r.bottom - r.top};
+        const Size client = scale_.toNative(window_.clientSize());
+        outer = outerSize(hwnd, {client.width, client.height}, style(), exStyle());
     }
     const POINT origin = placedOrigin(outer, showing);
     SetWindowPos(hwnd, nullptr, origin.x, origin.y, outer.cx, outer.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    window_.placedByPeer({origin.x, origin.y, outer.cx, outer.cy});
+    if (sizeFromClient)
+        outer = fitClient(outer);
+    report({origin.x, origin.y, outer.cx, outer.cy});
+}
+
+SIZE WindowPeer::fitClient(SIZE outer) {
+    // The frame the system drew may differ from the one it computed (a caption of other height at some
+    // dpi): the outer size makes up the difference once, so the client area is the design's scaled.
+    const Size wanted = scale_.toNative(window_.clientSize());
+    RECT client{};
+    if (!GetClientRect(handle(), &client) || (client.right == wanted.width && client.bottom == wanted.height))
+        return outer;
+    outer.cx += wanted.width - client.right;
+    outer.cy += wanted.height - client.bottom;
+    // Refused, the client area stays a pixel or two off the design's scaled.
+    checkedCall(SetWindowPos(handle(), nullptr, 0, 0, outer.cx, outer.cy,
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE) != FALSE,
+                window_, "SetWindowPos");
+    return outer;
 }
 
 void WindowPeer::reportFrame() {
     RECT frame{};
     GetWindowRect(handle(), &frame);
-    window_.placedByPeer({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+    report({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+}
+
+void WindowPeer::report(const Rect& nativeFrame) {
+    reported_ = {scale_.toDesign(nativeFrame), {nativeFrame.width, nativeFrame.height}};
+    window_.placedByPeer(reported_.design);
+}
+
+SIZE WindowPeer::nativeOuterSize() const {
+    // A frame the system measured keeps its exact size while the model keeps it: scaled back from the
+    // design's pixels it could be one pixel off.
+    const Rect& wanted = window_.bounds();
+    if (wanted.width == reported_.design.width && wanted.height == reported_.design.height)
+        return {reported_.native.width, reported_.native.height};
+    return {scale_.toNative(wanted.width), scale_.toNative(wanted.height)};
 }
 
 void WindowPeer::applyOpacity() {
@@ -212,10 +256,13 @@ LRESULT WindowPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         window_.closeBox();
         return 0;
+    case dpiChangedMessage:
+        moveToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SIZE:
         // Anchored controls follow the client area the system gave the window.
         if (made_ && wParam != SIZE_MINIMIZED) {
-            window_.clientSizedByPeer({LOWORD(lParam), HIWORD(lParam)});
+            window_.clientSizedByPeer(scale_.toDesign(Size{LOWORD(lParam), HIWORD(lParam)}));
             window_.windowStateChangedByPeer(wParam == SIZE_MAXIMIZED ? WindowState::Maximized
                                                                       : WindowState::Normal);
         }
@@ -224,6 +271,19 @@ LRESULT WindowPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(handle(), msg, wParam, lParam);
+}
+
+void WindowPeer::moveToDpi(int dpi, const RECT& suggested) {
+    scale_ = DpiScale(dpi);
+    // The new client size reaches the model through WM_SIZE, at the new scale.
+    // Refused, the window keeps its frame and its controls still take the new scale.
+    checkedCall(SetWindowPos(handle(), nullptr, suggested.left, suggested.top,
+                             suggested.right - suggested.left, suggested.bottom - suggested.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE) != FALSE,
+                window_, "SetWindowPos");
+    reportFrame();
+    rescaleInside(window_);
+    InvalidateRect(handle(), nullptr, FALSE);
 }
 
 void WindowPeer::activate() {

@@ -13,14 +13,14 @@ public:
 
     HWND handle() const override { return nullptr; }
     void propertyChanged(Property what) override;
+    void rescaled() override { WindowlessPeer::propertyChanged(Property::Bounds); }
 
 private:
-    // The control's area in its holder's client coordinates.
-    Rect areaInHolder() const;
-    void invalidate(const Rect& r) const;
+    void invalidate(const RECT& area) const;
 
     HWND holder_;
-    Rect painted_;
+    // In the holder's client area, in the screen's pixels.
+    RECT painted_;
 };
 
 } // namespace velmora::ui::win32
