@@ -221,7 +221,13 @@ void TOKRightDlg::OKBtnClick() {
             giveFolderChoiceBack();
         return;
     }
-    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {
+    record_.emplace(fs, gameFolder_);
+    if (!record_->opened().ok) {
+        application().dialogs().message("Die Installation wurde nicht begonnen: " + record_->opened().reason +
+                                        ". Bitte prüfe, ob du diese Datei lesen darfst.");
+        return;
+    }
+    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_, *record_); !folders.ok) {
         application().dialogs().message(folders.message);
         return;
     }

@@ -3,6 +3,7 @@
 #include "install/archive_step.h"
 #include "install/checking.h"
 #include "install/install_report.h"
+#include "install/installation_record.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
@@ -16,6 +17,7 @@
 #include "ui/spin_edit.h"
 #include "ui/timer.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora::windowset {
@@ -101,6 +103,7 @@ private:
     windowset::WindowSet& windows_;
     ArchiveStep archiveStep_;
     InstallReport report_;
+    std::optional<InstallationRecord> record_; // from "Installieren!" on
     std::string gameFolder_;
     // Ticks of the sequence spent with a full bar, waiting for the archive tool.
     int toolWaitTicks_ = 0;

@@ -36,6 +36,7 @@ public:
     }
     std::optional<std::string> readFile(std::string_view path) override { return real_.readFile(path); }
     platform::FileOutcome removeFile(std::string_view) override { return platform::FileOutcome::success(); }
+    platform::FileOutcome removeFolder(std::string_view) override { return platform::FileOutcome::success(); }
     platform::FileOutcome checkWritable(std::string_view path) override { return real_.checkWritable(path); }
     std::optional<std::uint64_t> fileSize(std::string_view path) override { return real_.fileSize(path); }
     std::optional<std::uint64_t> freeSpace(std::string_view folder) override {
