@@ -78,10 +78,14 @@ ToolRun ArchiveStep::toolRun() {
             .startFailure = {}};
 }
 
-ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {
+std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {
     const std::optional<std::string> log = fs_.readFile(logPath());
-    const std::vector<InstallFailure> failures = InstallationFailures(
-        report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt, logPath());
+    return InstallationFailures(report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt,
+                                logPath());
+}
+
+ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {
+    const std::vector<InstallFailure> failures = this->failures(report);
     if (failures.empty()) {
         Completion done{.ok = true, .message = CompletionMessage(failures, {})};
         if (const platform::FileOutcome removed = fs_.removeFile(failureListPath()); !removed.ok) {

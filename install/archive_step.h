@@ -50,6 +50,8 @@ public:
 
     ToolRun toolRun();
     bool toolRunning() { return toolRun().state == ToolState::running; }
+    // The engine's failures in `report`, then the tool's, read from its state, exit code and log.
+    std::vector<InstallFailure> failures(const InstallReport& report);
 
     struct Completion {
         bool ok = true; // nothing failed
