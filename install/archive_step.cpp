@@ -53,8 +53,16 @@ StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
             "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
         return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
     }
+    return start("-script \"" + scriptPath() + "\"", ownerWindow);
+}
+
+StepResult ArchiveStep::startRebuild(std::string_view archive) {
+    return start("-rebuild \"" + std::string(archive) + "\"", 0);
+}
+
+StepResult ArchiveStep::start(const std::string& parameters, std::uintptr_t ownerWindow) {
     platform::StartOutcome outcome = shell_.start({.program = toolPath(),
-                                                   .parameters = "-script \"" + scriptPath() + "\"",
+                                                   .parameters = parameters,
                                                    .workingFolder = folder_,
                                                    .ownerWindow = ownerWindow});
     if (!outcome.started) {

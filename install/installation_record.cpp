@@ -14,6 +14,7 @@ constexpr std::string_view header = "Velmora-Installationsprotokoll 1";
 constexpr std::string_view folderWord = "Ordner";
 constexpr std::string_view fileWord = "Datei";
 constexpr std::string_view entryWord = "Eintrag";
+constexpr std::string_view archiveWord = "Archiv";
 constexpr std::string_view addedWord = "neu";
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
@@ -41,9 +42,24 @@ bool samePath(std::string_view a, std::string_view b) {
            });
 }
 
+bool isNumber(std::string_view text, std::uint64_t& number) {
+    return !text.empty() &&
+           std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data() + text.size();
+}
+
 // Merges one line into `contents`; false when the format does not know it.
 bool take(std::string_view line, RecordContents& contents) {
     const std::vector<std::string_view> fields = fieldsOf(line);
+    std::uint64_t before = 0;
+    std::uint64_t imported = 0;
+    if (fields.size() == 3 && fields[0] == archiveWord && isNumber(fields[1], before) &&
+        isNumber(fields[2], imported)) {
+        if (!contents.archiveBytesBefore) {
+            contents.archiveBytesBefore = before;
+            contents.importedBytes = imported;
+        }
+        return true;
+    }
     if (fields.size() == 2 && fields[0] == folderWord && !fields[1].empty()) {
         contents.folders.emplace_back(fields[1]);
         return true;
@@ -56,9 +72,7 @@ bool take(std::string_view line, RecordContents& contents) {
     }
     std::uint64_t size = 0;
     if (fields.size() != 5 || fields[0] != fileWord || fields[1].empty() || !isDigest(fields[3]) ||
-        (fields[4] != addedWord && !isDigest(fields[4])) ||
-        std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), size).ptr !=
-            fields[2].data() + fields[2].size())
+        (fields[4] != addedWord && !isDigest(fields[4])) || !isNumber(fields[2], size))
         return false;
     const auto known = std::find_if(contents.files.begin(), contents.files.end(),
                                     [&](const RecordedFile& file) { return samePath(file.path, fields[1]); });
@@ -128,6 +142,14 @@ platform::FileOutcome InstallationRecord::entryImported(std::string_view name) {
                     [&](const std::string& known) { return samePath(known, name); }))
         return platform::FileOutcome::success();
     return append(std::string(entryWord) + "\t" + std::string(name));
+}
+
+platform::FileOutcome InstallationRecord::archiveMeasured(std::uint64_t bytesBefore,
+                                                          std::uint64_t importedBytes) {
+    if (contents_.archiveBytesBefore)
+        return platform::FileOutcome::success();
+    return append(std::string(archiveWord) + "\t" + std::to_string(bytesBefore) + "\t" +
+                  std::to_string(importedBytes));
 }
 
 platform::FileOutcome InstallationRecord::append(const std::string& line) {

@@ -32,6 +32,9 @@ struct RecordContents {
     std::vector<std::string> folders;     // created, relative, parents before children
     std::vector<std::string> entries;     // archive entries imported, by name
     std::vector<std::size_t> unreadLines; // line numbers the format does not know
+    // gta3.img before the first installation changed it, and the bytes that installation imported.
+    std::optional<std::uint64_t> archiveBytesBefore;
+    std::uint64_t importedBytes = 0;
 };
 
 RecordContents ParseRecord(std::string_view text);
@@ -53,6 +56,8 @@ public:
     platform::FileOutcome fileCopied(std::string_view relative, std::string_view written,
                                      const std::optional<std::string>& original);
     platform::FileOutcome entryImported(std::string_view name);
+    // Entered once, by the first installation that imports.
+    platform::FileOutcome archiveMeasured(std::uint64_t bytesBefore, std::uint64_t importedBytes);
 
 private:
     platform::FileOutcome append(const std::string& line);

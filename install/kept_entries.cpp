@@ -3,6 +3,7 @@
 #include "install/archive_script.h"
 #include "install/checking.h"
 #include "install/installation_record.h"
+#include "install/space_check.h"
 
 #include <algorithm>
 
@@ -24,6 +25,17 @@ KeptEntries KeepArchiveOriginals(platform::FileSystem& fs, InstallationRecord& r
     const std::string game(gameFolder);
     for (const std::string& folder : {game + backupFolderName + "\\models", game + keptEntriesFolder}) {
         kept.outcome = fs.createFolder(folder);
+        if (!kept.outcome.ok)
+            return kept;
+    }
+    if (!importLines.empty() && !record.contents().archiveBytesBefore) {
+        const std::optional<std::uint64_t> before = fs.fileSize(game + "models\\gta3.img");
+        std::uint64_t imported = 0;
+        for (const std::string& line : importLines)
+            imported += inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
+        kept.outcome = before
+                           ? record.archiveMeasured(*before, imported)
+                           : platform::FileOutcome::failure("die Größe von gta3.img ließ sich nicht lesen");
         if (!kept.outcome.ok)
             return kept;
     }

@@ -106,7 +106,9 @@ private:
     void complete();
     void startGame();
     void askForHelp();
-    void finishUndo(const std::vector<InstallFailure>& toolFailures);
+    void finishUndo(const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote = {});
+    bool startCompaction();
+    std::string compactionNote();
 
     windowset::WindowSet& windows_;
     ArchiveStep archiveStep_;
@@ -119,6 +121,9 @@ private:
     UndoFiles undoFiles_;
     std::optional<ArchiveStep> undoStep_;
     int undoWaitTicks_ = 0;
+    // The tool rewrites gta3.img compactly after a complete undo; its size before that.
+    bool compacting_ = false;
+    std::uint64_t bytesBeforeCompaction_ = 0;
 };
 
 inline constexpr const char* refusalMessage = "Ein Abbruch ist in dieser Phase leider nicht mehr Möglich";

@@ -62,12 +62,50 @@ void TOKRightDlg::undoWatchTimer() {
         ++undoWaitTicks_;
         return;
     }
+    if (compacting_) {
+        undoWatch.setEnabled(false);
+        compacting_ = false;
+        finishUndo({}, compactionNote());
+        return;
+    }
+    const std::vector<InstallFailure> failures = undoStep_->failures({});
+    const bool restored =
+        failures.empty() && undoFiles_.failures.empty() && undoFiles_.changedByPlayer.empty();
+    if (restored && NeedsCompaction(windows_.services().fileSystem, gameFolder_, undoFiles_) &&
+        startCompaction())
+        return;
     undoWatch.setEnabled(false);
-    finishUndo(undoStep_->failures({}));
+    finishUndo(failures);
 }
 
-void TOKRightDlg::finishUndo(const std::vector<InstallFailure>& toolFailures) {
-    const UndoEnd end = FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures);
+bool TOKRightDlg::startCompaction() {
+    platform::FileSystem& fs = windows_.services().fileSystem;
+    const std::string archive = gameFolder_ + "models\\gta3.img";
+    bytesBeforeCompaction_ = fs.fileSize(archive).value_or(0);
+    if (!undoStep_->startRebuild(archive).ok)
+        return false;
+    compacting_ = true;
+    undoWaitTicks_ = 0;
+    return true;
+}
+
+std::string TOKRightDlg::compactionNote() {
+    const ToolRun run = undoStep_->toolRun();
+    const std::optional<std::uint64_t> now =
+        windows_.services().fileSystem.fileSize(gameFolder_ + "models\\gta3.img");
+    if (run.state == ToolState::ended && run.exitCode == 0 && now) {
+        return " gta3.img wurde danach ohne die Lücken der früheren Installationen neu geschrieben: " +
+               std::to_string(*now) + " statt " + std::to_string(bytesBeforeCompaction_) + " Bytes.";
+    }
+    return " gta3.img ließ sich danach nicht kompakt neu schreiben (SparkCS.exe -rebuild ist nicht "
+           "erfolgreich "
+           "beendet); das Archiv ist so vom Spiel lesbar, nur größer als nötig.";
+}
+
+void TOKRightDlg::finishUndo(const std::vector<InstallFailure>& toolFailures,
+                             std::string_view compactionNote) {
+    const UndoEnd end =
+        FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures, compactionNote);
     Label5.setCaption(end.complete ? undoneCaption : undoFailedCaption);
     // What is left can be undone by pressing again, in this run or a later one.
     UndoBtn.setEnabled(!end.complete && HasInstallationRecord(windows_.services().fileSystem, gameFolder_));

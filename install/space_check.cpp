@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::uint64_t directoryRecord = 32;
 
-std::uint64_t inSectors(std::uint64_t bytes) {
-    return (bytes + archiveSector - 1) / archiveSector * archiveSector;
-}
-
 // Reads pass through; every change succeeds without happening and only its bytes are counted.
 class CountingFileSystem final : public platform::FileSystem {
 public:

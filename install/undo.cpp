@@ -5,6 +5,7 @@
 #include "install/installation_record.h"
 #include "install/kept_entries.h"
 #include "install/sha256.h"
+#include "install/space_check.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
@@ -132,11 +133,23 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder)
     for (const std::string& name : contents.entries)
         undoEntry(fs, game, name, undo);
     undo.createdFolders = contents.folders;
+    undo.archiveBytesBefore = contents.archiveBytesBefore;
+    undo.importedBytes = contents.importedBytes;
     return undo;
 }
 
+bool NeedsCompaction(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files) {
+    const std::string game(gameFolder);
+    const std::optional<std::uint64_t> now = fs.fileSize(game + "models\\gta3.img");
+    if (!files.archiveBytesBefore || !now || *now <= *files.archiveBytesBefore + files.importedBytes)
+        return false;
+    // The rewritten copy lies beside the archive until it replaces it.
+    const std::optional<std::uint64_t> free = fs.freeSpace(game);
+    return !free || *free >= *files.archiveBytesBefore + spaceMarginBytes;
+}
+
 UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files,
-                   const std::vector<InstallFailure>& toolFailures) {
+                   const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote) {
     const std::string game(gameFolder);
     std::vector<InstallFailure> failures = files.failures;
     failures.insert(failures.end(), toolFailures.begin(), toolFailures.end());
@@ -168,7 +181,8 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
                        std::to_string(files.removed) + (files.removed == 1 ? " Datei" : " Dateien") +
                        " des Mods entfernt, " + std::to_string(files.archiveLines.size()) +
                        (files.archiveLines.size() == 1 ? " Eintrag" : " Einträge") +
-                       " in gta3.img zurückgesetzt. Der Spielordner ist wieder so wie vor der Installation.";
+                       " in gta3.img zurückgesetzt. Der Spielordner ist wieder so wie vor der Installation." +
+                       std::string(compactionNote);
     for (auto folder = files.createdFolders.rbegin(); folder != files.createdFolders.rend(); ++folder) {
         if (const platform::FileOutcome removed = fs.removeFolder(game + *folder); !removed.ok)
             text += "\n\nDer Ordner " + game + *folder +

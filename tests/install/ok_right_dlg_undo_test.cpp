@@ -105,6 +105,34 @@ TEST_F(LaterRun, TheUndoAsksOnceRunsOneScriptAndLeavesTheFolderAsBefore) {
     EXPECT_GE(second.others.launcher.fadesIn, 1);
     EXPECT_FALSE(second.dialog().UndoBtn.enabled());
     EXPECT_EQ(gameFolderOf(second.fileSystem), before);
+    EXPECT_EQ(second.shell.requests().size(), 1u) << "an archive that has not grown is not rewritten";
+}
+
+// Each installation and each undo append to gta3.img; once it has grown by more than the first
+// installation imported, the undo has the tool rewrite it, after the script, and says so.
+TEST_F(LaterRun, AGrownArchiveIsRewrittenCompactlyAtTheEndOfACompleteUndo) {
+    second.fileSystem.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
+    second.confirmGame();
+    undo();
+    ASSERT_EQ(second.shell.requests().size(), 2u);
+    EXPECT_EQ(second.shell.requests()[1].parameters, "-rebuild \"" + game + "models\\gta3.img\"");
+    EXPECT_THAT(second.dialogs.texts().back(), AllOf(HasSubstr("Velmora wurde entfernt"),
+                                                     HasSubstr("gta3.img wurde danach ohne die Lücken")));
+}
+
+TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
+    second.fileSystem.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
+    second.confirmGame();
+    second.dialogs.answer(ui::Answer::Yes);
+    second.dialog().UndoBtn.click();
+    second.clock.advanceUntil([&] { return second.shell.requests().size() == 2; }, 1'000);
+    ASSERT_EQ(second.shell.requests().size(), 2u) << "the script ended well, the rebuild is started";
+    second.shell.programState() = {false, 1};
+    second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    EXPECT_THAT(second.dialogs.texts().back(),
+                AllOf(HasSubstr("Velmora wurde entfernt"),
+                      HasSubstr("ließ sich danach nicht kompakt neu schreiben")));
+    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, game));
 }
 
 TEST_F(LaterRun, NoOrAnArchiveInUseChangesNothingAndSaysWhy) {

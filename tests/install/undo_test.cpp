@@ -267,6 +267,26 @@ TEST(RecordTest, ACopyThatCannotBeEnteredIsNotMade) {
     EXPECT_EQ(g.fs.content(game + "stream.ini"), "alt:stream.ini");
 }
 
+// The record keeps gta3.img's size before the first installation and what it imported: the measure of
+// an archive grown by more than one installation's worth.
+TEST(CompactionTest, AnArchiveGrownByMoreThanTheFirstInstallationsImportsIsRewrittenWhereThereIsRoom) {
+    Game g;
+    g.install();
+    const std::string archive = game + "models\\gta3.img";
+    g.fs.addFile(archive, "archiv, noch einmal installiert");
+    g.install();
+    const UndoFiles files = UndoCopiedFiles(g.fs, game);
+    EXPECT_EQ(files.archiveBytesBefore, 6u) << "the first installation's measure";
+    EXPECT_EQ(files.importedBytes, 2u * 2048) << "krater.dff and androm.dff, in whole sectors";
+    EXPECT_FALSE(NeedsCompaction(g.fs, game, files));
+    g.fs.addFile(archive, std::string(6 + 2 * 2048, 'x'));
+    EXPECT_FALSE(NeedsCompaction(g.fs, game, files)) << "one installation's worth";
+    g.fs.addFile(archive, std::string(6 + 2 * 2048 + 1, 'x'));
+    EXPECT_TRUE(NeedsCompaction(g.fs, game, files));
+    g.fs.setFreeSpace(1000);
+    EXPECT_FALSE(NeedsCompaction(g.fs, game, files)) << "no room for the rewritten copy";
+}
+
 TEST(UndoRefusalTest, WithoutARecordOrWithADamagedOneNothingChanges) {
     Game g;
     const Snapshot before = g.snapshot();
