@@ -10,12 +10,15 @@ namespace velmora::install {
 
 namespace {
 
-constexpr std::string_view header = "Velmora-Installationsprotokoll 1";
-constexpr std::string_view folderWord = "Ordner";
-constexpr std::string_view fileWord = "Datei";
-constexpr std::string_view entryWord = "Eintrag";
-constexpr std::string_view archiveWord = "Archiv";
-constexpr std::string_view addedWord = "neu";
+// The record's first line, the first field of each kind of line after it, and the mark of a new file.
+constexpr struct {
+    std::string_view header = "Velmora-Installationsprotokoll 1";
+    std::string_view folder = "Ordner";
+    std::string_view file = "Datei";
+    std::string_view entry = "Eintrag";
+    std::string_view archive = "Archiv";
+    std::string_view added = "neu";
+} words;
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -52,7 +55,7 @@ bool take(std::string_view line, RecordContents& contents) {
     const std::vector<std::string_view> fields = fieldsOf(line);
     std::uint64_t before = 0;
     std::uint64_t imported = 0;
-    if (fields.size() == 3 && fields[0] == archiveWord && isNumber(fields[1], before) &&
+    if (fields.size() == 3 && fields[0] == words.archive && isNumber(fields[1], before) &&
         isNumber(fields[2], imported)) {
         if (!contents.archiveBytesBefore) {
             contents.archiveBytesBefore = before;
@@ -60,19 +63,19 @@ bool take(std::string_view line, RecordContents& contents) {
         }
         return true;
     }
-    if (fields.size() == 2 && fields[0] == folderWord && !fields[1].empty()) {
+    if (fields.size() == 2 && fields[0] == words.folder && !fields[1].empty()) {
         contents.folders.emplace_back(fields[1]);
         return true;
     }
-    if (fields.size() == 2 && fields[0] == entryWord && !fields[1].empty()) {
+    if (fields.size() == 2 && fields[0] == words.entry && !fields[1].empty()) {
         if (std::none_of(contents.entries.begin(), contents.entries.end(),
                          [&](const std::string& known) { return samePath(known, fields[1]); }))
             contents.entries.emplace_back(fields[1]);
         return true;
     }
     std::uint64_t size = 0;
-    if (fields.size() != 5 || fields[0] != fileWord || fields[1].empty() || !isDigest(fields[3]) ||
-        (fields[4] != addedWord && !isDigest(fields[4])) || !isNumber(fields[2], size))
+    if (fields.size() != 5 || fields[0] != words.file || fields[1].empty() || !isDigest(fields[3]) ||
+        (fields[4] != words.added && !isDigest(fields[4])) || !isNumber(fields[2], size))
         return false;
     const auto known = std::find_if(contents.files.begin(), contents.files.end(),
                                     [&](const RecordedFile& file) { return samePath(file.path, fields[1]); });
@@ -86,7 +89,7 @@ bool take(std::string_view line, RecordContents& contents) {
         {.path = std::string(fields[1]),
          .size = size,
          .sha256 = std::string(fields[3]),
-         .originalSha256 = fields[4] == addedWord ? std::nullopt : std::optional<std::string>(fields[4])});
+         .originalSha256 = fields[4] == words.added ? std::nullopt : std::optional<std::string>(fields[4])});
     return true;
 }
 
@@ -102,7 +105,7 @@ RecordContents ParseRecord(std::string_view text) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         ++number;
-        if (number == 1 ? line != header : !take(line, contents))
+        if (number == 1 ? line != words.header : !take(line, contents))
             contents.unreadLines.push_back(number);
     }
     return contents;
@@ -123,32 +126,32 @@ InstallationRecord::InstallationRecord(platform::FileSystem& fs, std::string gam
         contents_ = ParseRecord(text_);
         return;
     }
-    text_ = std::string(header) + "\r\n";
+    text_ = std::string(words.header) + "\r\n";
 }
 
 platform::FileOutcome InstallationRecord::folderCreated(std::string_view relative) {
-    return append(std::string(folderWord) + "\t" + std::string(relative));
+    return append(std::string(words.folder) + "\t" + std::string(relative));
 }
 
 platform::FileOutcome InstallationRecord::fileCopied(std::string_view relative, std::string_view written,
                                                      const std::optional<std::string>& original) {
-    return append(std::string(fileWord) + "\t" + std::string(relative) + "\t" +
+    return append(std::string(words.file) + "\t" + std::string(relative) + "\t" +
                   std::to_string(written.size()) + "\t" + Sha256Hex(written) + "\t" +
-                  (original ? Sha256Hex(*original) : std::string(addedWord)));
+                  (original ? Sha256Hex(*original) : std::string(words.added)));
 }
 
 platform::FileOutcome InstallationRecord::entryImported(std::string_view name) {
     if (std::any_of(contents_.entries.begin(), contents_.entries.end(),
                     [&](const std::string& known) { return samePath(known, name); }))
         return platform::FileOutcome::success();
-    return append(std::string(entryWord) + "\t" + std::string(name));
+    return append(std::string(words.entry) + "\t" + std::string(name));
 }
 
 platform::FileOutcome InstallationRecord::archiveMeasured(std::uint64_t bytesBefore,
                                                           std::uint64_t importedBytes) {
     if (contents_.archiveBytesBefore)
         return platform::FileOutcome::success();
-    return append(std::string(archiveWord) + "\t" + std::to_string(bytesBefore) + "\t" +
+    return append(std::string(words.archive) + "\t" + std::to_string(bytesBefore) + "\t" +
                   std::to_string(importedBytes));
 }
 

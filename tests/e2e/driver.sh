@@ -404,6 +404,29 @@ copied=(data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl data/ma
         cleo/navi_shuttle.cs cleo/save.cs cleo/vending.cs cleo/break.cs)
 replaced=(data/gta.dat data/maps/country/countN2.ipl data/maps/country/countryN.ipl stream.ini)
 
+# start_stand_in_game: the stand-in game in the game folder, holding models\gta3.img open as the game does
+# (readable by others, not writable); sets gamePid and gameWindow, and ends it when the script exits.
+start_stand_in_game() {
+    (cd "$game" && exec "$root/tools/wine-run.sh" "$game/gta_sa.exe" 300 archiv) &
+    gamePid=$!
+    exit_steps+=('kill $gamePid 2>/dev/null')
+    gameWindow=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the stand-in game did not start"
+    kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game could not open gta3.img"
+}
+
+# close_stand_in_game: the player ends the stand-in game by its close box (the installation dialog of
+# another program has the focus, which a click takes away), and it must end without an error.
+close_stand_in_game() {
+    eval "$(xdotool getwindowgeometry --shell "$gameWindow" | sed 's/^/game_/')"
+    xdotool mousemove $((game_X + game_WIDTH - 12)) $((game_Y + 10)) click 1
+    for _ in $(seq 1 20); do
+        kill -0 "$gamePid" 2>/dev/null || break
+        sleep 0.5
+    done
+    ! kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game did not end by its close box"
+    wait "$gamePid" || fail "the stand-in game ended with an error"
+}
+
 # check_backups <original game folder>: the backup folder holds exactly the game's own files that the
 # installation replaces, as they were, the installation record, and the archive's entries as they were
 # before their import: with their bytes where the archive had them, empty where it had none.

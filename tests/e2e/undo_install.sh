@@ -9,12 +9,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/undo_steps.sh"
 prepare_installation "$@"
-snapshot_game "$work/before.txt"
-
-start_stage "$work/out.txt"
-install_everything "$work/out.txt" undo-first-install
-press "$question" alt+n
-wait_for_end || fail "the stage did not end after \"Nein\""
+install_for_undo undo-first-install
 check_backups "$work/original"
 
 start_stage "$work/undo.txt"
@@ -39,10 +34,7 @@ diff "$work/before.txt" "$work/after.txt" >"$work/snapshot.diff" ||
 echo "undo after a whole installation: the folder is as before, $(grep -c '^Eintrag' "$work/after.txt") entries compared"
 
 # Installed again; the player edits a CLEO script; the undo leaves it, names it and keeps the record.
-start_stage "$work/out2.txt"
-install_everything "$work/out2.txt" undo-second-install
-press "$question" alt+n
-wait_for_end || fail "the stage did not end after \"Nein\""
+install_again undo-second-install
 echo "vom Spieler" >"$game/cleo/teleport.cs"
 start_stage "$work/undo2.txt"
 answer_resolution

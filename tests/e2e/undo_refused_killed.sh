@@ -8,18 +8,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/undo_steps.sh"
 prepare_installation "$@"
-snapshot_game "$work/before.txt"
-
-start_stage "$work/out.txt"
-install_everything "$work/out.txt" undo-killed-install
-press "$question" alt+n
-wait_for_end || fail "the stage did not end after \"Nein\""
+install_for_undo undo-killed-install
 cp -a "$game" "$work/installed"
 
-(cd "$game" && exec "$root/tools/wine-run.sh" "$game/gta_sa.exe" 300 archiv) &
-gamePid=$!
-exit_steps+=('kill $gamePid 2>/dev/null')
-gameWindow=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the stand-in game did not start"
+start_stand_in_game
 
 start_stage "$work/undo.txt"
 answer_resolution
@@ -31,16 +23,12 @@ expect_refusal '*gta3.img wird gerade von einem anderen Programm benutzt. Läuft
 xdotool search --onlyvisible --name '^Installations-Dialog$' >/dev/null 2>&1 ||
     fail "the installation dialog did not stay open after the refusal"
 
-eval "$(xdotool getwindowgeometry --shell "$gameWindow" | sed 's/^/game_/')"
-xdotool mousemove $((game_X + game_WIDTH - 12)) $((game_Y + 10)) click 1
-for _ in $(seq 1 20); do
-    kill -0 "$gamePid" 2>/dev/null || break
-    sleep 0.5
-done
-! kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game did not end by its close box"
+close_stand_in_game
 
-# The same dialog, "Deinstallieren" again; killed, with its tool, once the tool imports.
+# The same dialog, "Deinstallieren" again; killed, with its tool, once the tool imports. The
+# installation's log goes first, so that only the undo's tool can write the line waited for.
 log="$app/script.log"
+rm -f "$log"
 client_origin "$dialog" 791 559
 click "$dialog" 744 89
 ask=$(wait_for_window '^Bestätigen$') || fail "the second \"Deinstallieren\" asked nothing"
@@ -51,10 +39,13 @@ for _ in $(seq 1 2000); do
 done
 grep -aq 'Importiere' "$log" 2>/dev/null || fail "the undo's tool did not begin to import"
 # The tool this run started: the only one whose command line holds this run's own work folder.
-toolPids=$(pgrep -f "$(basename "$work").*SparkCS\.exe" || true)
+ours="$(basename "$work").*SparkCS\.exe"
+toolPids=$(pgrep -f "$ours" || true)
+[ -n "$toolPids" ] || fail "the undo's tool was not found to be killed"
 kill -KILL "$program_pid" $toolPids 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 sleep 2
+! pgrep -f "$ours" >/dev/null || fail "the undo's tool outlived the kill"
 echo "killed the undo after: $(tr -d '\r' <"$log" | tail -n 1)"
 [ -f "$game/Velmora-Sicherung/Installation.txt" ] || fail "the killed undo left no record to finish from"
 "$nativeTool" -check "$game/models/gta3.img" || fail "the killed undo left gta3.img broken for the game"

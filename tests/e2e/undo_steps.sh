@@ -1,5 +1,20 @@
 # Steps of the undo's end-to-end runs, sourced after driver.sh.
 
+# install_again <screenshot name>: a whole installation in a run of its own, ended with "Nein" to the
+# game's start.
+install_again() {
+    start_stage "$work/$1.txt"
+    install_everything "$work/$1.txt" "$1"
+    press "$question" alt+n
+    wait_for_end || fail "the stage did not end after \"Nein\""
+}
+
+# install_for_undo <screenshot name>: the game folder's snapshot in $work/before.txt, then install_again.
+install_for_undo() {
+    snapshot_game "$work/before.txt"
+    install_again "$1"
+}
+
 # start_undo <stage output file> <screenshot name>: "Deinstallieren" in the confirmed installation dialog,
 # the question with its screenshot, "Ja", and the message at the end, left open in `box` with its text in
 # `shown`.
