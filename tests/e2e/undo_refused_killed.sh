@@ -8,6 +8,13 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/undo_steps.sh"
 prepare_installation "$@"
+# A stock androm.dff of 120 MB: its original, imported back, keeps the undo's save busy long enough for
+# the kill to fall into it.
+head -c 120M /dev/urandom >"$work/androm.dff"
+printf -- '-open "%s"\r\n-import "%s"\r\n-save\r\n-close\r\n' "$game/models/gta3.img" "$work/androm.dff" \
+    >"$work/big.txt"
+"$nativeTool" -script "$work/big.txt" >/dev/null || fail "the large androm.dff did not go into the demo archive"
+rm -f "$work/androm.dff" "$work/big.txt" "$work/big.log"
 install_for_undo undo-killed-install
 cp -a "$game" "$work/installed"
 
@@ -25,7 +32,7 @@ xdotool search --onlyvisible --name '^Installations-Dialog$' >/dev/null 2>&1 ||
 
 close_stand_in_game
 
-# The same dialog, "Deinstallieren" again; killed, with its tool, once the tool imports. The
+# The same dialog, "Deinstallieren" again; killed, with its tool, once the tool saves. The
 # installation's log goes first, so that only the undo's tool can write the line waited for.
 log="$app/script.log"
 rm -f "$log"
@@ -33,11 +40,11 @@ client_origin "$dialog" 791 559
 click "$dialog" 744 89
 ask=$(wait_for_window '^Bestätigen$') || fail "the second \"Deinstallieren\" asked nothing"
 press "$ask" alt+j
-for _ in $(seq 1 2000); do
-    grep -aq 'Importiere' "$log" 2>/dev/null && break
+for _ in $(seq 1 3000); do
+    grep -aq 'Speichere' "$log" 2>/dev/null && break
     sleep 0.01
 done
-grep -aq 'Importiere' "$log" 2>/dev/null || fail "the undo's tool did not begin to import"
+grep -aq 'Speichere' "$log" 2>/dev/null || fail "the undo's tool did not begin to save"
 # The tool this run started: the only one whose command line holds this run's own work folder.
 ours="$(basename "$work").*SparkCS\.exe"
 toolPids=$(pgrep -f "$ours" || true)
