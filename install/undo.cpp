@@ -89,14 +89,15 @@ void removeTree(platform::FileSystem& fs, const std::string& folder, std::vector
         failures.push_back({folder, "ließ sich nicht entfernen (" + removed.reason + ")"});
 }
 
-std::string leftOver(const std::string& game, const UndoFiles& files,
+std::string leftOver(platform::FileSystem& fs, const std::string& game, const UndoFiles& files,
                      const std::vector<InstallFailure>& failures) {
     std::string text = "Velmora wurde nicht vollständig entfernt.\n";
     for (const std::string& changed : files.changedByPlayer) {
+        const std::string backup = game + backupFolderName + "\\" + changed;
         text += "\n- " + game + changed +
-                ": Diese Datei wurde seit der Installation verändert und bleibt, wie sie "
-                "ist. ";
-        text += "Ihr Original liegt in " + game + backupFolderName + "\\" + changed + ".";
+                ": Diese Datei wurde seit der Installation verändert und bleibt, wie sie ist. " +
+                (fs.fileExists(backup) ? "Ihr Original liegt in " + backup + "."
+                                       : std::string("Vor der Installation gab es sie nicht."));
     }
     for (const InstallFailure& failure : failures)
         text += "\n- " + failure.what + ": " + failure.reason;
@@ -154,7 +155,7 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
     std::vector<InstallFailure> failures = files.failures;
     failures.insert(failures.end(), toolFailures.begin(), toolFailures.end());
     if (!files.changedByPlayer.empty() || !failures.empty())
-        return {.complete = false, .message = leftOver(game, files, failures)};
+        return {.complete = false, .message = leftOver(fs, game, files, failures)};
 
     // The backups first and the record after them: until the record is gone a second undo can still run,
     // and it tells a restored file by its hash, not by its backup.
@@ -172,7 +173,7 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
             failures.push_back({game + recordPath, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
     if (!failures.empty())
-        return {.complete = false, .message = leftOver(game, files, failures)};
+        return {.complete = false, .message = leftOver(fs, game, files, failures)};
     // The record is gone: the undo is done. What is left now is named, but there is nothing to undo again.
     std::vector<InstallFailure> leftovers;
     removeTree(fs, backupRoot, leftovers);

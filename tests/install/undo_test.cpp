@@ -170,6 +170,12 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
     }
     EXPECT_THAT(end.message, AllOf(HasSubstr("nicht vollständig entfernt"), Not(HasSubstr("wurde entfernt")),
                                    HasSubstr("noch einmal auf \"Deinstallieren\"")));
+    EXPECT_THAT(end.message,
+                AllOf(HasSubstr("stream.ini: Diese Datei wurde seit der Installation verändert und bleibt, "
+                                "wie sie ist. Ihr Original liegt in " +
+                                game + "Velmora-Sicherung\\stream.ini."),
+                      HasSubstr("teleport.cs: Diese Datei wurde seit der Installation verändert und "
+                                "bleibt, wie sie ist. Vor der Installation gab es sie nicht.")));
     for (const std::string& changed : c.changed) {
         EXPECT_THAT(end.message,
                     HasSubstr(game + changed + ": Diese Datei wurde seit der Installation verändert"));
