@@ -1,6 +1,7 @@
 #include "install/space_check.h"
 
 #include "install/archive_script.h"
+#include "install/kept_entries.h"
 #include "platform/file_system.h"
 
 namespace velmora::install {
@@ -58,8 +59,14 @@ SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selectio
     SpaceNeed need;
     CountingFileSystem counting(fs, selection.gameFolder + backupFolderName + "\\", need);
     const CheckingResult planned = Checking(counting, selection);
-    for (const std::string& line : planned.importLines)
-        need.archiveGrowth += inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
+    for (const std::string& line : planned.importLines) {
+        const std::uint64_t bytes = inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
+        need.archiveGrowth += bytes;
+        // The archive's originals are exported first; a replaced entry is taken to be as large as the file
+        // that replaces it.
+        if (!fs.fileExists(KeptEntryPath(selection.gameFolder, EntryNameOf(line))))
+            need.backups += bytes;
+    }
     need.archiveGrowth += inSectors(planned.importLines.size() * directoryRecord);
     need.margin = spaceMarginBytes + (need.copies + need.backups + need.archiveGrowth) / 10;
     return need;

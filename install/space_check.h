@@ -25,7 +25,7 @@ inline constexpr std::uint64_t spaceMarginBytes = 16u << 20;
 
 struct SpaceNeed {
     std::uint64_t copies = 0;        // the package's files, each whole beside the file it replaces
-    std::uint64_t backups = 0;       // the game's files saved for the first time
+    std::uint64_t backups = 0;       // the game's files and the archive's entries saved for the first time
     std::uint64_t archiveGrowth = 0; // each import in whole sectors, and its directory record
     std::uint64_t margin = 0;
 
