@@ -2,6 +2,7 @@
 
 #include "install/checking.h"
 #include "install/sha256.h"
+#include "install/text_lines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,11 +100,7 @@ RecordContents ParseRecord(std::string_view text) {
     RecordContents contents;
     std::size_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = TakeLine(text);
         ++number;
         if (number == 1 ? line != words.header : !take(line, contents))
             contents.unreadLines.push_back(number);
