@@ -17,20 +17,28 @@
 #include "ui/dialogs.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace velmora::windowset {
 
-WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services)
-    : app_(loop, dialogs)
+WindowSet::WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services,
+                     std::unique_ptr<ui::DiagnosticLog> log)
+    : log_(std::move(log))
+    , app_(loop, dialogs)
     , services_(services) {
+    if (log_)
+        app_.setLog(*log_);
     app_.setScreen([&display = services_.display] {
         const platform::ScreenSize size = display.screenSize();
         return ui::Size{size.width, size.height};
     });
 }
 
-// Members go in reverse order: the windows first, the application object they use last.
-WindowSet::~WindowSet() = default;
+// Members go in reverse order: the windows first, the application object they use, then the log.
+WindowSet::~WindowSet() {
+    log().write("Ende");
+}
 
 template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
     if (app_.terminated())
@@ -42,7 +50,14 @@ template <class W> void WindowSet::make(std::unique_ptr<W>& slot) {
     slot->create();
 }
 
+void WindowSet::notCreatedYet(const char* instance) {
+    throw std::logic_error(std::string("Interner Fehler: Das Fenster ") + instance +
+                           " wird gebraucht, bevor es erstellt ist.");
+}
+
 void WindowSet::create() {
+    const ui::Size screen = app_.screenSize();
+    log().write("Bildschirm: " + std::to_string(screen.width) + " × " + std::to_string(screen.height));
     try {
         make(okHelpRightDlg_);
         make(okRightDlg_);
@@ -58,6 +73,7 @@ void WindowSet::create() {
         make(form7_);
         make(form8_);
     } catch (const std::exception& e) {
+        log().write(std::string("Start abgebrochen: ") + e.what());
         app_.dialogs().message(e.what());
         app_.terminate();
     }
@@ -75,37 +91,37 @@ std::vector<ui::Window*> WindowSet::created() const {
 }
 
 ReturnToLauncher& WindowSet::returnToLauncher() {
-    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : *form3_;
+    return standIns_.returnToLauncher ? *standIns_.returnToLauncher : Form3();
 }
 PictureColumn& WindowSet::pictureColumn() {
-    return standIns_.pictureColumn ? *standIns_.pictureColumn : *form3_;
+    return standIns_.pictureColumn ? *standIns_.pictureColumn : Form3();
 }
 MiniBrowser& WindowSet::miniBrowser() {
-    return standIns_.miniBrowser ? *standIns_.miniBrowser : *form6_;
+    return standIns_.miniBrowser ? *standIns_.miniBrowser : Form6();
 }
 Slideshow& WindowSet::slideshow() {
-    return standIns_.slideshow ? *standIns_.slideshow : *form8_;
+    return standIns_.slideshow ? *standIns_.slideshow : Form8();
 }
 HelpDialog& WindowSet::helpDialog() {
-    return standIns_.helpDialog ? *standIns_.helpDialog : *hilfedialog_;
+    return standIns_.helpDialog ? *standIns_.helpDialog : Hilfedialog();
 }
 ui::Window& WindowSet::gallery() {
-    return *pagesDlg_;
+    return PagesDlg();
 }
 ui::Window& WindowSet::installationChoice() {
-    return *okHelpBottomDlg_;
+    return OKHelpBottomDlg();
 }
 ui::Window& WindowSet::manualGuide() {
-    return *form2_;
+    return Form2();
 }
 ui::Window& WindowSet::scriptExplanations() {
-    return *form5_;
+    return Form5();
 }
 ui::Window& WindowSet::description() {
-    return *form7_;
+    return Form7();
 }
 ui::Window& WindowSet::compatibilityCheck() {
-    return *form9_;
+    return Form9();
 }
 
 } // namespace velmora::windowset

@@ -13,7 +13,9 @@ TForm5::TForm5(windowset::WindowSet& windows)
     : ui::Window(windows.application(), "Form5")
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Dateien??? Wofür?", .clientSize = {285, 272}, .font = ui::Font{}});
+    // The pages fill the whole client area, whatever size the player gives the window.
     PageControl1.setBounds({0, 0, 285, 272});
+    PageControl1.setAnchors({.left = true, .top = true, .right = true, .bottom = true});
 
     struct Explanation {
         ui::Memo& memo;

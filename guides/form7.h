@@ -19,9 +19,9 @@ class TForm7 : public ui::Window {
 public:
     explicit TForm7(windowset::WindowSet& windows);
 
-    // Memo1 lies in front of Memo2: of two sibling controls, the system puts the one made first on top.
-    ui::Memo Memo1{*this, "Memo1"};
+    // Memo1 lies in front of Memo2: of two sibling controls, the one made later is on top.
     ui::Memo Memo2{*this, "Memo2"};
+    ui::Memo Memo1{*this, "Memo1"};
 
     ui::Timer colorcontrol{*this, "colorcontrol", 1, true};
     ui::Timer Timer1{*this, "Timer1", 1, false};

@@ -56,13 +56,15 @@ THilfedialog::THilfedialog(windowset::WindowSet& windows)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Hilfedialog", .clientSize = {554, 503}, .font = ui::Font{}});
 
-    // The labels take the width up to the window's edge: the texts that replace the first question are
-    // longer than the designed width.
+    // Both labels size themselves to their text: the texts that replace the first question are longer
+    // than the window is wide, and an enlarged window shows them whole.
     const ui::Font headingFont{.face = "Tahoma", .pixelHeight = 27, .color = ui::colors::black};
-    Label1.setBounds({96, 8, 554 - 96, 33});
+    Label1.setBounds({96, 8, 324, 33});
+    Label1.setAutoSize(true);
     Label1.setCaption("Willkommen im Hilfedialog:");
     Label1.setFont(headingFont);
-    Label2.setBounds({96, 104, 554 - 96, 33});
+    Label2.setBounds({96, 104, 314, 33});
+    Label2.setAutoSize(true);
     Label2.setCaption("1. Frage: Was ist passiert?");
     Label2.setFont(headingFont);
 

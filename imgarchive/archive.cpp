@@ -27,7 +27,13 @@ std::string thousands(std::uint64_t number) {
     return grouped;
 }
 
-ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
+// Open imports the save copies straight from their files; beyond these, files are read into memory, so
+// that a script of many thousands of imports stays within what the system lets a process hold open.
+constexpr std::size_t openImportsAtMost = 256;
+// What the save copies at a time from an open import, and how many bytes of them go out in one write.
+constexpr std::size_t copyPiece = std::size_t{1} << 20;
+
+std::uint64_t checkedLength(File& file, const std::filesystem::path& path) {
     const std::uint64_t size = file.size();
     if (size == 0) {
         throw ArchiveError("Datei ist leer: " + shownPath(path));
@@ -37,6 +43,10 @@ ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
                            " Bytes, erlaubt sind höchstens " +
                            thousands(std::uint64_t{largestEntrySectors} * sectorBytes) + " Bytes");
     }
+    return size;
+}
+
+ReadBuffer readWholeFile(File& file, const std::filesystem::path& path, std::uint64_t size) {
     try {
         // Read straight into whole sectors, as the archive stores it; only the padding is zeroed.
         ReadBuffer content(static_cast<std::size_t>(sectorsFor(size) * sectorBytes));
@@ -47,6 +57,69 @@ ReadBuffer readWholeFile(File& file, const std::filesystem::path& path) {
         throw ArchiveError("Nicht genug Arbeitsspeicher für " + shownPath(path) + " (" + thousands(size) +
                            " Bytes)");
     }
+}
+
+// An open import must still be what it was at its -import line, as far as its length tells.
+void checkUnchanged(const std::vector<PendingEntry>& pending) {
+    for (const PendingEntry& entry : pending) {
+        if (entry.source && entry.source->size() != entry.length) {
+            throw ArchiveError("Datei wurde seit ihrem Import verändert: " + shownPath(entry.path) +
+                               "; das Archiv ist unverändert");
+        }
+    }
+}
+
+// Writes a save's planned writes. Writes that continue one another (the appended entries) go out together;
+// the bytes of open imports are copied through one buffer, a piece at a time, never held whole.
+void writePlanned(const std::vector<PlannedWrite>& writes, ArchiveFiles& files) {
+    std::vector<std::span<const std::uint8_t>> pieces;
+    ReadBuffer buffer;
+    std::size_t buffered = 0;
+    FileRole role = FileRole::data;
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    const auto send = [&] {
+        if (!pieces.empty()) {
+            files.fileOf(role).writePieces(start, pieces);
+        }
+        pieces.clear();
+        buffered = 0;
+        start = end;
+    };
+    for (const PlannedWrite& write : writes) {
+        if (!pieces.empty() && (write.file != role || write.offset != end)) {
+            send();
+        }
+        if (pieces.empty()) {
+            role = write.file;
+            start = end = write.offset;
+        }
+        if (write.from == nullptr) {
+            pieces.push_back(write.bytes);
+            end = write.end();
+            continue;
+        }
+        for (std::uint64_t done = 0; done < write.length;) {
+            if (buffered == copyPiece) {
+                send();
+            }
+            if (buffer.size() == 0) {
+                buffer = ReadBuffer(copyPiece);
+            }
+            const auto take =
+                static_cast<std::size_t>(std::min<std::uint64_t>(copyPiece - buffered, write.length - done));
+            const auto into = std::span(buffer).subspan(buffered, take);
+            const auto fromFile = static_cast<std::size_t>(
+                std::min<std::uint64_t>(take, write.from->length - std::min(done, write.from->length)));
+            write.from->source->read(done, into.first(fromFile));
+            std::fill(into.begin() + static_cast<std::ptrdiff_t>(fromFile), into.end(), std::uint8_t{0});
+            pieces.push_back(into);
+            buffered += take;
+            done += take;
+            end += take;
+        }
+    }
+    send();
 }
 
 // The roll-back journal of a save: each file's lengths before and after, the old and new bytes of every
@@ -131,12 +204,18 @@ ImportResult Archive::import(const std::filesystem::path& file) {
     if (const auto problem = nameProblem(name)) {
         throw ArchiveError(*problem);
     }
-    const auto source = fs_->open(file, OpenMode::read);
-    PendingEntry entry{name, readWholeFile(*source, file)};
-
+    auto source = fs_->open(file, OpenMode::read);
+    const std::uint64_t length = checkedLength(*source, file);
     const std::optional<std::size_t> queued = pendingNames_.find(name);
-    const std::uint64_t sectors = sectorsFor(entry.content.size());
-    const std::uint64_t replacedSectors = queued ? sectorsFor(pending_[*queued].content.size()) : 0;
+    PendingEntry entry{name, length, nullptr, file, {}};
+    if (openImports_ < openImportsAtMost || (queued && pending_[*queued].source)) {
+        entry.source = std::move(source);
+    } else {
+        entry.content = readWholeFile(*source, file, length);
+    }
+
+    const std::uint64_t sectors = sectorsFor(length);
+    const std::uint64_t replacedSectors = queued ? sectorsFor(pending_[*queued].length) : 0;
     const std::uint64_t queuedSectors = pendingSectors_ - replacedSectors + sectors;
     // A rough bound that ignores a possible directory growth; save() checks exactly.
     if (appendAt_ + queuedSectors > fourGiBSector) {
@@ -147,6 +226,10 @@ ImportResult Archive::import(const std::filesystem::path& file) {
     if (existing) {
         std::erase(removals_, *existing);
     }
+    if (queued) {
+        openImports_ -= pending_[*queued].source ? 1 : 0;
+    }
+    openImports_ += entry.source ? 1 : 0;
     if (queued) {
         pending_[*queued] = std::move(entry);
     } else {
@@ -232,6 +315,7 @@ void Archive::save() {
         throw ArchiveError("Das Archiv muss neu geöffnet werden: ein abgebrochenes Speichern wird erst dann "
                            "zurückgenommen");
     }
+    checkUnchanged(pending_);
     SavePlan plan;
     ChangedCheck check;
     try {
@@ -267,6 +351,7 @@ void Archive::save() {
     removals_.clear();
     pendingNames_ = NameIndex();
     pendingSectors_ = 0;
+    openImports_ = 0;
 }
 
 void Archive::commit(const SavePlan& plan) {
@@ -281,26 +366,16 @@ void Archive::commit(const SavePlan& plan) {
         throw;
     }
     try {
-        // Writes that continue one another (the appended entries) go out as one.
-        std::vector<std::span<const std::uint8_t>> pieces;
-        for (std::size_t first = 0; first < plan.writes.size();) {
-            const PlannedWrite& start = plan.writes[first];
-            pieces.assign(1, start.bytes);
-            std::size_t next = first + 1;
-            for (std::uint64_t end = start.end();
-                 next < plan.writes.size() && plan.writes[next].file == start.file &&
-                 plan.writes[next].offset == end;
-                 end = plan.writes[next++].end()) {
-                pieces.push_back(plan.writes[next].bytes);
-            }
-            files_.fileOf(start.file).writePieces(start.offset, pieces);
-            first = next;
-        }
+        writePlanned(plan.writes, files_);
         files_.data->flush();
         if (files_.directory) {
             files_.directory->flush();
         }
-        fs_->remove(paths_.journal());
+        // The commit. The removal is not waited for: until the folder is next flushed (by the next save's
+        // journal, or by the system within seconds) a power loss may bring the journal back, and the next
+        // open then rolls this save back to the old archive, whole. Waiting would cost another commit of
+        // the file system's own journal on every save.
+        fs_->removeWithoutFlush(paths_.journal());
     } catch (...) {
         // Put the old state back now. If that fails too, the journal does it at the next open; until then
         // the files hold an unknown mix, so no further save may journal them as the old state.

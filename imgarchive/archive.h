@@ -80,6 +80,7 @@ private:
     NameIndex pendingNames_;
     std::uint64_t pendingSectors_ = 0;
     std::vector<std::size_t> removals_; // records
+    std::size_t openImports_ = 0;       // pending entries that hold their file open
     std::vector<std::string> notes_;
     bool unrecovered_ = false;
 };

@@ -55,12 +55,20 @@ public:
     // The file `path` names after every symbolic link is followed, as an absolute path; `path` itself when
     // it names nothing yet.
     virtual std::filesystem::path resolve(const std::filesystem::path& path) = 0;
+    // Returns once the names in the folder that holds `path` are on the device: a file just created
+    // exists after a power loss only then. Creating a file does not do it by itself, since most files
+    // this layer creates need not survive a power loss by name (a log, a rebuild's file before its
+    // rename, which makes it so).
+    virtual void flushFolderOf(const std::filesystem::path& path) = 0;
     // Whether both paths name one file, after links (hard links too); false when either names nothing.
     virtual bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Returns once the removal is on the device, where the system allows that.
     virtual void remove(const std::filesystem::path& path) = 0;
+    // The same without waiting for the device: a power loss soon after may bring the file back. For the
+    // journal of a save that is done, which then rolls back to the old state, whole.
+    virtual void removeWithoutFlush(const std::filesystem::path& path) = 0;
 };
 
 // The real file system of the platform the program runs on.

@@ -411,6 +411,9 @@ bool fitsChangedFile(File& file, const ChangedFile& changed) {
 HeldJournal writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {
     HeldJournal held(fs.open(paths.journal(), OpenMode::create), {});
     held.append(journal);
+    // Its name too, before the archive changes: a power loss may otherwise leave a half-written archive
+    // and no journal.
+    fs.flushFolderOf(paths.journal());
     return held;
 }
 

@@ -88,6 +88,9 @@ RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) 
                                                 identify(*newDirectory, newSpan)});
             }
         } // closed: Windows renames no open file
+        // Their names on the device before the stage that names them: a power loss could otherwise leave
+        // a journal that says to rename replacement files that are gone.
+        fs.flushFolderOf(paths.replacement(paths.data));
         journal.append(replacement);
         completeReplacement(fs, paths, std::move(old), std::move(journal), replacement);
     } catch (...) {

@@ -11,7 +11,9 @@ namespace {
 
 struct Appended {
     RecordName name;
-    std::span<const std::uint8_t> padded;
+    std::span<const std::uint8_t> padded; // empty for an open import
+    const PendingEntry* from = nullptr;
+    std::uint64_t length = 0;
 };
 
 std::span<const std::uint8_t> kept(Bytes bytes, std::vector<Bytes>& storage) {
@@ -19,9 +21,18 @@ std::span<const std::uint8_t> kept(Bytes bytes, std::vector<Bytes>& storage) {
     return storage.back();
 }
 
-std::span<const std::uint8_t> paddedContent(const ReadBuffer& content, std::vector<Bytes>& storage) {
-    return content.size() % sectorBytes == 0 ? std::span<const std::uint8_t>(content)
-                                             : kept(padToSectors(content), storage);
+Appended appendedImport(const PendingEntry& entry, std::vector<Bytes>& storage) {
+    if (entry.source) {
+        return {entry.name, {}, &entry, entry.paddedLength()};
+    }
+    const auto padded = entry.content.size() % sectorBytes == 0 ? std::span<const std::uint8_t>(entry.content)
+                                                                : kept(padToSectors(entry.content), storage);
+    return {entry.name, padded, nullptr, padded.size()};
+}
+
+Appended appendedCopy(const RecordName& name, Bytes bytes, std::vector<Bytes>& storage) {
+    const auto padded = kept(std::move(bytes), storage);
+    return {name, padded, nullptr, padded.size()};
 }
 
 Record freeSpace(std::uint64_t offset, std::uint64_t size) {
@@ -39,7 +50,7 @@ std::vector<Appended> replaceOrAdd(std::vector<Record>& records, const NameIndex
             records[*old] = freeSpace(records[*old].offset, records[*old].size);
             changed.insert(*old);
         }
-        appended.push_back({entry.name, paddedContent(entry.content, storage)});
+        appended.push_back(appendedImport(entry, storage));
     }
     return appended;
 }
@@ -61,7 +72,7 @@ void makeRoomForDirectory(std::vector<Record>& records, std::set<std::size_t>& c
             if (isFreeSpace(record.name)) {
                 record = record.end() > needed ? freeSpace(needed, record.end() - needed) : freeSpace(0, 0);
             } else {
-                appended.push_back({record.name, kept(readEntry(record), storage)});
+                appended.push_back(appendedCopy(record.name, readEntry(record), storage));
                 record = freeSpace(0, 0);
                 moved = true;
             }
@@ -76,9 +87,9 @@ void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
                          std::vector<Bytes>& storage) {
     const FileRole role = result.version == ArchiveVersion::v2 ? FileRole::data : FileRole::directory;
     if (result.version == ArchiveVersion::v2 && result.records.size() != oldCount) {
-        writes.push_back(
-            {role, 0,
-             kept(encodeVersionTwoHeader(static_cast<std::uint32_t>(result.records.size())), storage)});
+        const auto header =
+            kept(encodeVersionTwoHeader(static_cast<std::uint32_t>(result.records.size())), storage);
+        writes.push_back({role, 0, header, nullptr, header.size()});
     }
     std::vector<std::size_t> indices(changed.begin(), changed.end());
     for (std::size_t i = oldCount; i < result.records.size(); ++i) {
@@ -94,8 +105,9 @@ void planDirectoryWrites(const DirectoryImage& result, std::size_t oldCount,
             encodeRecord(result.version, result.records[indices[i]],
                          std::span(run).subspan((i - first) * recordBytes, recordBytes));
         }
-        writes.push_back({role, firstRecordAt(result.version) + indices[first] * recordBytes,
-                          kept(std::move(run), storage)});
+        const auto bytes = kept(std::move(run), storage);
+        writes.push_back({role, firstRecordAt(result.version) + indices[first] * recordBytes, bytes, nullptr,
+                          bytes.size()});
         first = last + 1;
     }
 }
@@ -144,9 +156,9 @@ SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
         records.push_back(freeSpace(next, 0));
     }
     for (const Appended& entry : appended) {
-        const std::uint64_t size = entry.padded.size() / sectorBytes;
+        const std::uint64_t size = entry.length / sectorBytes;
         records.push_back({entry.name, static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(size)});
-        plan.writes.push_back({FileRole::data, next * sectorBytes, entry.padded});
+        plan.writes.push_back({FileRole::data, next * sectorBytes, entry.padded, entry.from, entry.length});
         next += size;
     }
     if (next > fourGiBSector) {

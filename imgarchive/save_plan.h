@@ -19,19 +19,30 @@
 
 namespace velmora::imgarchive {
 
+// An imported file waiting for the save: either still open, so that the save copies it straight from
+// there (nothing of it is held in memory, where every fresh page costs a fault), or read into memory
+// once too many files are open.
 struct PendingEntry {
     std::string name;
-    ReadBuffer content; // best padded to whole sectors already: then the save writes it without a copy
+    std::uint64_t length = 0; // the file's bytes, not padded
+    std::unique_ptr<File> source;
+    std::filesystem::path path;
+    ReadBuffer content; // without `source`: best padded to whole sectors already, then written without a copy
+
+    std::uint64_t paddedLength() const { return sectorsFor(length) * sectorBytes; }
 };
 
 // The bytes point into the pending entries or into the plan's own storage, so the plan is only good
-// while the entries it was made from are unchanged.
+// while the entries it was made from are unchanged. A write from an open import has no bytes here: they
+// are its file's, zero-padded to `length`.
 struct PlannedWrite {
     FileRole file = FileRole::data;
     std::uint64_t offset = 0;
     std::span<const std::uint8_t> bytes;
+    const PendingEntry* from = nullptr;
+    std::uint64_t length = 0;
 
-    std::uint64_t end() const { return offset + bytes.size(); }
+    std::uint64_t end() const { return offset + length; }
 };
 
 struct SavePlan {

@@ -77,13 +77,15 @@ StepResult ArchiveStep::start(const std::string& parameters, std::uintptr_t owne
 
 ToolRun ArchiveStep::toolRun() {
     if (!started_)
-        return {.state = ToolState::notStarted, .exitCode = 0, .startFailure = startFailure_};
+        return {.state = ToolState::notStarted, .exitCode = 0, .reason = startFailure_};
     if (!tool_)
-        return {.state = ToolState::unknown, .exitCode = 0, .startFailure = {}};
+        return {.state = ToolState::unknown, .exitCode = 0, .reason = {}};
     const platform::ProcessState state = tool_->state();
+    if (!state.unknownBecause.empty())
+        return {.state = ToolState::unknown, .exitCode = 0, .reason = state.unknownBecause};
     return {.state = state.running ? ToolState::running : ToolState::ended,
             .exitCode = state.exitCode,
-            .startFailure = {}};
+            .reason = {}};
 }
 
 std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {

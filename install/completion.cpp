@@ -58,7 +58,7 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
     const std::string details = "; Einzelheiten stehen in " + std::string(logPath);
     switch (tool.state) {
     case ToolState::notStarted:
-        return {{toolName + " starten", tool.startFailure}};
+        return {{toolName + " starten", tool.reason}};
     case ToolState::running:
         return {{toolName, "arbeitet noch immer an gta3.img. Starte das Spiel erst, wenn das Fenster von " +
                                toolName + " verschwunden ist; ob alles eingetragen wurde, steht dann in " +
@@ -80,8 +80,12 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
         return reading.failures;
     if (tool.state == ToolState::ended && tool.exitCode != 0)
         return {{toolName, "endete mit dem Fehlercode " + std::to_string(tool.exitCode) + details}};
-    if (tool.state == ToolState::unknown && !reading.finished)
-        return {{toolName, "ob es fertig ist, lässt sich nicht feststellen" + details}};
+    if (tool.state == ToolState::unknown && !reading.finished) {
+        const std::string because = tool.reason.empty() ? "" : " (" + tool.reason + ")";
+        return {{toolName, "wie es geendet hat, lässt sich nicht feststellen" + because +
+                               ", deshalb ist nicht bestätigt, dass gta3.img vollständig und heil ist" +
+                               details}};
+    }
     return {};
 }
 

@@ -32,17 +32,19 @@ enum class ToolState {
     notStarted, // the start failed
     running,
     ended,
-    unknown, // started, but the shell gave no handle to watch it by
+    unknown, // started, but how it ended cannot be told: no handle to watch it by, or watching failed
 };
 
 struct ToolRun {
     ToolState state = ToolState::notStarted;
     std::uint32_t exitCode = 0; // when ended
-    std::string startFailure;   // German, when not started
+    // German: why it did not start; when unknown, the failed call of watching it (empty: no handle).
+    std::string reason;
 };
 
 // Every failure: the engine's, then the archive tool's, read from its exit code and its log (the text
-// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). When the archive
+// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). An unknown end is
+// a failure unless the log is there to tell. When the archive
 // could not be opened, that one failure stands for the tool's. Empty: all went well.
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
                                                  std::optional<std::string_view> log,

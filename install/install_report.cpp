@@ -2,9 +2,7 @@
 
 namespace velmora::install {
 
-namespace {
-
-std::string describe(const InstallStep& step) {
+std::string DescribeStep(const InstallStep& step) {
     switch (step.kind) {
     case StepKind::copy:
         return "Kopieren von " + step.source + " nach " + step.destination;
@@ -18,13 +16,11 @@ std::string describe(const InstallStep& step) {
     return "Eintragen von " + step.source + " in gta3.img";
 }
 
-} // namespace
-
 std::vector<InstallFailure> failuresOf(const InstallReport& report) {
     std::vector<InstallFailure> failures;
     for (const InstallStep& step : report.steps) {
         if (!step.ok)
-            failures.push_back({describe(step), step.reason});
+            failures.push_back({DescribeStep(step), step.reason});
     }
     return failures;
 }

@@ -34,5 +34,7 @@ struct InstallFailure {
 };
 
 std::vector<InstallFailure> failuresOf(const InstallReport& report);
+// What the step was to do, in German ("Kopieren von … nach …").
+std::string DescribeStep(const InstallStep& step);
 
 } // namespace velmora::install

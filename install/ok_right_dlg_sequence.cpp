@@ -5,6 +5,7 @@
 #include "install/archive_script.h"
 #include "install/checking.h"
 #include "install/completion.h"
+#include "install/install_log.h"
 #include "install/kept_entries.h"
 #include "install/ok_right_dlg.h"
 #include "platform/application_folder.h"
@@ -164,6 +165,7 @@ void TOKRightDlg::complete() {
     scroller.setEnabled(false);
     Animate1.stop();
     const ArchiveStep::Completion completion = archiveStep_.complete(report_);
+    LogInstallation(windows_.log(), report_, completion.message);
     Label5.setCaption(completion.ok ? "Installation Abgeschlossen" : "Installation mit Fehlern");
     ui::Dialogs& dialogs = application().dialogs();
     dialogs.message(completion.message);

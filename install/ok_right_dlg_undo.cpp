@@ -5,6 +5,7 @@
 #include "install/ok_right_dlg.h"
 #include "install/preflight.h"
 #include "platform/application_folder.h"
+#include "ui/diagnostic_log.h"
 #include "ui/dialogs.h"
 #include "windowset/return_to_launcher.h"
 #include "windowset/window_set.h"
@@ -106,6 +107,7 @@ void TOKRightDlg::finishUndo(const std::vector<InstallFailure>& toolFailures,
                              std::string_view compactionNote) {
     const UndoEnd end =
         FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures, compactionNote);
+    windows_.log().write("Deinstallation beendet: " + end.message);
     Label5.setCaption(end.complete ? undoneCaption : undoFailedCaption);
     // What is left can be undone by pressing again, in this run or a later one.
     UndoBtn.setEnabled(!end.complete && HasInstallationRecord(windows_.services().fileSystem, gameFolder_));

@@ -62,16 +62,16 @@ TAboutBox::TAboutBox(windowset::WindowSet& windows)
          .autoSize = true},
         {.control = Label7,
          .place = {marqueeStart, 225, 0, 0},
-         .caption = "Danke an Ole Brinkfeld für den Shuttle-Skin",
+         .caption = "Danke O. Brinkfeld (Skin)",
          .autoSize = true},
         {.control = Label6,
          .place = {marqueeStart, 244, 0, 0},
-         .caption = "Danke an das Sternwerk-Forum",
+         .caption = "Danke, Sternwerk-Forum!",
          .autoSize = true},
     });
     Copyright.setBounds({marqueeStart, 80, 127, 26});
     Copyright.setWordWrap(true);
-    Copyright.setCaption("© Team Velmora: Tamo Sterngrund und Lenja Funkenfeld");
+    Copyright.setCaption("© Sterngrund und Funkenfeld");
 
     OKButton.setBounds({223, 333, 75, 25});
     OKButton.setCaption("OK");

@@ -3,6 +3,7 @@
 #include "launcher/about_box.h"
 #include "launcher/form6.h"
 #include "launcher/reveal_effects.h"
+#include "platform/application_folder.h"
 #include "platform/display.h"
 #include "platform/media_player.h"
 #include "ui/application.h"
@@ -199,12 +200,16 @@ TForm3::TForm3(windowset::WindowSet& windows)
 }
 
 void TForm3::openIntroVideo() {
-    const auto error = windows_.services().mediaPlayer.open(introFile);
-    videoOpened_ = !error;
-    if (error)
-        application().dialogs().message("Das Intro-Video „" + std::string(introFile) +
-                                        "“ kann nicht abgespielt werden: " + *error +
-                                        "\nDer Launcher startet ohne Video.");
+    // Beside the program, whatever folder it was started in.
+    const std::string folder = windows_.services().applicationFolder.path();
+    const auto failure = windows_.services().mediaPlayer.open(folder + introFile);
+    videoOpened_ = !failure;
+    if (!failure)
+        return;
+    const std::string what = failure->missing ? "“ fehlt: Es wurde im Ordner „" + folder + "“ gesucht."
+                                              : "“ kann nicht abgespielt werden: " + failure->reason;
+    application().dialogs().message("Das Intro-Video „" + std::string(introFile) + what +
+                                    "\nDer Launcher startet ohne Video.");
 }
 
 void TForm3::FormCreate() {

@@ -25,17 +25,26 @@ TForm6::TForm6(windowset::WindowSet& windows)
     AddressLabel.setAnchors({.left = true, .top = true, .right = true, .bottom = false});
     AddressLabel.setVisible(false);
 
-    // The browser control reads its document mode when it is made, which follows this constructor.
-    windows.services().browserEmulation.requestCurrentMode();
-
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
 }
 
 void TForm6::Navigate(const std::string& address) {
+    requestCurrentModeOnce();
     WebBrowser1.navigate(address);
     if (!WebBrowser1.available())
         showOutside(address);
+}
+
+void TForm6::requestCurrentModeOnce() {
+    if (modeRequested_ || !WebBrowser1.available())
+        return;
+    modeRequested_ = true;
+    const platform::ModeOutcome outcome = windows_.services().browserEmulation.requestCurrentMode();
+    if (outcome.result == platform::ModeRequest::failed)
+        windows_.application().log().write("Der Darstellungsmodus des Mini-Browsers wurde nicht eingetragen, "
+                                           "Seiten erscheinen im alten Modus. " +
+                                           outcome.failure);
 }
 
 void TForm6::showOutside(const std::string& address) {

@@ -36,8 +36,12 @@ public:
 
 private:
     void showOutside(const std::string& address);
+    // The browser control reads its document mode for its first page; a player who never opens a page
+    // leaves the registry as it was.
+    void requestCurrentModeOnce();
 
     windowset::WindowSet& windows_;
+    bool modeRequested_ = false;
 };
 
 inline constexpr const char* blankPage = "about:blank";

@@ -50,6 +50,12 @@ TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
         panel->setBevels(ui::Bevel::None, ui::Bevel::None);
     PageControl1.setBounds(
         {pagesBorder, pagesBorder, Panel1.width() - 2 * pagesBorder, Panel1.height() - 2 * pagesBorder});
+    // So they stay when the window is maximised: the button row along the bottom, full width, and the
+    // pages filling the rest.
+    constexpr ui::Anchors allSides{.left = true, .top = true, .right = true, .bottom = true};
+    Panel1.setAnchors(allSides);
+    PageControl1.setAnchors(allSides);
+    Panel2.setAnchors({.left = true, .top = false, .right = true, .bottom = true});
     PageControl1.setActivePage(0);
 
     Image1.setBounds({3, 16, 320, 449});

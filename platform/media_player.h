@@ -7,12 +7,19 @@
 
 namespace velmora::platform {
 
+// Why a video did not open: the file is not there, or the device could not open it (its text then says
+// why, in German or English as the system gives it).
+struct VideoOpenFailure {
+    bool missing = false;
+    std::string reason;
+};
+
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
-    // Opens the file (a relative name is looked for in the current folder) with the device its type
-    // asks for, closing whatever was open. Returns the system's German or English error text on failure.
-    virtual std::optional<std::string> open(const std::string& file) = 0;
+    // Opens the file, given by its full path, with the device its type asks for, closing whatever was
+    // open.
+    virtual std::optional<VideoOpenFailure> open(const std::string& path) = 0;
     // The opened video's length in milliseconds, when the device can tell it.
     virtual std::optional<int> lengthMs() const = 0;
     // Starts the opened video in the given system window (an HWND on Windows), filling `width` × `height`

@@ -9,7 +9,10 @@ namespace velmora::platform {
 
 struct ProcessState {
     bool running = false;
-    std::uint32_t exitCode = 0; // meaningful once it is not running
+    std::uint32_t exitCode = 0; // meaningful once it is not running and known
+    // Empty when the state is known; otherwise the failed call and the system's German reason: nobody
+    // knows whether the program still runs or how it ended.
+    std::string unknownBecause;
 };
 
 // A started program. Releasing the object releases the system's handle, not the program.

@@ -12,6 +12,8 @@ demo="$root/demo"
     "$root/build/native/tools/make_demo_archive" "$windows/tools/stand_in_game/stand_in_game.exe"
 program="$demo/Velmora/Velmora.exe"
 echo "Demo folder: $demo (game folder: $demo/GTA San Andreas)"
+# As a double click in Explorer starts it: in its own folder.
+cd "$demo/Velmora"
 
 if [ -n "${DISPLAY:-}" ]; then
     # The tests let Wine frame the windows itself; on a real display the window manager does that.

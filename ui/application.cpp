@@ -79,11 +79,15 @@ void Application::deliverInput(std::function<void()> event) {
 void Application::timerChanged(Timer& timer) {
     std::erase(missedTicks_, &timer);
     if (depth_ > 0) {
-        if (std::find(deferredTimers_.begin(), deferredTimers_.end(), &timer) == deferredTimers_.end())
-            deferredTimers_.push_back(&timer);
+        defer(timer);
         return;
     }
     applyTimer(timer);
+}
+
+void Application::defer(Timer& timer) {
+    if (std::find(deferredTimers_.begin(), deferredTimers_.end(), &timer) == deferredTimers_.end())
+        deferredTimers_.push_back(&timer);
 }
 
 void Application::applyTimer(Timer& timer) {
@@ -107,6 +111,8 @@ void Application::timerFired(Timer& timer) {
 
 void Application::timerDestroyed(Timer& timer) {
     std::erase(deferredTimers_, &timer);
+    for (std::vector<Timer*>& held : heldTimers_)
+        std::erase(held, &timer);
     std::erase(missedTicks_, &timer);
     loop_.stopTimer(timer);
 }
@@ -134,16 +140,42 @@ void Application::pause(int ms) {
 }
 
 void Application::runModal(const std::function<void()>& dialog) {
+    // The handlers that run while the dialog is open must not start the timers that the handler which
+    // opened it has switched: those wait for its end, as they would without the dialog.
     struct Restore {
         Application& a;
         int depth;
         ~Restore() {
             a.depth_ = depth;
             --a.modal_;
+            std::vector<Timer*> held = std::move(a.heldTimers_.back());
+            a.heldTimers_.pop_back();
+            for (Timer* t : held)
+                a.defer(*t);
         }
-    } restore{*this, std::exchange(depth_, 0)};
+    };
+    heldTimers_.push_back(std::exchange(deferredTimers_, {}));
+    const Restore restore{*this, std::exchange(depth_, 0)};
     ++modal_;
     dialog();
+}
+
+void Application::showFailure(const std::exception& e) noexcept {
+    try {
+        const std::string text = e.what();
+        if (!failuresShown_.insert(text).second)
+            return;
+        log_->write("Fehler: " + text);
+        enter();
+        try {
+            dialogs_.message(text);
+        } catch (const std::exception& shown) {
+            log_->write(std::string("Die Fehlermeldung ließ sich nicht zeigen: ") + shown.what());
+        }
+        leave();
+    } catch (const std::exception&) {
+        // Out of memory for the text itself: nothing more can be said, and the program goes on.
+    }
 }
 
 void Application::terminate() {

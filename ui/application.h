@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/diagnostic_log.h"
 #include "ui/geometry.h"
 
 #include <deque>
+#include <exception>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,14 @@ public:
     void terminate();
     bool terminated() const { return terminated_; }
 
+    // Where diagnostic lines go: the window set's log, or nowhere.
+    void setLog(DiagnosticLog& log) { log_ = &log; }
+    DiagnosticLog& log() const { return *log_; }
+    // A failure caught where the system called the program (a window procedure, the message loop): logged
+    // and shown once per text, with ticks held while its box is open, so that a lasting failure (one in
+    // painting) neither stacks boxes, nor floods the log, nor runs timers inside the procedure that failed.
+    void showFailure(const std::exception& e) noexcept;
+
     void setPeerFactory(PeerFactory* factory) { peers_ = factory; }
     PeerFactory* peerFactory() const { return peers_; }
 
@@ -67,11 +78,16 @@ private:
     void enter();
     void leave();
     void applyTimer(Timer& timer);
+    // Keeps a timer's change for the end of the handler that runs now.
+    void defer(Timer& timer);
     void drain();
 
     EventLoop& loop_;
     Dialogs& dialogs_;
     PeerFactory* peers_ = nullptr;
+    DiscardedLog discarded_;
+    DiagnosticLog* log_ = &discarded_;
+    std::set<std::string> failuresShown_;
     std::function<Size()> screenSize_;
     Window* mainWindow_ = nullptr;
     int depth_ = 0;
@@ -79,6 +95,8 @@ private:
     bool draining_ = false;
     bool terminated_ = false;
     std::vector<Timer*> deferredTimers_;
+    // The deferred timers of the handlers that opened the modal dialogs now open, innermost last.
+    std::vector<std::vector<Timer*>> heldTimers_;
     std::vector<Timer*> missedTicks_;
     std::deque<std::function<void()>> queuedInput_;
     std::vector<Window*> zOrder_;

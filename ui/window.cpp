@@ -114,6 +114,7 @@ void Window::show() {
         return;
     }
     setVisible(true);
+    app_.log().write("Fenster gezeigt: " + name() + " \"" + caption() + "\"");
     bringToFront();
     if (onShow)
         app_.runHandler(onShow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/diagnostic_log.h"
 #include "windowset/services.h"
 
 #include <memory>
@@ -60,16 +61,20 @@ struct FaceStandIns {
 // The fixed set of windows, one instance of each class, created once at start-up in a fixed order (by
 // app/create_windows.cpp). Its faces are how a window reaches another folder's windows; by instance name
 // a window is reached only by its own folder, the entry point and the tests. It is the program's only
-// program-wide state.
+// program-wide state, and it owns the diagnostic log that the windows, their native side and the
+// services' callers write to.
 class WindowSet {
 public:
-    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services);
+    // Without a log, lines go nowhere.
+    WindowSet(ui::EventLoop& loop, ui::Dialogs& dialogs, Services services,
+              std::unique_ptr<ui::DiagnosticLog> log = nullptr);
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
     ~WindowSet();
 
     ui::Application& application() { return app_; }
     Services& services() { return services_; }
+    ui::DiagnosticLog& log() { return app_.log(); }
     void setPeerFactory(ui::PeerFactory* factory) { app_.setPeerFactory(factory); }
 
     // Creates the windows in order, each running its creation handler. A failure shows its message and
@@ -97,23 +102,33 @@ public:
     // For tests: the faces asked for from now on are these stand-ins where given.
     void standIn(const FaceStandIns& standIns) { standIns_ = standIns; }
 
-    app::TOKHelpRightDlg& OKHelpRightDlg() { return *okHelpRightDlg_; }
-    install::TOKRightDlg& OKRightDlg() { return *okRightDlg_; }
-    guides::THilfedialog& Hilfedialog() { return *hilfedialog_; }
-    compat::TForm9& Form9() { return *form9_; }
-    launcher::TForm3& Form3() { return *form3_; }
-    install::TOKHelpBottomDlg& OKHelpBottomDlg() { return *okHelpBottomDlg_; }
-    launcher::TAboutBox& AboutBox() { return *aboutBox_; }
-    guides::TForm2& Form2() { return *form2_; }
-    pictures::TPagesDlg& PagesDlg() { return *pagesDlg_; }
-    guides::TForm5& Form5() { return *form5_; }
-    launcher::TForm6& Form6() { return *form6_; }
-    guides::TForm7& Form7() { return *form7_; }
-    pictures::TForm8& Form8() { return *form8_; }
+    // Each window by its instance name. One that is not created yet (reached by a window created before
+    // it) is an internal error: std::logic_error naming it.
+    app::TOKHelpRightDlg& OKHelpRightDlg() { return reach(okHelpRightDlg_, "OKHelpRightDlg"); }
+    install::TOKRightDlg& OKRightDlg() { return reach(okRightDlg_, "OKRightDlg"); }
+    guides::THilfedialog& Hilfedialog() { return reach(hilfedialog_, "Hilfedialog"); }
+    compat::TForm9& Form9() { return reach(form9_, "Form9"); }
+    launcher::TForm3& Form3() { return reach(form3_, "Form3"); }
+    install::TOKHelpBottomDlg& OKHelpBottomDlg() { return reach(okHelpBottomDlg_, "OKHelpBottomDlg"); }
+    launcher::TAboutBox& AboutBox() { return reach(aboutBox_, "AboutBox"); }
+    guides::TForm2& Form2() { return reach(form2_, "Form2"); }
+    pictures::TPagesDlg& PagesDlg() { return reach(pagesDlg_, "PagesDlg"); }
+    guides::TForm5& Form5() { return reach(form5_, "Form5"); }
+    launcher::TForm6& Form6() { return reach(form6_, "Form6"); }
+    guides::TForm7& Form7() { return reach(form7_, "Form7"); }
+    pictures::TForm8& Form8() { return reach(form8_, "Form8"); }
 
 private:
     template <class W> void make(std::unique_ptr<W>& slot);
+    template <class W> static W& reach(const std::unique_ptr<W>& slot, const char* instance) {
+        if (!slot)
+            notCreatedYet(instance);
+        return *slot;
+    }
+    [[noreturn]] static void notCreatedYet(const char* instance);
 
+    // Destroyed last: the windows and the application write to it until they are gone.
+    std::unique_ptr<ui::DiagnosticLog> log_;
     ui::Application app_;
     Services services_;
     std::vector<ui::Window*> created_;

@@ -79,7 +79,7 @@ void refuseReplacedMeanwhile(const struct stat& opened, const std::filesystem::p
 }
 
 // A created, renamed or removed name is durable only once its folder is flushed.
-void flushFolderOf(const std::filesystem::path& path) {
+void flushFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) {
         folder = ".";
@@ -239,11 +239,8 @@ public:
             refuseReplacedMeanwhile(info, path);
         }
         // Emptied only now that it is known to be a regular file no one else uses.
-        if (mode == OpenMode::create) {
-            if (::ftruncate(fd.get(), 0) != 0) {
-                throw errorFromErrno(errno, path);
-            }
-            flushFolderOf(path);
+        if (mode == OpenMode::create && ::ftruncate(fd.get(), 0) != 0) {
+            throw errorFromErrno(errno, path);
         }
         return std::make_unique<PosixFile>(std::move(fd), path);
     }
@@ -260,6 +257,11 @@ public:
         return error ? path : real;
     }
 
+    void flushFolderOf(const std::filesystem::path& path) override {
+        refuseControlCharacters(path);
+        flushFolder(path);
+    }
+
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         struct stat one {};
         struct stat two {};
@@ -274,15 +276,19 @@ public:
         if (::rename(from.c_str(), to.c_str()) != 0) {
             throw errorFromErrno(errno, from);
         }
-        flushFolderOf(to);
+        flushFolder(to);
     }
 
     void remove(const std::filesystem::path& path) override {
+        removeWithoutFlush(path);
+        flushFolder(path);
+    }
+
+    void removeWithoutFlush(const std::filesystem::path& path) override {
         refuseControlCharacters(path);
         if (::unlink(path.c_str()) != 0) {
             throw errorFromErrno(errno, path);
         }
-        flushFolderOf(path);
     }
 };
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::imgarchive {
 namespace {
@@ -120,13 +121,6 @@ std::filesystem::path withoutLongPrefix(std::wstring path) {
     return path;
 }
 
-OVERLAPPED at(std::uint64_t offset) {
-    OVERLAPPED position{};
-    position.Offset = static_cast<DWORD>(offset);
-    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return position;
-}
-
 class Win32File final : public File {
 public:
     Win32File(platform::KernelHandle handle, std::filesystem::path path)
@@ -141,32 +135,58 @@ public:
         return static_cast<std::uint64_t>(length.QuadPart);
     }
 
+    // Positioned through the file pointer, not an OVERLAPPED: on a handle opened for synchronous use
+    // Wine answers an OVERLAPPED read or write with a round trip to its server (to queue a completion no
+    // one waits for), which made up most of what an import of a small file cost there.
     void read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        seek(offset);
         while (!into.empty()) {
-            OVERLAPPED position = at(offset);
             DWORD got = 0;
             const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), largestTransfer));
-            if (!ReadFile(handle_.get(), into.data(), wanted, &got, &position)) {
+            if (!ReadFile(handle_.get(), into.data(), wanted, &got, nullptr)) {
                 throw errorFromCode(GetLastError(), path_);
             }
             if (got == 0) {
                 throw FileError(FileErrorKind::endOfFile, path_);
             }
             into = into.subspan(got);
-            offset += got;
         }
     }
 
     void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        seek(offset);
         while (!bytes.empty()) {
-            OVERLAPPED position = at(offset);
             DWORD put = 0;
             const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), largestTransfer));
-            if (!WriteFile(handle_.get(), bytes.data(), wanted, &put, &position) || put == 0) {
+            if (!WriteFile(handle_.get(), bytes.data(), wanted, &put, nullptr) || put == 0) {
                 throw errorFromCode(GetLastError(), path_);
             }
             bytes = bytes.subspan(put);
-            offset += put;
+        }
+    }
+
+    // Small pieces go out gathered, up to 1 MiB a write: under Wine every write costs several system calls
+    // besides its own, and a save of 100,000 small entries is 100,000 pieces.
+    void writePieces(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces) override {
+        constexpr std::size_t gathered = std::size_t{1} << 20;
+        std::vector<std::uint8_t> buffer;
+        const auto send = [&](std::span<const std::uint8_t> bytes) {
+            write(offset, bytes);
+            offset += bytes.size();
+        };
+        for (const auto piece : pieces) {
+            if (!buffer.empty() && buffer.size() + piece.size() > gathered) {
+                send(buffer);
+                buffer.clear();
+            }
+            if (piece.size() >= gathered) {
+                send(piece);
+            } else {
+                buffer.insert(buffer.end(), piece.begin(), piece.end());
+            }
+        }
+        if (!buffer.empty()) {
+            send(buffer);
         }
     }
 
@@ -185,6 +205,14 @@ public:
     }
 
 private:
+    void seek(std::uint64_t offset) {
+        LARGE_INTEGER position{};
+        position.QuadPart = static_cast<LONGLONG>(offset);
+        if (!SetFilePointerEx(handle_.get(), position, nullptr, FILE_BEGIN)) {
+            throw errorFromCode(GetLastError(), path_);
+        }
+    }
+
     platform::KernelHandle handle_;
     std::filesystem::path path_;
 };
@@ -253,6 +281,10 @@ public:
         }
     }
 
+    // Windows gives programs no folder to flush; NTFS keeps its names in a log of its own. As before,
+    // nothing is done here beyond refusing what the layer never opens.
+    void flushFolderOf(const std::filesystem::path& path) override { refuseUnusablePath(path); }
+
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         const auto one = identityOf(first);
         const auto two = identityOf(second);
@@ -273,6 +305,8 @@ public:
             throw errorFromCode(GetLastError(), path);
         }
     }
+
+    void removeWithoutFlush(const std::filesystem::path& path) override { remove(path); }
 };
 
 } // namespace

@@ -6,8 +6,13 @@ namespace velmora::platform {
 
 class FakeBrowserEmulation final : public BrowserEmulation {
 public:
-    void requestCurrentMode() override { ++requests_; }
+    ModeOutcome requestCurrentMode() override {
+        ++requests_;
+        return answer;
+    }
     int requests() const { return requests_; }
+
+    ModeOutcome answer{ModeRequest::written, {}};
 
 private:
     int requests_ = 0;

@@ -10,14 +10,19 @@ namespace velmora::platform {
 
 class FakeMediaPlayer final : public MediaPlayer {
 public:
-    // A file that opens, with its length if the device can tell it.
+    // A file that opens, by its full path, with its length if the device can tell it.
     void add(const std::string& file, std::optional<int> lengthMs) { files_[file] = lengthMs; }
 
-    std::optional<std::string> open(const std::string& file) override {
+    // A file that is there but that the device cannot open, with the device's text.
+    void addUnplayable(const std::string& file, std::string reason) { unplayable_[file] = std::move(reason); }
+
+    std::optional<VideoOpenFailure> open(const std::string& path) override {
         opened_ = false;
-        const auto found = files_.find(file);
+        if (const auto bad = unplayable_.find(path); bad != unplayable_.end())
+            return VideoOpenFailure{.missing = false, .reason = bad->second};
+        const auto found = files_.find(path);
         if (found == files_.end())
-            return "Die angegebene Datei kann nicht gefunden werden.";
+            return VideoOpenFailure{.missing = true, .reason = {}};
         opened_ = true;
         length_ = found->second;
         return std::nullopt;
@@ -54,6 +59,7 @@ public:
 
 private:
     std::map<std::string, std::optional<int>> files_;
+    std::map<std::string, std::string> unplayable_;
     bool opened_ = false;
     std::optional<int> length_;
     Area area_;

@@ -23,7 +23,7 @@ public:
 
 private:
     std::string failure_;
-    std::shared_ptr<ProcessState> state_ = std::make_shared<ProcessState>(ProcessState{true, 0});
+    std::shared_ptr<ProcessState> state_ = std::make_shared<ProcessState>(ProcessState{true, 0, {}});
     std::vector<ShellStart> requests_;
 };
 

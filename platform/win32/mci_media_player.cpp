@@ -1,6 +1,7 @@
 #include "platform/win32/mci_media_player.h"
 
 #include "platform/win32/message_window.h"
+#include "platform/win32/window_data.h"
 
 #include "platform/win32/wide_string.h"
 
@@ -32,13 +33,22 @@ MciMediaPlayer::MciMediaPlayer()
 
 MciMediaPlayer::~MciMediaPlayer() {
     close();
-    SetWindowLongPtrW(notifyWindow_.get(), GWLP_USERDATA, 0);
+    // Notifications that arrive while the window goes must not reach a destroyed player; the system
+    // refuses this only for a window of another thread, which this one never is.
+    static_cast<void>(setWindowData(notifyWindow_.get(), GWLP_USERDATA, 0));
 }
 
-std::optional<std::string> MciMediaPlayer::open(const std::string& file) {
+std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {
     close();
     // The structure's fields are not const, though the system only reads them.
-    std::wstring name = toWide(file);
+    std::wstring name = toWide(path);
+    // The fallback device reports a missing file as a playback error; only a file that is there goes to
+    // the devices.
+    if (GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD why = GetLastError();
+        if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)
+            return VideoOpenFailure{.missing = true, .reason = {}};
+    }
     std::wstring fallbackDevice = L"mpegvideo";
     MCI_DGV_OPEN_PARMSW params{};
     params.lpstrElementName = name.data();
@@ -52,7 +62,7 @@ std::optional<std::string> MciMediaPlayer::open(const std::string& file) {
                                 reinterpret_cast<DWORD_PTR>(&params));
     }
     if (error)
-        return errorText(error);
+        return VideoOpenFailure{.missing = false, .reason = errorText(error)};
     device_ = params.wDeviceID;
     MCI_SET_PARMS format{};
     format.dwTimeFormat = MCI_FORMAT_MILLISECONDS;

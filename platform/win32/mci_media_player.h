@@ -14,7 +14,7 @@ public:
     MciMediaPlayer();
     ~MciMediaPlayer() override;
 
-    std::optional<std::string> open(const std::string& file) override;
+    std::optional<VideoOpenFailure> open(const std::string& path) override;
     std::optional<int> lengthMs() const override;
     bool play(void* display, int width, int height, std::function<void()> ended) override;
     void close() override;

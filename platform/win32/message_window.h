@@ -3,6 +3,7 @@
 // procedure finds its owner in the window's user data.
 
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/window_data.h"
 
 #include <windows.h>
 
@@ -27,7 +28,9 @@ inline WindowHandle makeMessageWindow(const wchar_t* className, WNDPROC procedur
         CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr));
     if (!window)
         throw std::runtime_error(failure);
-    SetWindowLongPtrW(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+    // A window whose procedure cannot find its owner would drop every message.
+    if (!setWindowData(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner)))
+        throw std::runtime_error(failure);
     return window;
 }
 

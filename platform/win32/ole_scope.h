@@ -18,6 +18,8 @@ public:
     }
 
     bool initialised() const { return SUCCEEDED(result_); }
+    // The system's answer, for the log when it failed.
+    HRESULT result() const { return result_; }
 
 private:
     HRESULT result_;

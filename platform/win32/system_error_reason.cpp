@@ -37,4 +37,8 @@ std::string systemErrorReason(std::uint32_t code) {
            (text.empty() ? "" : ": " + text);
 }
 
+std::string failedCall(std::string_view call, std::uint32_t code) {
+    return std::string(call) + ", Code " + std::to_string(code) + ": " + systemErrorReason(code);
+}
+
 } // namespace velmora::platform

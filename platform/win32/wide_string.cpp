@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_failure.h"
+
 #include <climits>
 #include <stdexcept>
 
@@ -17,6 +19,14 @@ int checkedLength(std::size_t length) {
     return static_cast<int>(length);
 }
 
+// Both calls of a conversion (the length, then the text) fail only for a code page the system lacks or
+// for lack of memory; an empty or cut text would pass for the real one, so the conversion fails.
+int convertedLength(int length) {
+    if (length <= 0)
+        throw systemFailure("Ein Text konnte nicht umgewandelt werden");
+    return length;
+}
+
 } // namespace
 
 std::wstring wideFrom(unsigned codePage, std::string_view text) {
@@ -24,9 +34,11 @@ std::wstring wideFrom(unsigned codePage, std::string_view text) {
         return {};
     }
     const int inputLength = checkedLength(text.size());
-    const int wideLength = MultiByteToWideChar(codePage, 0, text.data(), inputLength, nullptr, 0);
+    const int wideLength =
+        convertedLength(MultiByteToWideChar(codePage, 0, text.data(), inputLength, nullptr, 0));
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), inputLength, wide.data(), wideLength);
+    wide.resize(static_cast<std::size_t>(convertedLength(
+        MultiByteToWideChar(codePage, 0, text.data(), inputLength, wide.data(), wideLength))));
     return wide;
 }
 
@@ -35,10 +47,11 @@ std::string narrowTo(unsigned codePage, std::wstring_view wide) {
         return {};
     }
     const int inputLength = checkedLength(wide.size());
-    const int length =
-        WideCharToMultiByte(codePage, 0, wide.data(), inputLength, nullptr, 0, nullptr, nullptr);
+    const int length = convertedLength(
+        WideCharToMultiByte(codePage, 0, wide.data(), inputLength, nullptr, 0, nullptr, nullptr));
     std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), inputLength, text.data(), length, nullptr, nullptr);
+    text.resize(static_cast<std::size_t>(convertedLength(
+        WideCharToMultiByte(codePage, 0, wide.data(), inputLength, text.data(), length, nullptr, nullptr))));
     return text;
 }
 

@@ -2,6 +2,7 @@
 // The program keeps text as UTF-8 (and scripts for the archive tool in the ANSI code page); the Windows API
 // takes UTF-16. These convert at that boundary. Invalid input is not an error: each bad sequence becomes
 // U+FFFD, and a character the code page cannot hold its default character, as the system converts them.
+// A conversion the system refuses (a code page it lacks, no memory) throws an error with a German message.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_browser_emulation.h"
 
+#include "platform/win32/system_error_reason.h"
 #include "platform/win32/unique_handle.h"
 
 #include <windows.h>
@@ -9,11 +10,6 @@
 namespace velmora::platform {
 
 namespace {
-
-constexpr const wchar_t* featureKey =
-    L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION";
-// Pages are shown in the standards mode of the newest engine, whatever they declare.
-constexpr DWORD currentMode = 11001;
 
 std::wstring executableName() {
     std::wstring path(MAX_PATH, L'\0');
@@ -33,18 +29,33 @@ std::wstring executableName() {
 
 using RegistryKey = UniqueHandle<HKEY, RegCloseKey>;
 
+ModeOutcome failed(const char* call, DWORD code) {
+    return {ModeRequest::failed, failedCall(call, code)};
+}
+
 } // namespace
 
-void Win32BrowserEmulation::requestCurrentMode() {
+ModeOutcome Win32BrowserEmulation::requestCurrentMode() {
     const std::wstring name = executableName();
     if (name.empty())
-        return;
+        return failed("GetModuleFileNameW", GetLastError());
+    DWORD stored = 0;
+    DWORD size = sizeof stored;
+    if (RegGetValueW(HKEY_CURRENT_USER, keyPath_.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &stored,
+                     &size) == ERROR_SUCCESS &&
+        stored == currentBrowserMode)
+        return {ModeRequest::alreadySet, {}};
     RegistryKey key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, featureKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.put(),
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&currentMode),
-                   sizeof currentMode);
+    if (const LONG created = RegCreateKeyExW(HKEY_CURRENT_USER, keyPath_.c_str(), 0, nullptr, 0,
+                                             KEY_SET_VALUE, nullptr, key.put(), nullptr);
+        created != ERROR_SUCCESS)
+        return failed("RegCreateKeyExW", static_cast<DWORD>(created));
+    const DWORD mode = currentBrowserMode;
+    if (const LONG set = RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD,
+                                        reinterpret_cast<const BYTE*>(&mode), sizeof mode);
+        set != ERROR_SUCCESS)
+        return failed("RegSetValueExW", static_cast<DWORD>(set));
+    return {ModeRequest::written, {}};
 }
 
 } // namespace velmora::platform

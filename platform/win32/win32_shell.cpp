@@ -20,18 +20,31 @@ public:
         : handle_(std::move(handle)) {}
 
     ProcessState state() override {
-        if (WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT)
-            return {.running = true, .exitCode = 0};
+        const DWORD waited = WaitForSingleObject(handle_.get(), 0);
+        if (waited == WAIT_TIMEOUT)
+            return {.running = true, .exitCode = 0, .unknownBecause = {}};
+        if (waited == WAIT_FAILED)
+            return unknown("WaitForSingleObject");
         DWORD exitCode = 0;
-        GetExitCodeProcess(handle_.get(), &exitCode);
-        return {.running = false, .exitCode = exitCode};
+        if (!GetExitCodeProcess(handle_.get(), &exitCode))
+            return unknown("GetExitCodeProcess");
+        return {.running = false, .exitCode = exitCode, .unknownBecause = {}};
     }
 
 private:
+    static ProcessState unknown(const char* call) {
+        const DWORD code = GetLastError();
+        return {.running = false, .exitCode = 0, .unknownBecause = failedCall(call, code)};
+    }
+
     ProcessHandle handle_;
 };
 
 } // namespace
+
+std::unique_ptr<StartedProcess> watchProcess(void* process) {
+    return std::make_unique<Win32StartedProcess>(ProcessHandle(static_cast<HANDLE>(process)));
+}
 
 StartOutcome Win32Shell::start(const ShellStart& request) {
     const std::wstring program = toWide(request.program);

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace velmora::app {
 namespace {
@@ -66,11 +70,70 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{launcher::resolutionQuestion(1024, 768)}));
 }
 
+TEST(WindowSetTest, ReachingAWindowBeforeItIsCreatedIsANamedInternalError) {
+    testing::WindowSetFixture f;
+    using windowset::WindowSet;
+    struct Reach {
+        const char* instance;
+        void (*reach)(WindowSet&);
+    };
+    const Reach accessors[] = {
+        {"OKHelpRightDlg", [](WindowSet& w) { w.OKHelpRightDlg(); }},
+        {"OKRightDlg", [](WindowSet& w) { w.OKRightDlg(); }},
+        {"Hilfedialog", [](WindowSet& w) { w.Hilfedialog(); }},
+        {"Form9", [](WindowSet& w) { w.Form9(); }},
+        {"Form3", [](WindowSet& w) { w.Form3(); }},
+        {"OKHelpBottomDlg", [](WindowSet& w) { w.OKHelpBottomDlg(); }},
+        {"AboutBox", [](WindowSet& w) { w.AboutBox(); }},
+        {"Form2", [](WindowSet& w) { w.Form2(); }},
+        {"PagesDlg", [](WindowSet& w) { w.PagesDlg(); }},
+        {"Form5", [](WindowSet& w) { w.Form5(); }},
+        {"Form6", [](WindowSet& w) { w.Form6(); }},
+        {"Form7", [](WindowSet& w) { w.Form7(); }},
+        {"Form8", [](WindowSet& w) { w.Form8(); }},
+    };
+    for (const Reach& a : accessors) {
+        SCOPED_TRACE(a.instance);
+        try {
+            a.reach(f.windows);
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Interner Fehler: Das Fenster ") + a.instance +
+                                                 " wird gebraucht, bevor es erstellt ist.");
+        }
+    }
+}
+
 TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {
     testing::WindowSetFixture f;
     f.startUp();
     for (ui::Window* w : f.windows.created())
         EXPECT_EQ(w->visible(), w == &f.windows.OKHelpRightDlg()) << w->name();
+}
+
+TEST(WindowSetTest, TheLogTellsTheScreenAndEachWindowShown) {
+    testing::WindowSetFixture f;
+    f.startUp();
+    f.windows.Form3().show();
+    ASSERT_GE(f.logLines.size(), 3u);
+    EXPECT_EQ(f.logLines.front(), "Bildschirm: 1024 × 768");
+    EXPECT_TRUE(f.logLines[1].starts_with("Fenster gezeigt: OKHelpRightDlg \"")) << f.logLines[1];
+    EXPECT_TRUE(f.logLines.back().starts_with("Fenster gezeigt: Form3 \"")) << f.logLines.back();
+}
+
+TEST(WindowSetTest, TheLogsLastLineIsTheEnd) {
+    std::vector<std::string> lines;
+    {
+        testing::FakeServices fakes;
+        ui::VirtualClock clock;
+        ui::ScriptedDialogs dialogs;
+        ui::ScriptedFileDialogs fileDialogs{clock};
+        windowset::WindowSet windows{clock, dialogs, fakes.services(fileDialogs),
+                                     std::make_unique<ui::RecordingLog>(lines)};
+        windows.create();
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Ende");
 }
 
 TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {

@@ -32,16 +32,42 @@ end_script() {
 # The colour of every frame of the intro video that start_program makes (navy), as rrggbb.
 intro_video_colour=000080
 
-# start_program <exe>: starts it in the background, in a fresh folder with a short intro video (3 s of
-# intro_video_colour, 640 x 480), as the player starts it beside the mod's data; it is killed when the
+# start_program <exe> [seconds]: copies it into a fresh folder with an intro video (3 s unless given, of
+# intro_video_colour, 640 x 480), as the player keeps it beside the mod's data, and starts it in the
+# background from another folder, as a shortcut with its own working folder does; it is killed when the
 # script exits.
 start_program() {
     work=$(mktemp -d)
-    ffmpeg -loglevel error -y -f lavfi -i "color=c=0x$intro_video_colour:size=640x480:rate=25" -t 3 -c:v wmv2 \
-        "$work/intro.wmv"
-    (cd "$work" && exec "$root/tools/wine-run.sh" "$1") &
+    ffmpeg -loglevel error -y -f lavfi -i "color=c=0x$intro_video_colour:size=640x480:rate=25" -t "${2:-3}" \
+        -c:v wmv2 "$work/intro.wmv"
+    cp "$1" "$work/"
+    mkdir "$work/elsewhere"
+    (cd "$work/elsewhere" && exec "$root/tools/wine-run.sh" "$work/$(basename "$1")") &
     program_pid=$!
     trap end_script EXIT
+}
+
+# intro_until_dark [seconds]: starts the program (its intro video that long), answers the resolution
+# question, accepts the terms and waits until the launcher has grown to a white full screen, saved as
+# launcher-grown.png, and darkened for the video. Sets screen_width and screen_height, bx and by (a point of
+# the background clear of every control and of the video, which the growing window covers long before it
+# fills the screen) and vx and vy (the video area's corner: 640 x 480 at the saved screen height div 2,
+# the saved screen width div 2 - 400).
+intro_until_dark() {
+    eval "$(xdotool getdisplaygeometry --shell)"
+    screen_width=$WIDTH
+    screen_height=$HEIGHT
+    start_program "$program" "${1:-3}"
+    answer_resolution
+    accept_terms
+    bx=$((screen_width / 2 + 100))
+    by=$((screen_height * 3 / 4 - 40))
+    # The screen around the small window is black as well: first the launcher must cover the corner.
+    wait_for_pixel "$bx" "$by" ffffff 60 || fail "the launcher did not grow to a white full screen"
+    import -window root "$shots/launcher-grown.png"
+    wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken"
+    vx=$((screen_height / 2))
+    vy=$((screen_width / 2 - 400))
 }
 
 # press <window> <key>: a real key press into the window, once it has the focus.

@@ -22,13 +22,13 @@ confirm_game_folder "$game_folder" "$work/out.txt"
 click "$dialog" 101 372 # "Alles Wählen"
 sleep 1
 click "$dialog" 744 27 # "Installieren!"
-for _ in $(seq 1 3000); do
+# Killed as soon as the copy has begun: a loaded machine may otherwise finish it before the kill.
+for _ in $(seq 1 6000); do
     [ -s "$temporary" ] || [ -s "$backup" ] && break
-    sleep 0.01
+    sleep 0.005
 done
-[ -s "$temporary" ] || [ -s "$backup" ] || fail "the backup of gta.dat did not begin; the stage printed: $(tr -d '\r' <"$work/out.txt")"
-sleep 0.15
 kill -KILL "$program_pid"
+[ -s "$temporary" ] || [ -s "$backup" ] || fail "the backup of gta.dat did not begin; the stage printed: $(tr -d '\r' <"$work/out.txt")"
 wait "$program_pid" 2>/dev/null || true
 sleep 1
 if [ -e "$backup" ]; then

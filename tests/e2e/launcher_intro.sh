@@ -2,7 +2,8 @@
 # The launcher as a player meets it after the terms: the intro grows the window to the full screen,
 # darkens, plays a real short video to its end with its frames filling the video area, brightens, unfolds
 # the title and reveals the menu; one menu window opens and closes with the fades; "Schließen" shrinks the
-# launcher to the about box, whose "OK" ends the program. Saves a screenshot of each stage.
+# launcher to the about box, whose "OK", clicked at its place, ends the program. Saves a screenshot of
+# each stage.
 # usage: launcher_intro.sh <Velmora.exe> <screenshot folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
@@ -51,26 +52,8 @@ shoot_until_near() {
     return 1
 }
 
-# The screen's size; client_origin below sets WIDTH and HEIGHT to a window's.
-eval "$(xdotool getdisplaygeometry --shell)"
-screen_width=$WIDTH
-screen_height=$HEIGHT
-start_program "$program"
-answer_resolution
-accept_terms
-
-# A point of the background, clear of every control and of the video, that the growing window covers
-# long before it fills the screen.
-bx=$((screen_width / 2 + 100))
-by=$((screen_height * 3 / 4 - 40))
-# The screen around the small window is black as well: first the launcher must cover the corner.
-wait_for_pixel "$bx" "$by" ffffff 60 || fail "the launcher did not grow to a white full screen"
-import -window root "$shots/launcher-grown.png"
-wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken"
+intro_until_dark
 dark=$(date +%s)
-# The video area: 640 x 480 at the saved screen height div 2, the saved screen width div 2 - 400.
-vx=$((screen_height / 2))
-vy=$((screen_width / 2 - 400))
 shoot_until_near "$shots/launcher-video.png" "$((vx + 320)),$((vy + 240))" "$intro_video_colour" 3 || {
     mv "$shots/launcher-video.png" "$shots/launcher-video-not-shown.png"
     fail "the video's frames did not appear in the video area (#$found in its middle as it began)"
@@ -124,6 +107,6 @@ about=$(wait_for_window '^Info über Velmora™$') || {
 }
 sleep 2
 import -window "$about" "$shots/about-box.png"
-xdotool windowfocus --sync "$about" 2>/dev/null || true
-xdotool key Return # "OK", the default button
-wait_for_end || fail "the program did not end when the about box was closed"
+client_origin "$about" 344 366
+click "$about" 260 345 # "OK", at its place above the panel
+wait_for_end || fail "the program did not end when \"OK\" of the about box was clicked"

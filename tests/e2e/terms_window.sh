@@ -17,3 +17,15 @@ sleep 1
 import -window "$terms" "$shots/terms-window-consent.png"
 click "$terms" 338 147 # "Verlassen"
 wait_for_end || fail "the program did not end after \"Verlassen\""
+
+# The run is in the diagnostic log in the player's local application data: its start, the screen, the
+# window shown and the end, one line each.
+prefix=${VELMORA_WINEPREFIX:-$root/build/wineprefix}
+log=$(find "$prefix/drive_c/users" -path '*/AppData/Local/Velmora/Velmora.log' -newer "$program" | head -n 1)
+[[ -n $log ]] || fail "no Velmora.log in the local application data"
+[[ $(head -c 3 "$log" | od -An -tx1 | tr -d ' \n') == efbbbf ]] || fail "Velmora.log is not marked as UTF-8"
+for line in ' Start: Velmora 1\.0\.0\.0 unter Windows [0-9]' ' Bildschirm: [0-9]+ × [0-9]+' \
+    ' Fenster gezeigt: OKHelpRightDlg "Anfang\.\.\."'; do
+    grep -qaE "$line" "$log" || fail "Velmora.log lacks a line like '$line'"
+done
+tail -n 1 "$log" | grep -qa ' Ende' || fail "Velmora.log does not end with the program's end"

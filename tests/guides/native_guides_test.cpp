@@ -6,8 +6,10 @@
 #include "guides/form7.h"
 #include "guides/hilfedialog.h"
 #include "tests/support/native_window_set_fixture.h"
+#include "tests/support/real_click.h"
 #include "tests/support/recording_faces.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/text_extent.h"
 #include "ui/win32/window_text.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +50,6 @@ struct NativeGuides : testing::NativeWindowSetFixture {
     testing::RecordingFaces others;
 };
 
-// A click of the mouse as the player makes it: the cursor moves there and the button goes down and up.
-void clickOnScreen(POINT at) {
-    SetCursorPos(at.x, at.y);
-    INPUT presses[2] = {};
-    presses[0].type = presses[1].type = INPUT_MOUSE;
-    presses[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    presses[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, presses, sizeof(INPUT));
-}
-
 TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
     TForm2& guide = windows.Form2();
     guide.show();
@@ -74,7 +66,7 @@ TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
     ASSERT_TRUE(TreeView_GetItemRect(tree, maps, &item, TRUE));
     POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(tree, &at);
-    clickOnScreen(at);
+    testing::clickOnScreen(at);
     runFor(500);
     EXPECT_EQ(guide.TreeView1.selected(), 3);
     EXPECT_EQ(guide.RichEdit1.lines(), guideInstructions()[3]);
@@ -149,6 +141,23 @@ TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {
     showAndShoot(help, "help-answer");
 }
 
+TEST_F(NativeGuides, TheHelpsLongQuestionLineShowsWholeInAnEnlargedWindow) {
+    THilfedialog& help = windows.Hilfedialog();
+    help.show();
+    help.setWidth(900);
+    runFor(200);
+    SendMessageW(handleOf(help.Button2), BM_CLICK, 0, 0);
+    runFor(200);
+    const SIZE needed = testing::textExtent(L"Tahoma", 27, "Du wirst zur Tastenbelegung Weitergeleitet...");
+    EXPECT_GT(needed.cx, 458) << "longer than the width the label had before";
+    EXPECT_EQ(help.Label2.width(), needed.cx);
+    RECT client{};
+    GetClientRect(handleOf(help), &client);
+    EXPECT_LE(help.Label2.left() + help.Label2.width(), client.right)
+        << "the whole line is inside the window";
+    showAndShoot(help, "help-long-question");
+}
+
 TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     TForm7& description = windows.Form7();
     description.show();
@@ -157,6 +166,9 @@ TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     GetWindowRect(handleOf(description), &frame);
     EXPECT_EQ(frame.left, 500);
     EXPECT_EQ(frame.top, 500);
+    HWND memo = handleOf(description.Memo1);
+    EXPECT_EQ(WindowFromPoint(testing::middleOnScreen(memo)), memo)
+        << "the strip lies in front of the backdrop";
     // The whole window on the screen for its pictures.
     description.setBounds({0, 0, description.width(), description.height()});
     runFor(1000);

@@ -1,11 +1,14 @@
 // Saving: every entry's bytes survive, replaced and added entries read back as imported, and the result
 // obeys the game's reading rules, for both versions and however the directory has to grow.
 
+#include "imgarchive/archive_error.h"
 #include "imgarchive/entry_name.h"
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/save_plan.h"
 #include "tests/imgarchive/archive_test_support.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -126,6 +129,65 @@ TEST_F(SaveTest, TheLastImportOfANameWins) {
     }
     EXPECT_EQ(gameView(img).at("x.txd"), padded(patterned(20, 6)));
     expectReadable(img);
+}
+
+// The save copies imports from their still open files through one buffer of 1 MiB, and reads files
+// beyond the first 256 into memory at their -import line: both kinds, files that end inside a sector and
+// on its boundary, and files that cross the buffer's end, must arrive whole and zero-padded.
+TEST_F(SaveTest, ImportsCopiedFromTheirFilesOrHeldInMemoryReadBackExactly) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    GameView expected = storedView(stock);
+    {
+        Archive archive = Archive::open(*fs, img);
+        for (unsigned i = 0; i < 300; ++i) {
+            const std::size_t length =
+                i % 100 == 7 ? (std::size_t{1} << 20) + 2048 * i + 3 : 100 + 2048 * (i % 5) + (i % 2) * 1948;
+            std::string name = std::to_string(i);
+            name.insert(0, 1, 'n').append(i % 2 == 0 ? ".dff" : ".txd");
+            archive.import(file(name, patterned(length, i)));
+            expected[name] = padded(patterned(length, i));
+        }
+        expected["b.txd"] = padded(patterned(3 * 2048 + 1, 400));
+        archive.import(file("b.txd", patterned(3 * 2048 + 1, 400)));
+        archive.save();
+    }
+    EXPECT_EQ(gameView(img), expected);
+    expectReadable(img);
+}
+
+// An import still open is copied at the save, so what it copies must be what the -import line checked.
+// Windows lets no one write a file this process has open for reading; where a file can change (POSIX), a
+// file whose length changed is refused by the save, named, and nothing changes.
+TEST_F(SaveTest, AQueuedImportsFileCannotChangeWhatTheSaveWrites) {
+    const auto img = folder / "gta3.img";
+    writeVersionTwo(img, versionTwoChain(stock));
+    const auto changed = file("x.txd", patterned(5000, 1));
+    Archive archive = Archive::open(*fs, img);
+    archive.import(file("y.dff", patterned(100, 2)));
+    archive.import(changed);
+#ifdef _WIN32
+    EXPECT_ANY_THROW(writeBytes(changed, patterned(7000, 3)));
+    archive.save();
+    const auto& records = archive.records();
+    const auto stored = std::ranges::find_if(
+        records, [](const Record& record) { return record.name == RecordName("x.txd"); });
+    ASSERT_NE(stored, records.end());
+    EXPECT_EQ(archive.readEntry(*stored), padded(patterned(5000, 1)));
+#else
+    const Bytes before = readBytes(img);
+    writeBytes(changed, patterned(7000, 3));
+    try {
+        archive.save();
+        ADD_FAILURE() << "the save went ahead";
+    } catch (const ArchiveError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("seit ihrem Import verändert"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("x.txd"));
+    }
+    EXPECT_EQ(readBytes(img), before);
+    EXPECT_EQ(archive.pendingCount(), 2u);
+    EXPECT_FALSE(fs->exists(folder / "gta3.img.journal"));
+#endif
 }
 
 // A record's offset counts for the append position only where it has data.

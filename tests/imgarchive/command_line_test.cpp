@@ -313,6 +313,7 @@ public:
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         return inner_.sameFile(first, second);
     }
@@ -320,6 +321,7 @@ public:
         inner_.rename(from, to);
     }
     void remove(const std::filesystem::path& path) override { inner_.remove(path); }
+    void removeWithoutFlush(const std::filesystem::path& path) override { inner_.removeWithoutFlush(path); }
 
 private:
     class FillingFile final : public File {

@@ -79,10 +79,15 @@ FaultyFileSystem::~FaultyFileSystem() = default;
 
 std::unique_ptr<File> FaultyFileSystem::open(const std::filesystem::path& path, OpenMode mode) {
     checkAlive();
+    const bool created = mode == OpenMode::create && !inner_.exists(path) && !unremoved_.erase(path);
     if (mode == OpenMode::create) {
         change();
     }
-    return std::make_unique<FaultyFile>(*this, path, inner_.open(path, mode));
+    auto file = std::make_unique<FaultyFile>(*this, path, inner_.open(path, mode));
+    if (created) {
+        unnamed_.insert(path);
+    }
+    return file;
 }
 
 bool FaultyFileSystem::exists(const std::filesystem::path& path) {
@@ -95,6 +100,36 @@ std::filesystem::path FaultyFileSystem::resolve(const std::filesystem::path& pat
     return inner_.resolve(path);
 }
 
+void FaultyFileSystem::flushFolderOf(const std::filesystem::path& path) {
+    change();
+    inner_.flushFolderOf(path);
+    namesOnDevice(path);
+}
+
+void FaultyFileSystem::removeWithoutFlush(const std::filesystem::path& path) {
+    checkAlive();
+    Bytes bytes;
+    {
+        const auto file = inner_.open(path, OpenMode::read);
+        bytes.resize(static_cast<std::size_t>(file->size()));
+        file->read(0, bytes);
+    }
+    change();
+    inner_.removeWithoutFlush(path);
+    if (!unnamed_.erase(path)) {
+        unremoved_[path] = std::move(bytes);
+    }
+    unflushed_.erase(path);
+}
+
+void FaultyFileSystem::namesOnDevice(const std::filesystem::path& inFolderOf) {
+    const auto inFolder = [&](const std::filesystem::path& path) {
+        return path.parent_path() == inFolderOf.parent_path();
+    };
+    std::erase_if(unnamed_, inFolder);
+    std::erase_if(unremoved_, [&](const auto& removed) { return inFolder(removed.first); });
+}
+
 bool FaultyFileSystem::sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
     checkAlive();
     return inner_.sameFile(first, second);
@@ -103,6 +138,8 @@ bool FaultyFileSystem::sameFile(const std::filesystem::path& first, const std::f
 void FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     change();
     inner_.rename(from, to);
+    namesOnDevice(to);
+    unnamed_.erase(from);
     unflushed_[to] = std::move(unflushed_[from]);
     unflushed_.erase(from);
 }
@@ -111,6 +148,7 @@ void FaultyFileSystem::remove(const std::filesystem::path& path) {
     change();
     inner_.remove(path);
     unflushed_.erase(path);
+    namesOnDevice(path);
 }
 
 void FaultyFileSystem::change() {
@@ -143,10 +181,24 @@ void FaultyFileSystem::crash() {
         return;
     }
     for (auto& [path, writes] : unflushed_) {
-        if (!writes.empty()) {
+        if (!writes.empty() && !unnamed_.contains(path)) {
             loseUnflushedWrites(path, writes);
         }
     }
+    for (const auto& [path, bytes] : unremoved_) {
+        inner_.open(path, OpenMode::create)->write(0, bytes);
+    }
+    unremoved_.clear();
+    for (const auto& path : unnamed_) {
+        // A file still open cannot be removed on Windows; emptied, it is the same to every reader here.
+        if (open_[path].empty()) {
+            inner_.remove(path);
+        } else {
+            open_[path].front()->truncate(0);
+        }
+        unflushed_.erase(path);
+    }
+    unnamed_.clear();
 }
 
 void FaultyFileSystem::loseUnflushedWrites(const std::filesystem::path& path,

@@ -5,8 +5,10 @@
 //
 // On a kill, what was written stays, and the failing write got half its bytes out; so it does for a
 // passing error. On a power loss, writes not yet flushed are lost: all of them, or every other one, since
-// a disk may keep any part of them. Names created, renamed or removed count as on the device at once, as
-// the real layers make them so before returning.
+// a disk may keep any part of them, and a file created since its folder was last flushed is lost with
+// its name, and a file removed without a flush comes back. Names renamed or removed (with a flush) count as
+// on the device at once, as the real layers make them so before returning (which flushes the folder, and
+// so every name changed in it before, too).
 
 #include "imgarchive/bytes.h"
 #include "imgarchive/file_system.h"
@@ -15,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace velmora::imgarchive::testing {
@@ -31,9 +34,11 @@ public:
     std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override;
     bool exists(const std::filesystem::path& path) override;
     std::filesystem::path resolve(const std::filesystem::path& path) override;
+    void flushFolderOf(const std::filesystem::path& path) override;
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;
+    void removeWithoutFlush(const std::filesystem::path& path) override;
 
     std::size_t changes() const { return changes_; }
     // The power fails (or the process is killed) now, between two calls.
@@ -59,6 +64,7 @@ public:
 private:
     void crash();
     void loseUnflushedWrites(const std::filesystem::path& path, std::vector<Unflushed>& writes);
+    void namesOnDevice(const std::filesystem::path& inFolderOf);
 
     FileSystem& inner_;
     std::size_t failAt_;
@@ -67,6 +73,8 @@ private:
     bool crashed_ = false;
     std::map<std::filesystem::path, std::vector<Unflushed>> unflushed_;
     std::map<std::filesystem::path, std::vector<File*>> open_;
+    std::set<std::filesystem::path> unnamed_;          // created, their folder not flushed since
+    std::map<std::filesystem::path, Bytes> unremoved_; // removed, their folder not flushed since
 };
 
 } // namespace velmora::imgarchive::testing

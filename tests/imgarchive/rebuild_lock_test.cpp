@@ -28,28 +28,20 @@ enum class Step { renameIntoPlace, removeJournal };
 
 // The real file layer, running `pause` once just before the step named: the seam that stops the rebuild
 // there while another run tries its script.
-class PausingFileSystem final : public FileSystem {
+class PausingFileSystem final : public ForwardingFileSystem {
 public:
     PausingFileSystem(FileSystem& inner, Step step, std::function<void()> pause)
-        : inner_(inner)
+        : ForwardingFileSystem(inner)
         , step_(step)
         , pause_(std::move(pause)) {}
 
-    std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
-        return inner_.open(path, mode);
-    }
-    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
-    std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
-    bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
-        return inner_.sameFile(first, second);
-    }
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         pauseAt(Step::renameIntoPlace, from.extension() == ".neu");
-        inner_.rename(from, to);
+        ForwardingFileSystem::rename(from, to);
     }
     void remove(const std::filesystem::path& path) override {
         pauseAt(Step::removeJournal, path.extension() == ".journal");
-        inner_.remove(path);
+        ForwardingFileSystem::remove(path);
     }
 
     bool paused() const { return paused_; }
@@ -62,7 +54,6 @@ private:
         }
     }
 
-    FileSystem& inner_;
     Step step_;
     std::function<void()> pause_;
     bool paused_ = false;

@@ -45,9 +45,23 @@ TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {
     EXPECT_EQ(request.ownerWindow, owner);
     EXPECT_FALSE(fs.fileExists(app + "script.log")) << "an earlier run's log could pass for this one's";
     EXPECT_TRUE(step.toolRunning());
-    shell.programState() = {false, 1};
+    shell.programState() = {false, 1, {}};
     EXPECT_EQ(step.toolRun().state, ToolState::ended);
     EXPECT_EQ(step.toolRun().exitCode, 1u);
+}
+
+TEST_F(ArchiveStepTest, AToolThatCannotBeWatchedIsNotTakenForOneThatEndedWell) {
+    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.startTool(owner).ok);
+    shell.programState() = {false, 0, "WaitForSingleObject: Zugriff verweigert"};
+    EXPECT_FALSE(step.toolRunning()) << "the installation does not wait for ever";
+    EXPECT_EQ(step.toolRun().state, ToolState::unknown);
+    const ArchiveStep::Completion completion = step.complete({});
+    EXPECT_FALSE(completion.ok);
+    const std::string& message = completion.message;
+    EXPECT_NE(message.find("WaitForSingleObject: Zugriff verweigert"), std::string::npos) << message;
+    EXPECT_NE(message.find("nicht bestätigt, dass gta3.img vollständig und heil ist"), std::string::npos)
+        << message;
 }
 
 TEST_F(ArchiveStepTest, AScriptThatCannotBeWrittenStartsNothingAndKeepsTheOldFile) {
@@ -88,7 +102,7 @@ TEST_F(ArchiveStepTest, AMissingToolIsReportedAndCountsAtTheEnd) {
 TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
     ASSERT_TRUE(step.writeScript(game, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
-    shell.programState() = {false, 1};
+    shell.programState() = {false, 1, {}};
     fs.addFile(app + "script.log", "\xEF\xBB\xBF"
                                    "Fehler in Zeile 2: Datei nicht gefunden: x.dff\r\n");
     const ArchiveStep::Completion failed = step.complete({});
@@ -100,7 +114,7 @@ TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
     EXPECT_EQ(fs.content(step.failureListPath()),
               FailureListText({{"SparkCS.exe, Zeile 2", "Datei nicht gefunden: x.dff"}}));
 
-    shell.programState() = {false, 0};
+    shell.programState() = {false, 0, {}};
     fs.addFile(app + "script.log", "\xEF\xBB\xBF"
                                    "Fertig: alle 3 Befehle erfolgreich.\r\n");
     const ArchiveStep::Completion clean = step.complete({});
@@ -112,7 +126,7 @@ TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
 TEST_F(ArchiveStepTest, AnEarlierListThatCannotGoIsSaidToBeOutOfDate) {
     ASSERT_TRUE(step.writeScript(game, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
-    shell.programState() = {false, 0};
+    shell.programState() = {false, 0, {}};
     fs.addFile(step.failureListPath(), "alte Liste");
     fs.markInUse(step.failureListPath());
     const ArchiveStep::Completion clean = step.complete({});

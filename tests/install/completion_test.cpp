@@ -54,6 +54,7 @@ InstallReport reportWithFailedCopy() {
 
 TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
     const ToolRun endedWell{ToolState::ended, 0, {}};
+    const std::string waitFailed = "WaitForSingleObject: Zugriff verweigert";
     struct Case {
         const char* name;
         InstallReport report;
@@ -131,7 +132,25 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
          {ToolState::unknown, 0, {}},
          bom + "Öffne D:\\SA\\models\\gta3.img (1/3)\r\n",
          {{"SparkCS.exe",
-           "ob es fertig ist, lässt sich nicht feststellen; Einzelheiten stehen in " + logPath}}},
+           "wie es geendet hat, lässt sich nicht feststellen, deshalb ist nicht bestätigt, dass "
+           "gta3.img vollständig und heil ist; Einzelheiten stehen in " +
+               logPath}}},
+        // Watching the tool failed: that is no "exit code 0", and only the log can still tell.
+        {"the wait failed and there is no log",
+         {},
+         {ToolState::unknown, 0, waitFailed},
+         std::nullopt,
+         {{"SparkCS.exe", "wie es geendet hat, lässt sich nicht feststellen (" + waitFailed +
+                              "), deshalb ist nicht bestätigt, dass gta3.img vollständig und heil ist; "
+                              "Einzelheiten stehen in " +
+                              logPath}}},
+        {"the wait failed, but the log is complete", {}, {ToolState::unknown, 0, waitFailed}, cleanLog, {}},
+        {"the wait failed and the log names a failure",
+         {},
+         {ToolState::unknown, 0, waitFailed},
+         failedImportLog,
+         {{"SparkCS.exe, Zeile 2",
+           "Datei nicht gefunden: C:\\Velmora\\files\\models\\gta3.img\\shuttle\\androm.dff"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

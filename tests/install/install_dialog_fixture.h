@@ -34,7 +34,7 @@ struct InstallDialogFixture : WindowSetFixture {
         fileSystem.addFile(game + "models\\gta3.img", "archiv");
         fileSystem.addFolder(game + "data\\maps\\country");
         // The archive tool ends at once unless a test lets it work.
-        shell.programState() = {false, 0};
+        shell.programState() = {false, 0, {}};
         windows.standIn(others.standIns());
         startUp();
     }

@@ -256,7 +256,7 @@ TEST_F(Run, TheBarTakesNinetyNineStepsAndTheArchiveStepRunsOnce) {
 }
 
 TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
-    shell.programState() = {true, 0};
+    shell.programState() = {true, 0, {}};
     dialog().OKBtn.click();
     ASSERT_TRUE(clock.advanceUntil([&] { return dialog().Bar1.position() == 100; }, 30'000));
     clock.advance(5'000);
@@ -265,7 +265,7 @@ TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
     dialog().CancelBtn.click();
     EXPECT_EQ(texts(), std::vector<std::string>{refusalMessage}) << "the window still answers";
     dialogs.forget();
-    shell.programState() = {false, 0};
+    shell.programState() = {false, 0, {}};
     dialogs.answer(ui::Answer::No);
     clock.advance(100);
     EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
@@ -288,13 +288,13 @@ TEST_F(Run, FailuresAreNeverCalledDone) {
          "SparkCS.exe starten"},
         {"the tool fails",
          [](auto& f) {
-             f.shell.programState() = {false, 3};
+             f.shell.programState() = {false, 3, {}};
          },
          {},
          "Fehlercode 3"},
         {"the tool is still working after the bound",
          [](auto& f) {
-             f.shell.programState() = {true, 0};
+             f.shell.programState() = {true, 0, {}};
          },
          {},
          "arbeitet noch immer"},

@@ -82,7 +82,7 @@ TEST(UndoButton, SitsUnderCancelInItsStyleAndWaitsForAConfirmedFolderWithARecord
 TEST_F(LaterRun, TheUndoAsksOnceRunsOneScriptAndLeavesTheFolderAsBefore) {
     second.confirmGame();
     ASSERT_TRUE(second.dialog().UndoBtn.enabled());
-    second.shell.programState() = {true, 0};
+    second.shell.programState() = {true, 0, {}};
     second.dialogs.answer(ui::Answer::Yes);
     second.dialog().UndoBtn.click();
     ASSERT_EQ(second.dialogs.shown().size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(LaterRun, TheUndoAsksOnceRunsOneScriptAndLeavesTheFolderAsBefore) {
     second.dialog().CancelBtn.click();
     EXPECT_EQ(second.dialogs.texts().back(), refusalMessage) << "no cancelling while the tool works";
     EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game)) << "nothing removed before the tool ended";
-    second.shell.programState() = {false, 0};
+    second.shell.programState() = {false, 0, {}};
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));
     EXPECT_EQ(second.dialog().Label5.caption(), undoneCaption);
@@ -127,7 +127,7 @@ TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
     second.dialog().UndoBtn.click();
     second.clock.advanceUntil([&] { return second.shell.requests().size() == 2; }, 1'000);
     ASSERT_EQ(second.shell.requests().size(), 2u) << "the script ended well, the rebuild is started";
-    second.shell.programState() = {false, 1};
+    second.shell.programState() = {false, 1, {}};
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     EXPECT_THAT(second.dialogs.texts().back(),
                 AllOf(HasSubstr("Velmora wurde entfernt"),
@@ -152,7 +152,7 @@ TEST_F(LaterRun, NoOrAnArchiveInUseChangesNothingAndSaysWhy) {
 
 TEST_F(LaterRun, AFailedScriptKeepsTheRecordSaysSoAndCanBePressedAgain) {
     second.confirmGame();
-    second.shell.programState() = {false, 1};
+    second.shell.programState() = {false, 1, {}};
     undo();
     EXPECT_THAT(second.dialogs.texts().back(),
                 AllOf(HasSubstr("nicht vollständig entfernt"), HasSubstr("Fehlercode 1"),
@@ -160,7 +160,7 @@ TEST_F(LaterRun, AFailedScriptKeepsTheRecordSaysSoAndCanBePressedAgain) {
     EXPECT_EQ(second.dialog().Label5.caption(), undoFailedCaption);
     EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game));
     EXPECT_TRUE(second.dialog().UndoBtn.enabled());
-    second.shell.programState() = {false, 0};
+    second.shell.programState() = {false, 0, {}};
     second.show();
     undo();
     EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));

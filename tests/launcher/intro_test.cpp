@@ -232,7 +232,7 @@ TEST(IntroVideoTest, TheIntroAlwaysGoesOnAfterTheDarkPhase) {
         LauncherFixture f;
         f.mediaPlayer = platform::FakeMediaPlayer{};
         if (c.fileOpens)
-            f.mediaPlayer.add(introFile, c.length);
+            f.mediaPlayer.add(f.folder.path() + introFile, c.length);
         f.mediaPlayer.refusesToPlay = c.refusesToPlay;
         f.acceptTerms();
         TForm3& l = f.launcher();
@@ -252,17 +252,42 @@ TEST(IntroVideoTest, TheIntroAlwaysGoesOnAfterTheDarkPhase) {
     }
 }
 
+// The video is looked for beside the program; a missing one is named with the folder it was looked for
+// in, and one that is there but does not open keeps the device's reason.
 TEST(IntroVideoTest, AVideoThatCannotBeOpenedIsReportedOnceAndStartUpGoesOn) {
-    LauncherFixture f;
-    f.mediaPlayer = platform::FakeMediaPlayer{};
-    f.dialogs.answer(ui::Answer::Yes);
-    f.windows.create();
-    ASSERT_EQ(f.dialogs.shown().size(), 3u);
-    EXPECT_NE(f.dialogs.texts()[0].find("intro.wmv"), std::string::npos);
-    EXPECT_NE(f.dialogs.texts()[0].find("ohne Video"), std::string::npos);
-    EXPECT_EQ(f.dialogs.texts()[1], resolutionQuestion(1024, 768));
-    EXPECT_TRUE(f.windows.start()) << "the program goes on";
-    EXPECT_EQ(f.windows.created().size(), 13u);
+    struct Case {
+        const char* name;
+        void (*arrange)(LauncherFixture&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing", [](LauncherFixture&) {},
+         "Das Intro-Video „intro.wmv“ fehlt: Es wurde im Ordner „D:\\Mods\\Velmora\\“ gesucht.\n"
+         "Der Launcher startet ohne Video."},
+        {"only in another folder", [](LauncherFixture& f) { f.mediaPlayer.add("intro.wmv", 4000); },
+         "Das Intro-Video „intro.wmv“ fehlt: Es wurde im Ordner „D:\\Mods\\Velmora\\“ gesucht.\n"
+         "Der Launcher startet ohne Video."},
+        {"cannot be played",
+         [](LauncherFixture& f) {
+             f.mediaPlayer.addUnplayable("D:\\Mods\\Velmora\\intro.wmv", "Das Gerät kennt das Format nicht.");
+         },
+         "Das Intro-Video „intro.wmv“ kann nicht abgespielt werden: Das Gerät kennt das Format nicht.\n"
+         "Der Launcher startet ohne Video."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LauncherFixture f;
+        f.folder.setPath("D:\\Mods\\Velmora\\");
+        f.mediaPlayer = platform::FakeMediaPlayer{};
+        c.arrange(f);
+        f.dialogs.answer(ui::Answer::Yes);
+        f.windows.create();
+        ASSERT_EQ(f.dialogs.shown().size(), 3u);
+        EXPECT_EQ(f.dialogs.texts()[0], c.expected);
+        EXPECT_EQ(f.dialogs.texts()[1], resolutionQuestion(1024, 768));
+        EXPECT_TRUE(f.windows.start()) << "the program goes on";
+        EXPECT_EQ(f.windows.created().size(), 13u);
+    }
 }
 
 } // namespace

@@ -28,7 +28,6 @@ struct MiniBrowserTest : testing::WindowSetFixture, ::testing::Test {
 };
 
 TEST_F(MiniBrowserTest, ClosingLeavesThePageShowsTheLauncherAndFadesItIn) {
-    EXPECT_EQ(browserEmulation.requests(), 1) << "asked before the browser control is made";
     open(windowset::videoPageAddress);
     EXPECT_EQ(browser().windowState(), ui::WindowState::Maximized);
     EXPECT_EQ(browser().bounds(), (ui::Rect{0, 0, 1024, 768}));
@@ -48,6 +47,27 @@ TEST_F(MiniBrowserTest, ClosingLeavesThePageShowsTheLauncherAndFadesItIn) {
     EXPECT_FALSE(browser().NoteLabel.visible());
 }
 
+// A player who never opens a page leaves the registry alone; the mode is asked for once, before the
+// browser's first page.
+TEST_F(MiniBrowserTest, TheDisplayModeIsRequestedAtTheFirstNavigationOnly) {
+    EXPECT_EQ(browserEmulation.requests(), 0) << "nothing written at start-up";
+    open(windowset::videoPageAddress);
+    EXPECT_EQ(browserEmulation.requests(), 1);
+    browser().close();
+    open(windowset::feedbackPageAddress);
+    EXPECT_EQ(browserEmulation.requests(), 1);
+}
+
+TEST_F(MiniBrowserTest, ADisplayModeThatCannotBeWrittenIsLoggedAndThePageStillOpens) {
+    browserEmulation.answer = {platform::ModeRequest::failed, "RegSetValueExW: Zugriff verweigert"};
+    open(windowset::videoPageAddress);
+    EXPECT_EQ(peers.navigations().size(), 1u);
+    EXPECT_TRUE(dialogs.texts().empty()) << "the old mode is no reason to bother the player";
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_EQ(logLines.back(), "Der Darstellungsmodus des Mini-Browsers wurde nicht eingetragen, Seiten "
+                               "erscheinen im alten Modus. RegSetValueExW: Zugriff verweigert");
+}
+
 TEST_F(MiniBrowserTest, ClosedWhileTheHelpDialogIsOpenItKeepsThePageAndOnlyFadesTheLauncherIn) {
     windows.helpDialog().showHelp();
     open(windowset::downgraderSearchAddress);
@@ -64,6 +84,7 @@ struct MiniBrowserFallbackTest : MiniBrowserTest {
 
 TEST_F(MiniBrowserFallbackTest, WithoutABrowserControlEachAddressGoesOnceToTheDefaultBrowser) {
     open(windowset::videoPageAddress);
+    EXPECT_EQ(browserEmulation.requests(), 0) << "no mode to set for a browser that is not there";
     EXPECT_FALSE(browser().WebBrowser1.available());
     EXPECT_FALSE(browser().WebBrowser1.visible());
     EXPECT_TRUE(browser().NoteLabel.visible());

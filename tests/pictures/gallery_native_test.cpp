@@ -167,6 +167,43 @@ TEST_F(NativeGallery, ScreenshotAfterMovingAndZooming) {
     EXPECT_TRUE(bluishOnPage(10, 300));
 }
 
+TEST_F(NativeGallery, MaximisedItsPagesFillTheWindowAboveTheButtonRow) {
+    HWND window = handleOf(gallery());
+    ShowWindow(window, SW_MAXIMIZE);
+    runFor(300);
+    RECT client{};
+    GetClientRect(window, &client);
+    ASSERT_GT(client.right, 703) << "the window was maximised";
+    // Each native window where the design puts it, in the window's client co-ordinates.
+    const auto placed = [window](const ui::Control& c) {
+        RECT r{};
+        GetWindowRect(handleOf(c), &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT pages = placed(gallery().PageControl1);
+    EXPECT_EQ(pages.left, 5);
+    EXPECT_EQ(pages.top, 5);
+    EXPECT_EQ(pages.right, client.right - 5);
+    EXPECT_EQ(pages.bottom, client.bottom - 34 - 5);
+    const RECT buttonRow = placed(gallery().Panel2);
+    EXPECT_EQ(buttonRow.left, 0);
+    EXPECT_EQ(buttonRow.right, client.right);
+    EXPECT_EQ(buttonRow.top, client.bottom - 34);
+    EXPECT_EQ(buttonRow.bottom, client.bottom);
+    const RECT ok = placed(gallery().OKBtn);
+    EXPECT_EQ(ok.left, 291);
+    EXPECT_EQ(ok.top, client.bottom - 34 + 6);
+    // A maximised window's frame reaches past the screen's edges: the picture is its part on the screen.
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT wholeScreen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT shown{};
+    IntersectRect(&shown, &frame, &wholeScreen);
+    std::filesystem::create_directories(VELMORA_SCREENSHOTS);
+    saveBmp(screen(), shown, std::filesystem::path(VELMORA_SCREENSHOTS) / "gallery-maximised.bmp");
+}
+
 TEST_F(NativeGallery, TheCloseBoxShowsTheLauncherAndFadesItIn) {
     testing::RecordingFaces others;
     windows.standIn(others.standIns());

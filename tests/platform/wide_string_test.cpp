@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace velmora::platform {
@@ -45,6 +46,12 @@ TEST(WideString, ConvertsThroughAnAnsiCodePage) {
     EXPECT_EQ(narrowTo(westernEuropean, L"Stra\u00DFe"), "Stra\xDF"
                                                          "e");
     EXPECT_EQ(narrowTo(westernEuropean, L"\u2603"), "?") << "a letter the code page lacks";
+}
+
+TEST(WideString, AConversionTheSystemRefusesFailsInsteadOfGivingAnEmptyText) {
+    constexpr unsigned missingCodePage = 59999;
+    EXPECT_THROW(wideFrom(missingCodePage, "abc"), std::runtime_error);
+    EXPECT_THROW(narrowTo(missingCodePage, L"abc"), std::runtime_error);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace velmora::platform {
@@ -82,6 +84,40 @@ TEST(Win32ShellTest, AMissingProgramIsAReasonNotADialog) {
     EXPECT_EQ(outcome.process, nullptr);
     EXPECT_TRUE(outcome.reason == reasons::fileNotFound || outcome.reason == reasons::folderNotFound)
         << outcome.reason;
+}
+
+// A handle that cannot be waited on, or whose exit code cannot be read, tells nothing about how the
+// program ended: that is unknown, never "ended with 0".
+TEST(Win32ShellTest, AProcessThatCannotBeWatchedHasAnUnknownEnd) {
+    std::wstring commandLine = L"\"" + toWide(windowsPath(VELMORA_QUITTING_GAME)) + L"\" 7";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &started));
+    CloseHandle(started.hThread);
+    const std::unique_ptr<StartedProcess> full = watchProcess(started.hProcess);
+    ASSERT_EQ(WaitForSingleObject(started.hProcess, 30000), WAIT_OBJECT_0);
+    ASSERT_EQ(full->state().exitCode, 7u) << "the full handle sees the end";
+    struct Case {
+        const char* name;
+        DWORD rights;
+        const char* failedCall;
+    };
+    const Case cases[] = {
+        {"no right to wait", PROCESS_QUERY_LIMITED_INFORMATION, "WaitForSingleObject"},
+        {"no right to read the exit code", SYNCHRONIZE, "GetExitCodeProcess"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HANDLE reduced = nullptr;
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), started.hProcess, GetCurrentProcess(), &reduced,
+                                    c.rights, FALSE, 0));
+        const ProcessState state = watchProcess(reduced)->state();
+        EXPECT_FALSE(state.running);
+        EXPECT_TRUE(state.unknownBecause.starts_with(std::string(c.failedCall) + ", Code 5: "))
+            << state.unknownBecause << " (access denied)";
+    }
 }
 
 // A Cyrillic or a Japanese user name puts the game outside the code page: the copies, the backups' folders

@@ -40,7 +40,7 @@ inline constexpr int introLengthMs = 4000;
 struct FakeComputer {
     FakeComputer() {
         pictures.add(assets::computerPictureId, ui::Picture(49, 45, 0x00C0C0C0));
-        mediaPlayer.add("intro.wmv", introLengthMs);
+        mediaPlayer.add(platform::FakeApplicationFolder{}.path() + "intro.wmv", introLengthMs);
         display.size = {1024, 768};
     }
 

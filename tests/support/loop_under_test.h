@@ -32,6 +32,9 @@ public:
     // Runs ticks and queued input until `until` milliseconds after startClock(). A loop whose times are
     // not exact then goes on until `done` holds, within a generous limit.
     virtual void runUntil(std::int64_t until, const std::function<bool()>& done) = 0;
+    // Runs one of the system's modal dialogs from inside a handler: its own loop delivers ticks for `ms`
+    // milliseconds, then it closes.
+    virtual void runModal(int ms) = 0;
     // Whether the application ended and the loop stopped.
     virtual bool ended() const = 0;
 

@@ -24,6 +24,10 @@ public:
         while (!stopped_ && !done() && now() < limit)
             stopped_ = native_.runFor(sliceMs);
     }
+    void runModal(int ms) override {
+        // The dialog's loop takes the quit message of an application that ends inside it.
+        native_.app.runModal([&] { stopped_ = native_.runFor(static_cast<UINT>(ms)) || stopped_; });
+    }
     bool ended() const override { return stopped_ && native_.app.terminated(); }
 
     void postNotification(ui::Button& button) override {

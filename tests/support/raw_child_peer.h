@@ -9,6 +9,7 @@
 #include "ui/win32/peer_registry.h"
 #include "ui/win32/window_peer.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmora::testing {
@@ -36,6 +37,8 @@ public:
 
     bool reflect(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) override {
         reflected.push_back(msg);
+        if (onReflect)
+            onReflect(msg);
         result = 0;
         if (msg == WM_MEASUREITEM) {
             reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = itemHeight;
@@ -50,6 +53,8 @@ public:
         return keepsKeys;
     }
 
+    // Runs for each message handed back, inside the holder's window procedure.
+    std::function<void(UINT)> onReflect;
     std::vector<UINT> reflected;
     std::vector<WPARAM> keys;
     bool keepsKeys = false;

@@ -19,6 +19,9 @@ public:
         if (until > now())
             model_.clock.advance(until - now());
     }
+    void runModal(int ms) override {
+        model_.app.runModal([&] { model_.clock.advance(ms); });
+    }
     bool ended() const override { return model_.clock.quitRequested() && model_.app.terminated(); }
 
     // Without native controls both presses are the model's click.

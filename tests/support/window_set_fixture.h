@@ -2,6 +2,7 @@
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
 #include "tests/support/fake_services.h"
+#include "ui/fake/recording_log.h"
 #include "ui/fake/scripted_dialogs.h"
 #include "ui/fake/scripted_file_dialogs.h"
 #include "ui/fake/virtual_clock.h"
@@ -25,7 +26,10 @@ struct WindowSetFixture : FakeServices {
     ui::VirtualClock clock;
     ui::ScriptedDialogs dialogs;
     ui::ScriptedFileDialogs fileDialogs{clock};
-    windowset::WindowSet windows{clock, dialogs, services(fileDialogs)};
+    // The diagnostic log's lines; they outlive the window set, which owns the log.
+    std::vector<std::string> logLines;
+    windowset::WindowSet windows{clock, dialogs, services(fileDialogs),
+                                 std::make_unique<ui::RecordingLog>(logLines)};
 };
 
 } // namespace velmora::testing

@@ -105,6 +105,23 @@ const TimingCase cases[] = {
      },
      460,
      {{"First", 0}, {"First-end", 150}, {"B", 250}, {"B", 350}, {"B", 450}}},
+    {"TimerEnabledBeforeAModalDialogTicksOnlyAfterTheHandlerThatOpenedIt",
+     [](Rig& r) {
+         r.window.A.onTimer = [&r] { r.record("A"); };
+         r.window.B.onTimer = [&r] { r.record("B"); };
+         r.window.B.setInterval(100);
+         r.window.First.onClick = [&r] {
+             r.record("First");
+             r.window.B.setEnabled(true);
+             r.loop.runModal(200); // A ticks inside the dialog's own loop
+             r.record("First-end");
+             r.window.A.setEnabled(false);
+         };
+         r.start(r.window.A, 60);
+         r.window.First.click();
+     },
+     450,
+     {{"First", 0}, {"A", 60}, {"A", 120}, {"A", 180}, {"First-end", 200}, {"B", 300}, {"B", 400}}},
     {"IntervalsMissedDuringAPauseGiveOneTick",
      [](Rig& r) {
          r.window.A.onTimer = [&r] {

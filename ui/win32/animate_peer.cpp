@@ -1,5 +1,8 @@
 #include "ui/win32/animate_peer.h"
 
+#include "ui/win32/checked_call.h"
+#include "ui/win32/control_messages.h"
+
 #include <commctrl.h>
 
 namespace velmora::ui::win32 {
@@ -15,9 +18,10 @@ AnimatePeer::AnimatePeer(Animate& animation, GdiCache& gdi)
     : NativePeer(animation)
     , shell_(LoadLibraryExW(L"shell32.dll", nullptr, 0))
     , window_(animation, gdi, {ANIMATE_CLASSW, ACS_TRANSPARENT | ACS_CENTER}) {
-    if (shell_)
-        SendMessageW(handle(), ACM_OPENW, reinterpret_cast<WPARAM>(shell_.get()),
-                     reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(fileCopyAnimation)));
+    // Without the animation the control stays empty, which says nothing wrong: the failure is logged.
+    if (!checkedCall(shell_.get() != nullptr, animation, "LoadLibraryExW(shell32.dll)") ||
+        !openAnimation(animation, handle(), shell_.get(), fileCopyAnimation))
+        return;
     if (animation.active())
         play(animation.startFrame(), animation.stopFrame(), animation.repetitions());
 }

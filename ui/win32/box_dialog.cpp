@@ -1,6 +1,7 @@
 #include "ui/win32/box_dialog.h"
 
 #include "platform/win32/system_failure.h"
+#include "platform/win32/window_data.h"
 #include "ui/win32/box_layout.h"
 #include "ui/win32/dialog_template.h"
 #include "ui/win32/message_font.h"
@@ -121,7 +122,8 @@ INT_PTR BoxSession::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         return TRUE;
     case WM_ERASEBKGND:
         paintBackground(dialog, reinterpret_cast<HDC>(wParam));
-        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        // Refused, the dialog paints its background a second time: a flicker, nothing lost.
+        static_cast<void>(platform::setWindowData(dialog, DWLP_MSGRESULT, TRUE));
         return TRUE;
     case WM_CTLCOLORSTATIC: {
         const HDC dc = reinterpret_cast<HDC>(wParam);
@@ -199,7 +201,9 @@ void BoxSession::layOut(HWND dialog) {
 
 void BoxSession::paintBackground(HWND dialog, HDC dc) const {
     RECT client{};
-    GetClientRect(dialog, &client);
+    // Unknown, the area stays as the system erased it: plainer, but the text is still there.
+    if (!GetClientRect(dialog, &client))
+        return;
     RECT content = client;
     content.bottom = bandTop_;
     RECT band = client;
@@ -209,8 +213,11 @@ void BoxSession::paintBackground(HWND dialog, HDC dc) const {
 }
 
 INT_PTR CALLBACK boxProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    // A box that cannot find its session could neither lay itself out nor close: it ends at once, and
+    // the caller reports that the message could not be shown.
+    if (message == WM_INITDIALOG && !platform::setWindowData(dialog, DWLP_USER, lParam)) {
+        EndDialog(dialog, -1);
+        return TRUE;
     }
     auto* session = reinterpret_cast<BoxSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (!session) {

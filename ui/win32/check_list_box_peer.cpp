@@ -1,9 +1,12 @@
 #include "ui/win32/check_list_box_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/checked_call.h"
+#include "ui/win32/control_messages.h"
 #include "ui/win32/gdi_cache.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace velmora::ui::win32 {
 
@@ -16,7 +19,14 @@ constexpr UINT_PTR subclassId = 1;
 CheckListBoxPeer::CheckListBoxPeer(CheckListBox& list, GdiCache& gdi)
     : ListBoxPeer(list, gdi, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)
     , checks_(list) {
-    SetWindowSubclass(handle(), &CheckListBoxPeer::listProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Without its own procedure the list could show the checks but never change one: the player could
+    // not choose, so the window is not made at all.
+    if (!checkedCall(SetWindowSubclass(handle(), &CheckListBoxPeer::listProc, subclassId,
+                                       reinterpret_cast<DWORD_PTR>(this)) != FALSE,
+                     list, "SetWindowSubclass"))
+        throw std::runtime_error("Die Auswahlliste " + list.name() +
+                                 " lässt sich nicht bedienen, weil Windows ihre Fensterprozedur nicht "
+                                 "erweitern konnte. Einzelheiten stehen in Velmora.log.");
 }
 
 CheckListBoxPeer::~CheckListBoxPeer() {
@@ -59,10 +69,15 @@ void CheckListBoxPeer::draw(const DRAWITEMSTRUCT& item) {
         state |= DFCS_CHECKED;
     if (!checks_.enabled())
         state |= DFCS_INACTIVE;
+    RECT text = line;
+    if (!filled()) {
+        DrawTextW(dc, platform::toWide(listNotFilled).c_str(), -1, &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        return;
+    }
     DrawFrameControl(dc, &mark, DFC_BUTTON, state);
     if (index >= checks_.count())
         return;
-    RECT text = line;
     text.left += markWidth() + 2;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(!checks_.enabled() ? COLOR_GRAYTEXT

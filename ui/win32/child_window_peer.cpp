@@ -1,10 +1,13 @@
 #include "ui/win32/child_window_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/checked_call.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/peer_registry.h"
 #include "ui/win32/window_peer.h"
 #include "ui/window.h"
+
+#include <commctrl.h>
 
 #include <stdexcept>
 #include <string>
@@ -28,10 +31,15 @@ void ChildWindowPeer::createWindow(DWORD kindStyle) {
                                 holderHandle(c),
                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(registration_.id())),
                                 GetModuleHandleW(nullptr), nullptr));
-    if (!hwnd_)
+    // Wherever the focus comes from (a click, a native control's own keys), the model hears of it, so
+    // that Enter goes to the control that really has it.
+    const bool made = hwnd_ && placeAboveEarlierSiblings(hwnd_.get()) &&
+                      SetWindowSubclass(hwnd_.get(), &ChildWindowPeer::focusWatch, focusWatchId,
+                                        reinterpret_cast<DWORD_PTR>(this));
+    if (!made)
         throw std::runtime_error("Das Element " + c.name() + " konnte nicht angelegt werden.");
     SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
-    SetWindowTextW(hwnd_.get(), nativeText().c_str());
+    checkedCall(SetWindowTextW(hwnd_.get(), nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
 }
 
 void ChildWindowPeer::recreate(DWORD kindStyle) {
@@ -66,7 +74,8 @@ void ChildWindowPeer::propertyChanged(Property what) {
         return;
     switch (what) {
     case Property::Text:
-        SetWindowTextW(hwnd, nativeText().c_str());
+        // Refused, the control keeps its old text; the log says so.
+        checkedCall(SetWindowTextW(hwnd, nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
         break;
     case Property::Font:
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), TRUE);
@@ -89,9 +98,15 @@ HBRUSH ChildWindowPeer::prepareColors(HDC dc) {
     return gdi_.brush(background);
 }
 
-void ChildWindowPeer::command(WORD code) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS)
-        control().window().focusMovedByPeer(&control());
+LRESULT CALLBACK ChildWindowPeer::focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR self) {
+    if (msg == WM_SETFOCUS) {
+        Control& c = reinterpret_cast<ChildWindowPeer*>(self)->control();
+        c.window().focusMovedByPeer(&c);
+    } else if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, &ChildWindowPeer::focusWatch, focusWatchId);
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 } // namespace velmora::ui::win32

@@ -27,7 +27,6 @@ public:
 
 protected:
     HBRUSH prepareColors(HDC dc) override;
-    void command(WORD code) override;
 
     GdiCache& gdi() { return gdi_; }
     // The text the native control shows for the model's text.
@@ -41,6 +40,9 @@ protected:
     virtual void showState() {}
 
 private:
+    static constexpr UINT_PTR focusWatchId = 1;
+    static LRESULT CALLBACK focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
     void createWindow(DWORD style);
 
     GdiCache& gdi_;

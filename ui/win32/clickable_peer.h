@@ -1,6 +1,7 @@
 #pragma once
 // Buttons and check boxes: the native control reports the press, the model decides what it does.
 
+#include "ui/win32/checked_call.h"
 #include "ui/win32/child_window_peer.h"
 
 namespace velmora::ui::win32 {
@@ -26,7 +27,8 @@ protected:
         LONG_PTR style = GetWindowLongPtrW(handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(BS_MULTILINE);
         if (model_.wordWrap())
             style |= BS_MULTILINE;
-        SetWindowLongPtrW(handle(), GWL_STYLE, style);
+        // Should the style not change, the caption keeps its old wrapping: still readable, so only logged.
+        setWindowLong(model_, handle(), GWL_STYLE, style);
         InvalidateRect(handle(), nullptr, TRUE);
     }
 

@@ -11,3 +11,4 @@ add_library(velmora_ui_win32_dialogs STATIC
 # The folder's headers come with the dialogs, which every other native peer links.
 velmora_folder_headers(velmora_ui_win32_dialogs FOLDERS ui/win32)
 target_link_libraries(velmora_ui_win32_dialogs PUBLIC velmora_ui PRIVATE velmora_platform_win32 user32 gdi32 comdlg32 shell32)
+velmora_check_system_calls(velmora_ui_win32_dialogs)

@@ -47,14 +47,14 @@ Picture DibCanvas::toPicture() const {
     return picture;
 }
 
-void drawPicture(HDC dc, const Picture& picture, const RECT& to) {
+bool drawPicture(HDC dc, const Picture& picture, const RECT& to) {
     if (picture.empty() || to.right <= to.left || to.bottom <= to.top)
-        return;
+        return true;
     const BITMAPINFO info = topDownBitmapInfo(picture.width(), picture.height());
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchDIBits(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, 0, 0, picture.width(),
-                  picture.height(), picture.pixels().data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    return StretchDIBits(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, 0, 0, picture.width(),
+                         picture.height(), picture.pixels().data(), &info, DIB_RGB_COLORS, SRCCOPY) != 0;
 }
 
 } // namespace velmora::ui::win32

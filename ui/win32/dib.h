@@ -32,6 +32,7 @@ private:
 };
 
 // Copies the picture onto the context: stretched over `to`, or (`to` as large as the picture) one to one.
-void drawPicture(HDC dc, const Picture& picture, const RECT& to);
+// Returns whether the system drew it (nothing to draw counts as drawn); the last error tells why not.
+[[nodiscard]] bool drawPicture(HDC dc, const Picture& picture, const RECT& to);
 
 } // namespace velmora::ui::win32

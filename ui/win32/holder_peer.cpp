@@ -1,11 +1,12 @@
 #include "ui/win32/holder_peer.h"
 
+#include "platform/win32/window_data.h"
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/checked_call.h"
 #include "ui/win32/device_contexts.h"
 #include "ui/win32/dib.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/peer_registry.h"
-#include "ui/win32/report_failure.h"
 
 #include <algorithm>
 #include <exception>
@@ -87,8 +88,9 @@ HolderPeer::HolderPeer(Control& control, GdiCache& gdi, PeerRegistry& registry)
 
 HolderPeer::~HolderPeer() {
     // The messages of the window's destruction must not reach a half-destroyed peer.
+    // The system refuses this only for a window of another thread, which this one never is.
     if (hwnd_)
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        static_cast<void>(platform::setWindowData(hwnd_, GWLP_USERDATA, 0));
 }
 
 void HolderPeer::createWindow(const WindowSpec& request) {
@@ -98,16 +100,18 @@ void HolderPeer::createWindow(const WindowSpec& request) {
                                    r.top, r.width, r.height, request.parent,
                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(request.id)),
                                    GetModuleHandleW(nullptr), this);
-    if (!created)
-        throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
     ownership_.reset(created);
+    if (!created || (request.parent && !placeAboveEarlierSiblings(created)))
+        throw std::runtime_error("Das Fenster " + control().name() + " konnte nicht angelegt werden.");
 }
 
 LRESULT CALLBACK HolderPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
         auto* self = static_cast<HolderPeer*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        // A window that cannot find its peer is not made: the creation reports the failure.
+        if (!platform::setWindowData(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self)))
+            return FALSE;
     }
     auto* self = reinterpret_cast<HolderPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self)
@@ -116,7 +120,7 @@ LRESULT CALLBACK HolderPeer::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     try {
         return self->handleMessage(msg, wParam, lParam);
     } catch (const std::exception& e) {
-        reportFailure(hwnd, e);
+        self->control().window().application().showFailure(e);
         return 0;
     }
 }
@@ -200,7 +204,7 @@ void HolderPeer::paint() {
     const RECT& area = scope.area();
     if (!scope || area.right <= area.left || area.bottom <= area.top)
         return;
-    BufferedPaint buffer(scope.dc(), area);
+    BufferedPaint buffer(scope.dc(), area, control());
     FillRect(buffer.dc(), &area, gdi_.brush(background()));
     paintFrame(buffer.dc());
     paintWindowless(control(), buffer.dc(), {0, 0});
@@ -212,8 +216,9 @@ bool HolderPeer::setCursor(HWND over, WORD hitTest) {
     const Control* under = nullptr;
     if (over == hwnd_) {
         POINT p{};
-        GetCursorPos(&p);
-        ScreenToClient(hwnd_, &p);
+        // Without the pointer's place the system's own cursor stays.
+        if (!GetCursorPos(&p) || !ScreenToClient(hwnd_, &p))
+            return false;
         under = windowlessAt(control(), p, {0, 0});
         if (!under)
             under = &control();
@@ -259,13 +264,19 @@ Picture HolderPeer::capture(const Control& child) {
     if (!screen)
         throw std::runtime_error("Das Bild von " + child.name() + " konnte nicht aufgenommen werden.");
     DibCanvas canvas(screen.get(), child.width(), child.height());
-    BitBlt(canvas.dc(), 0, 0, child.width(), child.height(), screen.get(), from.x, from.y, SRCCOPY);
+    // A picture that was not copied would blend black into the effect: the effect fails instead.
+    if (!checkedCall(BitBlt(canvas.dc(), 0, 0, child.width(), child.height(), screen.get(), from.x, from.y,
+                            SRCCOPY) != FALSE,
+                     control(), "BitBlt"))
+        throw std::runtime_error("Das Bild von " + child.name() + " konnte nicht aufgenommen werden.");
     return canvas.toPicture();
 }
 
 void HolderPeer::repaintNow(const Rect& area) {
     const RECT r{area.left, area.top, area.right(), area.bottom()};
-    RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // Refused, the area is painted with the next ordinary repaint instead of at once.
+    checkedCall(RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) != FALSE, control(),
+                "RedrawWindow");
 }
 
 void HolderPeer::blend(const Picture& picture, const Rect& area, int opacity) {
@@ -275,10 +286,16 @@ void HolderPeer::blend(const Picture& picture, const Rect& area, int opacity) {
     if (!target)
         return;
     DibCanvas source(target.get(), picture.width(), picture.height());
-    drawPicture(source.dc(), picture, {0, 0, picture.width(), picture.height()});
     const BLENDFUNCTION constant{AC_SRC_OVER, 0, static_cast<BYTE>(std::clamp(opacity, 0, 255)), 0};
-    AlphaBlend(target.get(), area.left, area.top, area.width, area.height, source.dc(), 0, 0, area.width,
-               area.height, constant);
+    if (checkedCall(drawPicture(source.dc(), picture, {0, 0, picture.width(), picture.height()}), control(),
+                    "StretchDIBits") &&
+        checkedCall(AlphaBlend(target.get(), area.left, area.top, area.width, area.height, source.dc(), 0, 0,
+                               area.width, area.height, constant) != FALSE,
+                    control(), "AlphaBlend"))
+        return;
+    // This step of the effect is lost: the area shows its controls as they are instead of a half frame.
+    const RECT r{area.left, area.top, area.right(), area.bottom()};
+    InvalidateRect(hwnd_, &r, FALSE);
 }
 
 void HolderPeer::invalidateAll() {

@@ -1,5 +1,6 @@
 #include "ui/win32/image_peer.h"
 
+#include "ui/win32/checked_call.h"
 #include "ui/win32/dib.h"
 
 namespace velmora::ui::win32 {
@@ -32,7 +33,8 @@ void ImagePeer::paint(HDC dc, POINT origin) {
         return;
     const RECT bounds{origin.x + b.left, origin.y + b.top, origin.x + b.right(), origin.y + b.bottom()};
     if (image_.stretch()) {
-        drawPicture(dc, picture, bounds);
+        // A picture the system cannot draw leaves the background showing; the log says why.
+        checkedCall(drawPicture(dc, picture, bounds), image_, "StretchDIBits");
         return;
     }
     POINT at{bounds.left, bounds.top};
@@ -41,7 +43,8 @@ void ImagePeer::paint(HDC dc, POINT origin) {
         at.y += (b.height - picture.height()) / 2;
     }
     ClipScope clip(dc, bounds);
-    drawPicture(dc, picture, {at.x, at.y, at.x + picture.width(), at.y + picture.height()});
+    checkedCall(drawPicture(dc, picture, {at.x, at.y, at.x + picture.width(), at.y + picture.height()}),
+                image_, "StretchDIBits");
 }
 
 } // namespace velmora::ui::win32

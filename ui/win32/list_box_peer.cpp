@@ -1,6 +1,7 @@
 #include "ui/win32/list_box_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/control_messages.h"
 #include "ui/window.h"
 
 namespace velmora::ui::win32 {
@@ -24,8 +25,16 @@ void ListBoxPeer::showState() {
     HWND hwnd = handle();
     SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : list_.items())
-        SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
+    filled_ = true;
+    for (const std::string& item : list_.items()) {
+        if (!addListBoxString(list_, hwnd, item)) {
+            // A part of the lines would pass for all of them: one line says what happened instead.
+            filled_ = false;
+            SendMessageW(hwnd, LB_RESETCONTENT, 0, 0);
+            static_cast<void>(addListBoxString(list_, hwnd, listNotFilled)); // refused too: left empty
+            break;
+        }
+    }
     SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(list_.itemHeight(), 0));
     SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
@@ -51,13 +60,11 @@ void ListBoxPeer::propertyChanged(Property what) {
 void ListBoxPeer::command(WORD code) {
     switch (code) {
     case LBN_SELCHANGE:
-        list_.selectedByPlayer(static_cast<int>(SendMessageW(handle(), LB_GETCURSEL, 0, 0)));
+        if (filled_)
+            list_.selectedByPlayer(static_cast<int>(SendMessageW(handle(), LB_GETCURSEL, 0, 0)));
         break;
     case LBN_DBLCLK:
         list_.doubleClick();
-        break;
-    case LBN_SETFOCUS:
-        control().window().focusMovedByPeer(&control());
         break;
     default:
         break;

@@ -20,9 +20,12 @@ protected:
     void showState() override;
 
     ListBox& list() const { return list_; }
+    // False while the list shows the note that the system refused one of its lines.
+    bool filled() const { return filled_; }
 
 private:
     ListBox& list_;
+    bool filled_ = true;
 };
 
 } // namespace velmora::ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/list_view_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/control_messages.h"
 
 #include <string>
 
@@ -12,12 +13,13 @@ namespace {
 constexpr DWORD tableStyle = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHAREIMAGELISTS;
 constexpr DWORD tableExtendedStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT;
 
-void setCellText(HWND hwnd, int row, int column, const std::string& text) {
+// A cell the system refuses keeps its old text; the log says which.
+void setCellText(Control& table, HWND hwnd, int row, int column, const std::string& text) {
     std::wstring wide = platform::toWide(text);
     LVITEMW item{};
     item.iSubItem = column;
     item.pszText = wide.data();
-    SendMessageW(hwnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    static_cast<void>(setListViewText(table, hwnd, row, item));
 }
 
 } // namespace
@@ -33,30 +35,49 @@ void ListViewPeer::showState() {
     SendMessageW(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, tableExtendedStyle, tableExtendedStyle);
     SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0);
+    filled_ = true;
     while (SendMessageW(hwnd, LVM_DELETECOLUMN, 0, 0)) {
     }
-    int index = 0;
+    int shown = 0;
     for (const ListColumn& c : table_.columns()) {
         std::wstring title = platform::toWide(c.title);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.cx = c.width;
         column.pszText = title.data();
-        column.iSubItem = index;
-        SendMessageW(hwnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index++),
-                     reinterpret_cast<LPARAM>(&column));
+        column.iSubItem = shown;
+        if (!insertListViewColumn(table_, hwnd, shown, column))
+            break;
+        ++shown;
     }
     const int columns = static_cast<int>(table_.columns().size());
-    for (int row = 0; row < table_.rowCount() && columns > 0; ++row) {
+    // Without all its columns the table would show its lines cut: it says it could not be filled (in its
+    // first column, if it has one; the log has the refusal either way).
+    if (shown < columns)
+        showNotFilled();
+    for (int row = 0; row < table_.rowCount() && columns > 0 && filled_; ++row) {
         LVITEMW item{};
         item.iItem = row;
-        SendMessageW(hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        if (!insertListViewItem(table_, hwnd, item)) {
+            showNotFilled();
+            break;
+        }
         for (int column = 0; column < columns; ++column)
-            setCellText(hwnd, row, column, table_.cell(row, column));
+            setCellText(table_, hwnd, row, column, table_.cell(row, column));
     }
     showRowHeight();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void ListViewPeer::showNotFilled() {
+    HWND hwnd = handle();
+    SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0);
+    filled_ = false;
+    LVITEMW item{};
+    // Should even the note be refused, the empty table is all that is left; the log has both refusals.
+    if (insertListViewItem(table_, hwnd, item))
+        setCellText(table_, hwnd, 0, 0, listNotFilled);
 }
 
 void ListViewPeer::showRowHeight() {
@@ -93,7 +114,8 @@ void ListViewPeer::propertyChanged(Property what) {
 }
 
 void ListViewPeer::cellChanged(int row, int column) {
-    setCellText(handle(), row, column, table_.cell(row, column));
+    if (filled_)
+        setCellText(table_, handle(), row, column, table_.cell(row, column));
 }
 
 } // namespace velmora::ui::win32

@@ -26,10 +26,14 @@ protected:
     void showState() override;
 
 private:
+    // The system refused a line: the table shows one line that says so instead of a part of its lines.
+    void showNotFilled();
     void showRowHeight();
     void useImageHeight(int pixels);
 
     ListView& table_;
+    // The note of a refused line stands in the table until the next rebuild.
+    bool filled_ = true;
     ImageListHandle images_;
 };
 

@@ -1,9 +1,11 @@
 #include "ui/win32/message_loop.h"
 
 #include "platform/win32/message_window.h"
+#include "platform/win32/window_data.h"
 
 #include "ui/application.h"
 #include "ui/timer.h"
+#include "ui/win32/checked_call.h"
 #include "ui/win32/report_failure.h"
 #include "ui/win32/window_peer.h"
 
@@ -17,6 +19,8 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr const wchar_t* timerWindowClass = L"VelmoraTimers";
+// How long a pause sleeps at a time when the system cannot wait for painting.
+constexpr ULONGLONG pauseStepMs = 15;
 
 } // namespace
 
@@ -35,7 +39,8 @@ UINT_PTR idOf(Timer& timer) {
 Win32EventLoop::~Win32EventLoop() {
     for (Timer* timer : timers_)
         KillTimer(timerWindow_.get(), idOf(*timer));
-    SetWindowLongPtrW(timerWindow_.get(), GWLP_USERDATA, 0);
+    // The system refuses this only for a window of another thread, which this one never is.
+    static_cast<void>(platform::setWindowData(timerWindow_.get(), GWLP_USERDATA, 0));
 }
 
 void Win32EventLoop::startTimer(Timer& timer) {
@@ -69,22 +74,39 @@ LRESULT CALLBACK Win32EventLoop::timerWindowProc(HWND hwnd, UINT msg, WPARAM wPa
     try {
         self->tick(wParam);
     } catch (const std::exception& e) {
-        reportFailure(nullptr, e);
+        self->showFailure(e);
     }
     return 0;
 }
 
 void Win32EventLoop::pause(int ms) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max(ms, 0));
+    bool waitFailed = false;
     for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
         // Only painting (and messages other threads send, which the system delivers anyway) goes on:
         // ticks and input wait in the queue until the handler that paused has returned.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
-                                  QS_PAINT | QS_SENDMESSAGE);
+        if (!waitFailed) {
+            DiscardedLog nowhere;
+            waitFailed =
+                !checkedCall(MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                                       QS_PAINT | QS_SENDMESSAGE) != WAIT_FAILED,
+                             app_ ? app_->log() : nowhere, "MsgWaitForMultipleObjects", "Pause");
+        }
+        // Without the wait the loop would spin for the rest of the pause: it sleeps in short steps
+        // instead and still paints between them.
+        if (waitFailed)
+            Sleep(static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, pauseStepMs)));
         MSG msg;
         while (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT))
             DispatchMessageW(&msg);
     }
+}
+
+void Win32EventLoop::showFailure(const std::exception& e) noexcept {
+    if (app_)
+        app_->showFailure(e);
+    else
+        reportFailure(nullptr, e); // no application yet to show it through
 }
 
 void Win32EventLoop::quit() {
@@ -130,8 +152,8 @@ bool Win32EventLoop::routeKey(const MSG& msg) {
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
         if (!WindowPeer::fromHandle(root))
             return false;
-        PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
+        // A full queue keeps the window open; the key is then the control's again.
+        return PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
     }
     if (const std::optional<ShortCut> letter = letterShortCut(msg)) {
         WindowPeer* peer = WindowPeer::fromHandle(GetAncestor(msg.hwnd, GA_ROOT));
@@ -166,7 +188,7 @@ int Win32EventLoop::run() {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         } catch (const std::exception& e) {
-            reportFailure(nullptr, e);
+            showFailure(e);
         }
     }
     return static_cast<int>(msg.wParam);

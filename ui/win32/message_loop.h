@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <set>
 
 namespace velmora::ui::win32 {
@@ -28,6 +29,8 @@ public:
 private:
     static LRESULT CALLBACK timerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void tick(UINT_PTR id);
+    // A failure caught where the system called the loop, shown through the application.
+    void showFailure(const std::exception& e) noexcept;
     // A key goes first to the controls from the message's window up to its top-level window, which may
     // keep it (a browser's own accelerators), then to the model's keyboard rules (Enter, Esc, Tab), and
     // only then to the focused native control. Letter keys go to the window's shortcuts.

@@ -24,6 +24,10 @@ bool NativePeer::reflect(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
     }
 }
 
+bool placeAboveEarlierSiblings(HWND child) {
+    return SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) != FALSE;
+}
+
 bool applyPlacement(HWND hwnd, const Control& control, Property what) {
     switch (what) {
     case Property::Bounds: {

@@ -51,6 +51,10 @@ inline NativePeer* nativePeer(const Control& control) {
 // Moves, shows, hides, enables or disables the control's own window as the model says; returns whether
 // the property was one of these.
 bool applyPlacement(HWND hwnd, const Control& control, Property what);
+// Puts a newly made child window above its siblings: a control made later lies on top of those made
+// before it, as the design's order has it (the system puts a new child window at the bottom). Returns
+// whether the system did so.
+bool placeAboveEarlierSiblings(HWND child);
 
 // The window the control's native window lies in: the nearest holder above it that has one.
 HWND holderHandle(const Control& control);

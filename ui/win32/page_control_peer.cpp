@@ -1,6 +1,7 @@
 #include "ui/win32/page_control_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/control_messages.h"
 
 #include <commctrl.h>
 
@@ -21,7 +22,10 @@ void PageControlPeer::showState() {
         TCITEMW tab{};
         tab.mask = TCIF_TEXT;
         tab.pszText = caption.data();
-        SendMessageW(hwnd, TCM_INSERTITEMW, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&tab));
+        // The tabs after a refused one are not offered either, so that each tab shown still opens its
+        // own page; the log says which was refused.
+        if (!insertTab(pages_, hwnd, index++, tab))
+            break;
     }
     TabCtrl_SetCurSel(hwnd, pages_.activePageIndex());
     measurePageArea();

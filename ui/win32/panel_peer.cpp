@@ -32,9 +32,15 @@ PanelPeer::PanelPeer(Panel& panel, GdiCache& gdi)
 }
 
 LRESULT PanelPeer::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    // A click into the panel itself, or into a window the system put inside it (a video's).
-    if (msg == WM_LBUTTONDOWN || (msg == WM_PARENTNOTIFY && LOWORD(wParam) == WM_LBUTTONDOWN))
+    if (msg == WM_LBUTTONDOWN || msg == clickInsideMessage) {
         panel_.click();
+    } else if (msg == WM_PARENTNOTIFY && LOWORD(wParam) == WM_LBUTTONDOWN) {
+        // A click into a window the system put inside the panel (a video's). That window may belong to
+        // the system's own thread, which waits for this notice to be answered: what the click does
+        // (closing the video, which waits for that thread in turn) comes after the answer.
+        if (!InSendMessage() || !PostMessageW(handle(), clickInsideMessage, 0, 0))
+            panel_.click();
+    }
     return HolderPeer::handleMessage(msg, wParam, lParam);
 }
 

@@ -15,6 +15,9 @@ public:
     void propertyChanged(Property what) override;
 
 private:
+    // A click into a window inside the panel, handled once its notice has been answered.
+    static constexpr UINT clickInsideMessage = WM_APP + 1;
+
     void paintFrame(HDC dc) override;
     LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 

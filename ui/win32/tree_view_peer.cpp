@@ -1,6 +1,7 @@
 #include "ui/win32/tree_view_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/control_messages.h"
 #include "ui/window.h"
 
 namespace velmora::ui::win32 {
@@ -47,14 +48,33 @@ void TreeViewPeer::showState() {
         insert.item.mask = TVIF_TEXT | TVIF_PARAM;
         insert.item.pszText = caption.data();
         insert.item.lParam = i;
-        items_.push_back(reinterpret_cast<HTREEITEM>(
-            SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert))));
+        HTREEITEM item = insertTreeItem(tree_, hwnd, insert);
+        if (!item) {
+            showNotFilled();
+            break;
+        }
+        items_.push_back(item);
     }
     TreeView_SetIndent(hwnd, tree_.indent());
     showExpansion();
     showSelection();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void TreeViewPeer::showNotFilled() {
+    HWND hwnd = handle();
+    TreeView_DeleteAllItems(hwnd);
+    items_.clear();
+    std::wstring note = platform::toWide(listNotFilled);
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = note.data();
+    insert.item.lParam = -1; // no item of the model
+    // Should even the note be refused, the empty tree is all that is left; the log has both refusals.
+    static_cast<void>(insertTreeItem(tree_, hwnd, insert));
 }
 
 void TreeViewPeer::showExpansion() {
@@ -65,8 +85,9 @@ void TreeViewPeer::showExpansion() {
 
 void TreeViewPeer::showSelection() {
     Writing writing(writing_);
-    const int selected = tree_.selected();
-    TreeView_SelectItem(handle(), selected < 0 ? nullptr : items_[static_cast<std::size_t>(selected)]);
+    const auto selected = static_cast<std::size_t>(tree_.selected());
+    // Past the items shown when the tree could not be filled.
+    TreeView_SelectItem(handle(), selected < items_.size() ? items_[selected] : nullptr);
 }
 
 void TreeViewPeer::propertyChanged(Property what) {
@@ -101,10 +122,6 @@ bool TreeViewPeer::reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
         return true;
     case TVN_ITEMEXPANDEDW:
         tree_.expandedByPlayer(indexOf(note->itemNew), (note->action & TVE_EXPAND) != 0);
-        result = 0;
-        return true;
-    case NM_SETFOCUS:
-        control().window().focusMovedByPeer(&control());
         result = 0;
         return true;
     default:

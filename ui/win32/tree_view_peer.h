@@ -23,6 +23,8 @@ protected:
     void showState() override;
 
 private:
+    // The system refused an item: the tree shows one line that says so instead of a part of its items.
+    void showNotFilled();
     void showExpansion();
     void showSelection();
     // The absolute index of a native item, as it was given to it.

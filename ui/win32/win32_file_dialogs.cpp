@@ -1,6 +1,7 @@
 #include "ui/win32/win32_file_dialogs.h"
 
 #include "platform/win32/wide_string.h"
+#include "platform/win32/window_data.h"
 #include "ui/win32/thread_windows_disabler.h"
 
 #include <windows.h>
@@ -45,7 +46,10 @@ std::wstring selectedPath(HWND dialog) {
 UINT_PTR CALLBACK hook(HWND child, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         const auto* request = reinterpret_cast<const OPENFILENAMEW*>(lParam);
-        SetWindowLongPtrW(child, GWLP_USERDATA, static_cast<LONG_PTR>(request->lCustData));
+        // Without the session the hook leaves the selection alone: the dialog still works, only the
+        // preview of the selected file stays as it was.
+        static_cast<void>(
+            platform::setWindowData(child, GWLP_USERDATA, static_cast<LONG_PTR>(request->lCustData)));
         return 0;
     }
     if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != CDN_SELCHANGE)

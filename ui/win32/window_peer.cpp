@@ -2,6 +2,7 @@
 
 #include "platform/win32/wide_string.h"
 #include "ui/application.h"
+#include "ui/win32/checked_call.h"
 
 #include <stdexcept>
 
@@ -91,7 +92,8 @@ POINT WindowPeer::placedOrigin(SIZE outer, bool showing) const {
 void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
     HWND hwnd = handle();
     const DWORD visibleState = GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_MAXIMIZE | WS_DISABLED);
-    SetWindowLongPtrW(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style() | visibleState));
+    // A style that does not change leaves the old frame, which is still a usable window: logged only.
+    setWindowLong(window_, hwnd, GWL_STYLE, static_cast<LONG_PTR>(style() | visibleState));
     if (window_.windowState() == WindowState::Maximized && IsZoomed(hwnd)) {
         // The system keeps a maximised window at the screen's size; a new frame style changes the
         // client area inside it.
@@ -121,10 +123,20 @@ void WindowPeer::reportFrame() {
 }
 
 void WindowPeer::applyOpacity() {
+    if (opacityFailed_)
+        return;
     HWND hwnd = handle();
-    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
-    if (window_.alphaBlend())
-        SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(window_.alphaBlendValue()), LWA_ALPHA);
+    const bool styled = setWindowLong(window_, hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
+    if (!window_.alphaBlend())
+        return;
+    if (styled && checkedCall(SetLayeredWindowAttributes(
+                                  hwnd, 0, static_cast<BYTE>(window_.alphaBlendValue()), LWA_ALPHA) != FALSE,
+                              window_, "SetLayeredWindowAttributes"))
+        return;
+    // A layered window whose opacity was never set is not drawn at all. Without fades the window is
+    // still whole: it stays fully opaque from now on, and the failure is logged once.
+    opacityFailed_ = true;
+    setWindowLong(window_, hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle() & ~WS_EX_LAYERED));
 }
 
 void WindowPeer::applyState() {
@@ -171,7 +183,8 @@ void WindowPeer::propertyChanged(Property what) {
         EnableWindow(hwnd, window_.enabled());
         break;
     case Property::Text:
-        SetWindowTextW(hwnd, platform::toWide(window_.caption()).c_str());
+        checkedCall(SetWindowTextW(hwnd, platform::toWide(window_.caption()).c_str()) != FALSE, window_,
+                    "SetWindowTextW");
         break;
     case Property::Opacity:
         applyOpacity();

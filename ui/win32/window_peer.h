@@ -40,6 +40,8 @@ private:
     Window& window_;
     // Sizes the system reports while the window is being made are not the model's yet.
     bool made_ = false;
+    // The system refused the window's opacity once: it is drawn fully opaque for the rest of its life.
+    bool opacityFailed_ = false;
     // Declared before the window exists and destroyed after it: the holder only keeps a reference.
     PeerRegistry controls_;
 };

@@ -15,9 +15,8 @@ class Win32ConsoleReport final : public Report {
 public:
     void line(std::string_view text) override {
         const std::string bytes = std::string(text) + "\r\n";
-        DWORD mode = 0;
         DWORD written = 0;
-        if (GetConsoleMode(output_, &mode)) {
+        if (isConsole_) {
             const std::wstring wide = platform::toWide(bytes);
             WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         } else {
@@ -26,7 +25,15 @@ public:
     }
 
 private:
+    static bool isConsole(HANDLE output) {
+        DWORD mode = 0;
+        return GetConsoleMode(output, &mode) != 0;
+    }
+
     HANDLE output_ = GetStdHandle(STD_OUTPUT_HANDLE);
+    // Asked once: under Wine each question is a round trip to its server, and a script prints a line a
+    // command.
+    bool isConsole_ = isConsole(output_);
 };
 
 } // namespace

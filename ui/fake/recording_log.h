@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/diagnostic_log.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::ui {
+
+// A diagnostic log for tests: the lines go into a list the test owns, which outlives the log's owner.
+class RecordingLog final : public DiagnosticLog {
+public:
+    explicit RecordingLog(std::vector<std::string>& lines)
+        : lines_(lines) {}
+    void write(std::string_view line) noexcept override { lines_.emplace_back(line); }
+
+private:
+    std::vector<std::string>& lines_;
+};
+
+} // namespace velmora::ui
