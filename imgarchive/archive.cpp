@@ -7,6 +7,8 @@
 #include "imgarchive/recovery.h"
 #include "imgarchive/text_encoding.h"
 
+#include "platform/file_system.h"
+
 #include <algorithm>
 #include <new>
 
@@ -219,7 +221,11 @@ ImportResult Archive::import(const std::filesystem::path& file) {
     if (appendAt_ + queuedSectors > fourGiBSector) {
         throw ArchiveError("Kein Platz mehr: mit " + name + " würde das Archiv größer als 4 GiB");
     }
-    const bool replaces = names_.find(name).has_value();
+    const std::optional<std::size_t> existing = names_.find(name);
+    const bool replaces = existing.has_value();
+    if (existing) {
+        std::erase(removals_, *existing);
+    }
     if (queued) {
         openImports_ -= pending_[*queued].source ? 1 : 0;
     }
@@ -234,6 +240,76 @@ ImportResult Archive::import(const std::filesystem::path& file) {
     return ImportResult{name, replaces};
 }
 
+void Archive::refuseQueued(std::string_view name, std::string_view what) const {
+    if (pendingNames_.find(name) ||
+        (names_.find(name) && std::ranges::find(removals_, *names_.find(name)) != removals_.end())) {
+        throw ArchiveError(std::string(name) + " hat eine Änderung, die noch nicht gespeichert ist; " +
+                           std::string(what));
+    }
+}
+
+ExportResult Archive::exportEntry(std::string_view name, const std::filesystem::path& file) {
+    if (const auto problem = nameProblem(name)) {
+        throw ArchiveError(*problem);
+    }
+    refuseQueued(name, "exportiere vor dem -import oder -delete oder nach dem -save");
+    for (const std::filesystem::path& own : {paths_.data, paths_.directory, paths_.journal()}) {
+        if (!own.empty() && fs_->sameFile(file, own)) {
+            throw ArchiveError(shownPath(file) +
+                               " gehört zu dem Archiv, das dieses Skript geöffnet hat; dorthin wird nicht "
+                               "exportiert");
+        }
+    }
+    const std::optional<std::size_t> record = names_.find(name);
+    ExportResult result{std::string(name), record.has_value(), 0};
+    Bytes bytes;
+    if (record) {
+        result.name = image_.records[*record].name;
+        bytes = readEntry(image_.records[*record]);
+        result.bytes = bytes.size();
+    }
+    const std::filesystem::path temporary = std::filesystem::path(file) += platform::temporarySuffix;
+    try {
+        {
+            const auto out = fs_->open(temporary, OpenMode::create);
+            if (!bytes.empty()) {
+                out->write(0, bytes);
+            }
+            out->flush();
+        }
+        fs_->rename(temporary, file);
+    } catch (...) {
+        // A temporary file is never whole; one left by a crash the installer's next run removes.
+        try {
+            if (fs_->exists(temporary)) {
+                fs_->remove(temporary);
+            }
+        } catch (const FileError&) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+    return result;
+}
+
+bool Archive::remove(std::string_view name) {
+    if (const auto problem = nameProblem(name)) {
+        throw ArchiveError(*problem);
+    }
+    if (pendingNames_.find(name)) {
+        throw ArchiveError(std::string(name) + " ist zum Import vorgemerkt; lösche vor dem -import oder nach "
+                                               "dem -save");
+    }
+    const std::optional<std::size_t> record = names_.find(name);
+    if (!record) {
+        return false;
+    }
+    if (std::ranges::find(removals_, *record) == removals_.end()) {
+        removals_.push_back(*record);
+    }
+    return true;
+}
+
 void Archive::save() {
     if (unrecovered_) {
         throw ArchiveError("Das Archiv muss neu geöffnet werden: ein abgebrochenes Speichern wird erst dann "
@@ -243,7 +319,8 @@ void Archive::save() {
     SavePlan plan;
     ChangedCheck check;
     try {
-        plan = planSave(image_, names_, pending_, [this](const Record& r) { return readEntry(r); });
+        plan =
+            planSave(image_, names_, pending_, removals_, [this](const Record& r) { return readEntry(r); });
         if (plan.writes.empty()) {
             return;
         }
@@ -271,6 +348,7 @@ void Archive::save() {
     }
     appendAt_ = appendSector(image_);
     pending_.clear();
+    removals_.clear();
     pendingNames_ = NameIndex();
     pendingSectors_ = 0;
     openImports_ = 0;

@@ -17,6 +17,13 @@ struct ImportResult {
     bool replaces = false; // an entry the game takes for this name is already in the archive
 };
 
+// What -export found: the entry the game takes for the name, or none (then the file is empty).
+struct ExportResult {
+    std::string name; // the entry's own name; the asked name when there is none
+    bool found = false;
+    std::uint64_t bytes = 0; // written: whole sectors
+};
+
 class Archive {
 public:
     // Opens the files for writing (so a running game or another session makes this fail with an "in
@@ -40,6 +47,19 @@ public:
     ImportResult import(const std::filesystem::path& file);
     std::size_t pendingCount() const { return pending_.size(); }
 
+    // Writes the saved bytes of the entry the game takes for `name` (found by its key) to `file`: first
+    // under a temporary name beside it, flushed, then renamed onto it, so a file under its name is always
+    // whole. Without such an entry the file is written empty, which no entry can be: it says "there was
+    // none", and an import refuses it. Refused for a name with a change queued and for the archive's own
+    // files. Throws ArchiveError with the reason; `file` is then as before.
+    ExportResult exportEntry(std::string_view name, const std::filesystem::path& file);
+
+    // Queues the removal of the entry the game takes for `name`; the save turns its record into free
+    // space. False, and nothing queued, when there is no such entry. Refused for a name with an import
+    // queued; an import after the removal takes its place.
+    bool remove(std::string_view name);
+    std::size_t removalCount() const { return removals_.size(); }
+
     // Writes the queued entries. On failure the archive is as before the call and the queue is kept; when
     // even putting the old state back failed, the journal does it at the next open and save() refuses.
     void save();
@@ -47,6 +67,8 @@ public:
 private:
     Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files, std::vector<std::string> notes);
     void commit(const SavePlan& plan);
+    // Throws when `name` has an import or a removal queued: `what` says what to do instead.
+    void refuseQueued(std::string_view name, std::string_view what) const;
 
     FileSystem* fs_;
     ArchivePaths paths_;
@@ -57,7 +79,8 @@ private:
     std::vector<PendingEntry> pending_;
     NameIndex pendingNames_;
     std::uint64_t pendingSectors_ = 0;
-    std::size_t openImports_ = 0; // pending entries that hold their file open
+    std::vector<std::size_t> removals_; // records
+    std::size_t openImports_ = 0;       // pending entries that hold their file open
     std::vector<std::string> notes_;
     bool unrecovered_ = false;
 };

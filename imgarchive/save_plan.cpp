@@ -132,21 +132,27 @@ Bytes padToSectors(std::span<const std::uint8_t> content) {
 }
 
 SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
-                  const std::vector<PendingEntry>& pending, const EntryReader& readEntry) {
+                  const std::vector<PendingEntry>& pending, const std::vector<std::size_t>& removed,
+                  const EntryReader& readEntry) {
     SavePlan plan;
-    if (pending.empty()) {
+    if (pending.empty() && removed.empty()) {
         plan.result = current;
         return plan;
     }
     std::vector<Record> records = current.records;
     std::set<std::size_t> changed;
+    for (const std::size_t record : removed) {
+        records[record] = freeSpace(records[record].offset, records[record].size);
+        changed.insert(record);
+    }
     std::vector<Appended> appended = replaceOrAdd(records, currentNames, changed, pending, plan.storage);
     std::uint64_t next = appendSector(current);
-    if (current.version == ArchiveVersion::v2) {
+    if (current.version == ArchiveVersion::v2 && !appended.empty()) {
         makeRoomForDirectory(records, changed, appended, readEntry, plan.storage);
         next = std::max(next, directorySectors(records.size() + appended.size() + 1));
     }
-    if (!records.empty() && !gameSkips(records.back().name) && records.back().end() != next) {
+    if (!appended.empty() && !records.empty() && !gameSkips(records.back().name) &&
+        records.back().end() != next) {
         records.push_back(freeSpace(next, 0));
     }
     for (const Appended& entry : appended) {

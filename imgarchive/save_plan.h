@@ -53,11 +53,13 @@ struct SavePlan {
 
 using EntryReader = std::function<Bytes(const Record&)>;
 
-// `current` must obey the reading rules, and `currentNames` index it; `result` obeys the rules too.
+// `current` must obey the reading rules, and `currentNames` index it; `result` obeys the rules too. The
+// records in `removed` become free space.
 // `readEntry` fetches the bytes of an entry that has to move out of the directory's way. Throws ArchiveError
 // when the result would reach 4 GiB.
 SavePlan planSave(const DirectoryImage& current, const NameIndex& currentNames,
-                  const std::vector<PendingEntry>& pending, const EntryReader& readEntry);
+                  const std::vector<PendingEntry>& pending, const std::vector<std::size_t>& removed,
+                  const EntryReader& readEntry);
 
 // The first sector after the file and after every record that holds data: where appended data goes.
 std::uint64_t appendSector(const DirectoryImage& image);

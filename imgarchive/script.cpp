@@ -10,18 +10,32 @@
 namespace velmora::imgarchive {
 namespace {
 
+// What a command takes, each in double quotes: an entry's name, a file's path, or the name and the path.
+enum class Arguments { none, path, name, nameAndPath };
+
 struct Keyword {
     std::string_view text;
     CommandKind kind;
-    bool takesPath;
+    Arguments arguments;
+    std::string_view usage;
 };
 
 constexpr std::array keywords{
-    Keyword{"-open", CommandKind::open, true},
-    Keyword{"-import", CommandKind::import, true},
-    Keyword{"-save", CommandKind::save, false},
-    Keyword{"-close", CommandKind::close, false},
+    Keyword{"-open", CommandKind::open, Arguments::path, "-open \"<Pfad>\""},
+    Keyword{"-import", CommandKind::import, Arguments::path, "-import \"<Pfad>\""},
+    Keyword{"-export", CommandKind::exportEntry, Arguments::nameAndPath, "-export \"<Name>\" \"<Pfad>\""},
+    Keyword{"-delete", CommandKind::removeEntry, Arguments::name, "-delete \"<Name>\""},
+    Keyword{"-save", CommandKind::save, Arguments::none, "-save"},
+    Keyword{"-close", CommandKind::close, Arguments::none, "-close"},
 };
+
+// How a message names an argument: "Pfad fehlt", "vor dem Pfad".
+struct ArgumentWords {
+    std::string_view nominative;
+    std::string_view dative;
+};
+constexpr ArgumentWords pathWords{"Pfad", "dem Pfad"};
+constexpr ArgumentWords nameWords{"Name", "dem Namen"};
 
 constexpr std::string_view blanks = " \t";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -108,28 +122,20 @@ public:
             if (word != keyword.text) {
                 continue;
             }
-            if (keyword.takesPath) {
-                return quotedPath(keyword, rest);
-            }
-            if (!rest.empty()) {
-                return std::string(keyword.text) +
-                       " erwartet keine weiteren Angaben, gefunden: " + shown(rest);
-            }
-            return ScriptCommand{keyword.kind, {}};
+            return command(keyword, rest);
         }
-        return "unbekannter Befehl „" + shown(word) + "“ (bekannt sind -open, -import, -save und -close)";
+        return "unbekannter Befehl „" + shown(word) +
+               "“ (bekannt sind -open, -import, -export, -delete, -save und -close)";
     }
 
 private:
     // A tab is a blank between words; anywhere else, and every other control character anywhere, is an
     // error. `line` is already trimmed.
     static std::optional<std::string> controlCharacter(std::string_view line) {
-        const auto opening = line.find('"');
-        const auto closing = opening == std::string_view::npos ? opening : line.find('"', opening + 1);
+        bool quoted = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const auto byte = static_cast<unsigned char>(line[i]);
-            const bool quoted = opening != std::string_view::npos && i > opening &&
-                                (closing == std::string_view::npos || i < closing);
+            quoted = quoted != (byte == '"');
             if (byte >= 0x20 || (byte == '\t' && !quoted)) {
                 continue;
             }
@@ -146,27 +152,53 @@ private:
         return shownExcerpt(displayText(pathFromScriptText(scriptText, encoding_)), echoedCharacters);
     }
 
-    std::variant<ScriptCommand, std::string> quotedPath(const Keyword& keyword, std::string_view rest) const {
-        const std::string usage = std::string(keyword.text) + " \"<Pfad>\"";
+    std::variant<ScriptCommand, std::string> command(const Keyword& keyword, std::string_view rest) const {
+        ScriptCommand command{keyword.kind, {}, {}};
+        if (keyword.arguments == Arguments::name || keyword.arguments == Arguments::nameAndPath) {
+            auto name = quoted(keyword, rest, nameWords);
+            if (const auto* problem = std::get_if<std::string>(&name)) {
+                return *problem;
+            }
+            command.name = displayText(pathFromScriptText(std::get<std::string_view>(name), encoding_));
+        }
+        if (keyword.arguments == Arguments::path || keyword.arguments == Arguments::nameAndPath) {
+            auto path = quoted(keyword, rest, pathWords);
+            if (const auto* problem = std::get_if<std::string>(&path)) {
+                return *problem;
+            }
+            command.path = pathFromScriptText(std::get<std::string_view>(path), encoding_);
+        }
+        if (!trimmed(rest).empty()) {
+            if (keyword.arguments == Arguments::none) {
+                return std::string(keyword.text) +
+                       " erwartet keine weiteren Angaben, gefunden: " + shown(rest);
+            }
+            return "unerwarteter Text nach dem schließenden Anführungszeichen: " + shown(rest);
+        }
+        return command;
+    }
+
+    // The next argument in double quotes, taken off the front of `rest`.
+    std::variant<std::string_view, std::string> quoted(const Keyword& keyword, std::string_view& rest,
+                                                       const ArgumentWords& words) const {
+        const std::string usage = ", erwartet wird " + std::string(keyword.usage);
+        rest = trimmed(rest);
         if (rest.empty()) {
-            return "Pfad fehlt, erwartet wird " + usage;
+            return std::string(words.nominative) + " fehlt" + usage;
         }
         if (rest.front() != '"') {
-            return "Anführungszeichen fehlt vor dem Pfad, erwartet wird " + usage;
+            return "Anführungszeichen fehlt vor " + std::string(words.dative) + usage;
         }
         const auto closing = rest.find('"', 1);
         if (closing == std::string_view::npos) {
-            return "schließendes Anführungszeichen fehlt nach dem Pfad";
+            return "schließendes Anführungszeichen fehlt nach " + std::string(words.dative);
         }
-        if (!trimmed(rest.substr(closing + 1)).empty()) {
-            return "unerwarteter Text nach dem schließenden Anführungszeichen: " +
-                   shown(rest.substr(closing + 1));
+        const std::string_view argument = rest.substr(1, closing - 1);
+        if (argument.empty()) {
+            return "leerer " + std::string(words.nominative) + " in den Anführungszeichen";
         }
-        const std::string_view path = rest.substr(1, closing - 1);
-        if (path.empty()) {
-            return "leerer Pfad in den Anführungszeichen";
-        }
-        return ScriptCommand{keyword.kind, pathFromScriptText(path, encoding_)};
+        rest = rest.substr(closing + 1);
+        return argument;
     }
 
     ScriptEncoding encoding_;

@@ -17,11 +17,12 @@
 
 namespace velmora::imgarchive {
 
-enum class CommandKind { open, import, save, close };
+enum class CommandKind { open, import, exportEntry, removeEntry, save, close };
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::save;
-    std::filesystem::path path; // for open and import
+    std::filesystem::path path; // for open, import and export: the file
+    std::string name;           // for export and delete: the entry, as UTF-8
 };
 
 // One non-blank line: the command it gives, or why it gives none.

@@ -2,6 +2,7 @@
 
 #include "imgarchive/archive.h"
 #include "imgarchive/archive_error.h"
+#include "imgarchive/entry_name.h"
 #include "imgarchive/script.h"
 #include "imgarchive/text_encoding.h"
 
@@ -13,8 +14,22 @@
 namespace velmora::imgarchive {
 namespace {
 
-std::string unsavedImports(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " Import wurde" : " Importe wurden") + " nicht gespeichert";
+std::string unsavedChanges(const Archive& archive) {
+    const std::size_t imports = archive.pendingCount();
+    const std::size_t removals = archive.removalCount();
+    std::string text;
+    if (imports > 0) {
+        text = std::to_string(imports) + (imports == 1 ? " Import" : " Importe");
+    }
+    if (removals > 0) {
+        text += (text.empty() ? "" : " und ") + std::to_string(removals) +
+                (removals == 1 ? " Löschung" : " Löschungen");
+    }
+    return text + (imports + removals == 1 ? " wurde" : " wurden") + " nicht gespeichert";
+}
+
+bool unsaved(const Archive& archive) {
+    return archive.pendingCount() + archive.removalCount() > 0;
 }
 
 class ScriptSession {
@@ -42,8 +57,8 @@ public:
 
     // A script that stops with imports not yet saved has lost them: that is a failure, not a success.
     void finish() {
-        if (archive_ && archive_->pendingCount() > 0) {
-            fail("Skriptende", unsavedImports(archive_->pendingCount()) + " (es fehlen -save und -close)");
+        if (archive_ && unsaved(*archive_)) {
+            fail("Skriptende", unsavedChanges(*archive_) + " (es fehlen -save und -close)");
         }
         archive_.reset();
         if (failed_.empty()) {
@@ -74,6 +89,17 @@ private:
             report_.line("Importiere " + shownPath(command.path.filename()) + progress);
             importFile(command.path);
             return;
+        case CommandKind::exportEntry:
+            report_.line("Exportiere " + command.name + " nach " + shownPath(command.path) + progress);
+            exportEntry(command);
+            return;
+        case CommandKind::removeEntry:
+            report_.line("Lösche " + command.name + progress);
+            if (!current().remove(command.name)) {
+                report_.line("Hinweis: " + command.name +
+                             " ist nicht im Archiv, es bleibt nichts zu löschen");
+            }
+            return;
         case CommandKind::save:
             report_.line("Speichere das Archiv" + progress);
             saveFailed_ = true;
@@ -87,8 +113,36 @@ private:
         }
     }
 
+    // An entry whose original could not be kept is not replaced: the original would be lost.
+    void exportEntry(const ScriptCommand& command) {
+        if (!log_.empty() && fs_.sameFile(command.path, log_)) {
+            failedExports_.push_back(command.name);
+            throw ArchiveError(shownPath(command.path) +
+                               " ist das Protokoll, das dieses Skript gerade schreibt; dorthin wird nicht "
+                               "exportiert");
+        }
+        try {
+            const ExportResult result = current().exportEntry(command.name, command.path);
+            if (!result.found) {
+                report_.line(
+                    "Hinweis: " + command.name +
+                    " ist nicht im Archiv; die leere Datei sagt, dass es keinen solchen Eintrag gab");
+            }
+        } catch (...) {
+            failedExports_.push_back(command.name);
+            throw;
+        }
+    }
+
     // A file this run holds open for writing is "in use" to its own import too: said as what it is.
     void importFile(const std::filesystem::path& file) {
+        const std::string name = displayText(file.filename());
+        for (const std::string& failed : failedExports_) {
+            if (sameName(gameKey(failed), gameKey(name))) {
+                throw ArchiveError("nicht importiert, weil der Export des bisherigen Eintrags " + failed +
+                                   " fehlgeschlagen ist; so geht das Original nicht verloren");
+            }
+        }
         try {
             current().import(file);
         } catch (const FileError& error) {
@@ -113,15 +167,16 @@ private:
     }
 
     void close() {
-        const std::size_t unsaved = current().pendingCount();
+        const bool left = unsaved(current());
+        const std::string changes = unsavedChanges(current());
         archive_.reset();
-        if (unsaved > 0 && saveFailed_) {
+        if (left && saveFailed_) {
             // A failed save puts the old state back (or leaves it to the journal at the next open).
-            throw ArchiveError(unsavedImports(unsaved) +
+            throw ArchiveError(changes +
                                ", weil das Speichern fehlgeschlagen ist; das Archiv ist unverändert");
         }
-        if (unsaved > 0) {
-            throw ArchiveError(unsavedImports(unsaved) + " (vor -close fehlt -save)");
+        if (left) {
+            throw ArchiveError(changes + " (vor -close fehlt -save)");
         }
     }
 
@@ -151,7 +206,8 @@ private:
     std::filesystem::path log_;
     std::optional<Archive> archive_;
     std::vector<std::string> failed_;
-    bool saveFailed_ = false; // the last -save did not get through
+    std::vector<std::string> failedExports_; // entry names
+    bool saveFailed_ = false;                // the last -save did not get through
 };
 
 } // namespace

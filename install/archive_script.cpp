@@ -32,6 +32,14 @@ std::string ImportLine(std::string_view file) {
     return "-import \"" + std::string(file) + "\"";
 }
 
+std::string ExportLine(std::string_view name, std::string_view file) {
+    return "-export \"" + std::string(name) + "\" \"" + std::string(file) + "\"";
+}
+
+std::string DeleteLine(std::string_view name) {
+    return "-delete \"" + std::string(name) + "\"";
+}
+
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
                                  const std::vector<std::string>& importLines) {
     if (auto unsafe = UnsafePathReason(gameFolder))

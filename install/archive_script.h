@@ -23,6 +23,10 @@ std::string_view QuotedPath(std::string_view line);
 std::string OpenLine(std::string_view gameFolder);
 // -import "<file>"
 std::string ImportLine(std::string_view file);
+// -export "<entry name>" "<file>"
+std::string ExportLine(std::string_view name, std::string_view file);
+// -delete "<entry name>"
+std::string DeleteLine(std::string_view name);
 
 struct ArchiveScript {
     bool ok = false;
@@ -32,7 +36,7 @@ struct ArchiveScript {
     std::string error; // German, when not ok
 };
 
-// The open line, the import lines in order, "-save" and "-close". Refused when the game folder is unsafe.
+// The open line, the given lines in order, "-save" and "-close". Refused when the game folder is unsafe.
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
                                  const std::vector<std::string>& importLines);
 

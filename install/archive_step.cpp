@@ -53,8 +53,16 @@ StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
             "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
         return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
     }
+    return start("-script \"" + scriptPath() + "\"", ownerWindow);
+}
+
+StepResult ArchiveStep::startRebuild(std::string_view archive) {
+    return start("-rebuild \"" + std::string(archive) + "\"", 0);
+}
+
+StepResult ArchiveStep::start(const std::string& parameters, std::uintptr_t ownerWindow) {
     platform::StartOutcome outcome = shell_.start({.program = toolPath(),
-                                                   .parameters = "-script \"" + scriptPath() + "\"",
+                                                   .parameters = parameters,
                                                    .workingFolder = folder_,
                                                    .ownerWindow = ownerWindow});
     if (!outcome.started) {
@@ -80,10 +88,14 @@ ToolRun ArchiveStep::toolRun() {
             .reason = {}};
 }
 
-ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {
+std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {
     const std::optional<std::string> log = fs_.readFile(logPath());
-    const std::vector<InstallFailure> failures = InstallationFailures(
-        report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt, logPath());
+    return InstallationFailures(report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt,
+                                logPath());
+}
+
+ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {
+    const std::vector<InstallFailure> failures = this->failures(report);
     if (failures.empty()) {
         Completion done{.ok = true, .message = CompletionMessage(failures, {})};
         if (const platform::FileOutcome removed = fs_.removeFile(failureListPath()); !removed.ok) {

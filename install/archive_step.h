@@ -47,9 +47,13 @@ public:
     // Removes the log of an earlier run, so it cannot be taken for this one's, and starts the tool:
     // SparkCS.exe -script "<script.txt>", in the program's folder, owned by `ownerWindow`.
     StepResult startTool(std::uintptr_t ownerWindow);
+    // Starts SparkCS.exe -rebuild "<archive>" the same way; its result is the exit code alone.
+    StepResult startRebuild(std::string_view archive);
 
     ToolRun toolRun();
     bool toolRunning() { return toolRun().state == ToolState::running; }
+    // The engine's failures in `report`, then the tool's, read from its state, exit code and log.
+    std::vector<InstallFailure> failures(const InstallReport& report);
 
     struct Completion {
         bool ok = true; // nothing failed
@@ -61,6 +65,8 @@ public:
     Completion complete(const InstallReport& report);
 
 private:
+    StepResult start(const std::string& parameters, std::uintptr_t ownerWindow);
+
     platform::FileSystem& fs_;
     platform::TextEncoding& encoding_;
     platform::Shell& shell_;

@@ -1,6 +1,7 @@
 #include "install/checking.h"
 
 #include "install/archive_script.h"
+#include "install/installation_record.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
@@ -26,11 +27,13 @@ std::string parentOf(const std::string& relativePath) {
 
 class Installation {
 public:
-    Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result)
+    Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result,
+                 InstallationRecord* installationRecord)
         : fs_(fs)
         , app_(selection.applicationFolder)
         , game_(selection.gameFolder)
-        , result_(result) {}
+        , result_(result)
+        , record_(installationRecord) {}
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
@@ -42,6 +45,13 @@ public:
             record(StepKind::copy, source, destination,
                    platform::FileOutcome::failure("nicht ersetzt, weil die vorhandene Datei nicht gesichert "
                                                   "werden konnte"));
+            return;
+        }
+        if (const platform::FileOutcome entered = enter(source, to); !entered.ok) {
+            record(StepKind::copy, source, destination,
+                   platform::FileOutcome::failure("nicht kopiert, weil das Installationsprotokoll nicht "
+                                                  "geschrieben werden konnte (" +
+                                                  entered.reason + ")"));
             return;
         }
         record(StepKind::copy, source, destination, fs_.copyFile(source, destination));
@@ -96,6 +106,24 @@ public:
     const std::string& applicationFolder() const { return app_; }
 
 private:
+    // Enters the copy of `source` to game + `relative` in the installation record, with the original
+    // that the backup folder holds for it, if any.
+    platform::FileOutcome enter(const std::string& source, const std::string& relative) {
+        if (record_ == nullptr)
+            return platform::FileOutcome::success();
+        const std::optional<std::string> written = fs_.readFile(source);
+        if (!written)
+            return platform::FileOutcome::failure("die Datei " + source + " ließ sich nicht lesen");
+        const std::string backup = game_ + backupFolderName + "\\" + relative;
+        std::optional<std::string> original;
+        if (fs_.fileExists(backup)) {
+            original = fs_.readFile(backup);
+            if (!original)
+                return platform::FileOutcome::failure("die Sicherung " + backup + " ließ sich nicht lesen");
+        }
+        return record_->fileCopied(relative, *written, original);
+    }
+
     bool sameContent(const std::string& first, const std::string& second) {
         const std::optional<std::string> firstContent = fs_.readFile(first);
         return firstContent && firstContent == fs_.readFile(second);
@@ -140,6 +168,7 @@ private:
     const std::string& app_;
     const std::string& game_;
     CheckingResult& result_;
+    InstallationRecord* record_;
 };
 
 void installMap(Installation& installation, const InstallSelection& selection) {
@@ -166,10 +195,11 @@ void installLoadScreens(Installation& installation, platform::FileSystem& fs) {
 
 } // namespace
 
-CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection) {
+CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
+                        InstallationRecord* record) {
     CheckingResult result;
     result.textures = selection.textures;
-    Installation installation(fs, selection, result);
+    Installation installation(fs, selection, result, record);
     installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);

@@ -39,6 +39,11 @@ struct CheckingResult {
     InstallReport report;
 };
 
-CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection);
+class InstallationRecord;
+
+// With a record, every copy is entered in it before the copy is made; a copy that cannot be entered is not
+// made. The dry run of the space check passes none.
+CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
+                        InstallationRecord* record = nullptr);
 
 } // namespace velmora::install

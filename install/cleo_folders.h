@@ -11,8 +11,11 @@ class FileSystem;
 
 namespace velmora::install {
 
-// Creates <game folder>cleo and <game folder>cleo\text where they are missing. On a failure the message
-// names the folder and the system's reason, and nothing after it is tried.
-StepResult CreateCleoFolders(platform::FileSystem& fs, std::string_view gameFolder);
+class InstallationRecord;
+
+// Creates <game folder>cleo and <game folder>cleo\text where they are missing, each entered in the record
+// first. On a failure the message names the folder and the system's reason, and nothing after it is tried.
+StepResult CreateCleoFolders(platform::FileSystem& fs, std::string_view gameFolder,
+                             InstallationRecord& record);
 
 } // namespace velmora::install

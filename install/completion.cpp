@@ -1,5 +1,6 @@
 #include "install/completion.h"
 
+#include "install/text_lines.h"
 #include "platform/windows_error_words.h"
 
 #include <algorithm>
@@ -39,11 +40,7 @@ LogReading readLog(std::string_view log) {
         log.remove_prefix(byteOrderMark.size());
     LogReading reading;
     while (!log.empty()) {
-        const std::size_t end = log.find('\n');
-        std::string_view line = log.substr(0, end);
-        log = end == std::string_view::npos ? std::string_view{} : log.substr(end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = TakeLine(log);
         if (auto failure = logFailure(line)) {
             if (line.starts_with(openLineFailure))
                 reading.openFailure = failure;

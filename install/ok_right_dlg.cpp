@@ -67,6 +67,8 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     CheckListBox4.onClickCheck = [this] { CheckListBox4ClickCheck(); };
     OKBtn.onClick = [this] { OKBtnClick(); };
     CancelBtn.onClick = [this] { CancelBtnClick(); };
+    UndoBtn.onClick = [this] { UndoBtnClick(); };
+    undoWatch.onTimer = [this] { undoWatchTimer(); };
     SpinEdit2.onChange = [this] { SpinEdit2Change(); };
 }
 
@@ -98,7 +100,9 @@ void TOKRightDlg::design() {
         {.control = Button1, .place = {529, 100, 75, 25}, .caption = "Bestätigen"},
         {.control = OKBtn, .place = {707, 15, 75, 25}, .caption = "Installieren!"},
         {.control = CancelBtn, .place = {707, 46, 75, 25}, .caption = "Abbrechen!"},
+        {.control = UndoBtn, .place = {707, 77, 75, 25}, .caption = undoCaption},
     });
+    UndoBtn.setEnabled(false);
     Button1.setVisible(false);
     OKBtn.setEnabled(false);
     Edit1.setBounds({448, 73, 219, 21});
@@ -191,6 +195,7 @@ void TOKRightDlg::Button1Click() {
     Button7.setVisible(false);
     Button1.setEnabled(false);
     OKBtn.setEnabled(true);
+    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_));
 }
 
 void TOKRightDlg::Button3Click() {
@@ -221,14 +226,22 @@ void TOKRightDlg::OKBtnClick() {
             giveFolderChoiceBack();
         return;
     }
-    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_); !folders.ok) {
+    record_.emplace(fs, gameFolder_);
+    if (!record_->opened().ok) {
+        application().dialogs().message("Die Installation wurde nicht begonnen: " + record_->opened().reason +
+                                        ". Bitte prüfe, ob du diese Datei lesen darfst.");
+        return;
+    }
+    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_, *record_); !folders.ok) {
         application().dialogs().message(folders.message);
         return;
     }
     scroller.setEnabled(true);
     Button3.setVisible(false);
-    // The sequence runs once; Enter on the default button must not start it again.
+    // The sequence runs once; Enter on the default button must not start it again. An undo waits for a
+    // later run, which finds the record this one writes.
     OKBtn.setEnabled(false);
+    UndoBtn.setEnabled(false);
 }
 
 void TOKRightDlg::giveFolderChoiceBack() {
@@ -239,10 +252,11 @@ void TOKRightDlg::giveFolderChoiceBack() {
     Button1.setVisible(true);
     Button1.setEnabled(true);
     OKBtn.setEnabled(false);
+    UndoBtn.setEnabled(false);
 }
 
 void TOKRightDlg::CancelBtnClick() {
-    if (scroller.enabled()) {
+    if (scroller.enabled() || undoWatch.enabled()) {
         application().dialogs().message(refusalMessage);
         return;
     }

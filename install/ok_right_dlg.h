@@ -3,6 +3,8 @@
 #include "install/archive_step.h"
 #include "install/checking.h"
 #include "install/install_report.h"
+#include "install/installation_record.h"
+#include "install/undo.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
@@ -16,6 +18,7 @@
 #include "ui/spin_edit.h"
 #include "ui/timer.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora::windowset {
@@ -44,6 +47,8 @@ public:
     ui::Edit Edit1{*this, "Edit1"};
     ui::Button Button7{*this, "Button7"};
     ui::Button Button1{*this, "Button1"};
+    // "Deinstallieren", under "Abbrechen!"; the installation's animation leaves it where it is.
+    ui::Button UndoBtn{*this, "UndoBtn"};
     ui::Label Label5{*this, "Label5"};
     ui::Animate Animate1{*this, "Animate1"};
     ui::ProgressBar Bar1{*this, "Bar1"};
@@ -61,6 +66,8 @@ public:
     ui::Timer controller{*this, "controller", 1, true};
     ui::Timer scroller{*this, "scroller", 1, false};
     ui::Timer SAcontroller{*this, "SAcontroller", 100, false};
+    // Polls the archive tool of an undo.
+    ui::Timer undoWatch{*this, "undoWatch", 100, false};
 
     int HI = 0;
     int check = 0;
@@ -85,6 +92,8 @@ public:
     void scrollerTimer();
     void SAcontrollerTimer();
     void SpinEdit2Change();
+    void UndoBtnClick();
+    void undoWatchTimer();
 
 private:
     void design();
@@ -97,13 +106,24 @@ private:
     void complete();
     void startGame();
     void askForHelp();
+    void finishUndo(const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote = {});
+    bool startCompaction();
+    std::string compactionNote();
 
     windowset::WindowSet& windows_;
     ArchiveStep archiveStep_;
     InstallReport report_;
+    std::optional<InstallationRecord> record_; // from "Installieren!" on
     std::string gameFolder_;
     // Ticks of the sequence spent with a full bar, waiting for the archive tool.
     int toolWaitTicks_ = 0;
+    // The undo under way: its file work and its own run of the tool.
+    UndoFiles undoFiles_;
+    std::optional<ArchiveStep> undoStep_;
+    int undoWaitTicks_ = 0;
+    // The tool rewrites gta3.img compactly after a complete undo; its size before that.
+    bool compacting_ = false;
+    std::uint64_t bytesBeforeCompaction_ = 0;
 };
 
 inline constexpr const char* refusalMessage = "Ein Abbruch ist in dieser Phase leider nicht mehr Möglich";
@@ -112,5 +132,10 @@ inline constexpr const char* minimisedMessage = "Ok, Programm wird minimiert..."
 inline constexpr const char* helpQuestion =
     "ISt ein Fehler aufgetreten oder hast du eine Allgemeine Frage zum Mod/Funktionen eines Modteils?";
 inline constexpr const char* mainMenuMessage = "Ok, du gelangst nun zum Hauptmenü";
+inline constexpr const char* undoRunningCaption = "Deinstalliere...";
+inline constexpr const char* undoneCaption = "Deinstallation Abgeschlossen";
+inline constexpr const char* undoFailedCaption = "Deinstallation mit Fehlern";
+// The question before an undo, naming what it will do.
+std::string UndoQuestion(const std::string& gameFolder);
 
 } // namespace velmora::install

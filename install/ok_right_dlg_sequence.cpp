@@ -6,6 +6,7 @@
 #include "install/checking.h"
 #include "install/completion.h"
 #include "install/install_log.h"
+#include "install/kept_entries.h"
 #include "install/ok_right_dlg.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
@@ -125,8 +126,12 @@ void TOKRightDlg::runArchiveStep() {
     ui::Dialogs& dialogs = application().dialogs();
     Memo2.addLine(OpenLine(gameFolder_));
     application().pause(50);
-    const CheckingResult result = Checking(services.fileSystem, selection());
-    for (const std::string& line : result.importLines)
+    const CheckingResult result = Checking(services.fileSystem, selection(), &*record_);
+    const KeptEntries kept =
+        KeepArchiveOriginals(services.fileSystem, *record_, gameFolder_, result.importLines);
+    std::vector<std::string> lines = kept.exportLines;
+    lines.insert(lines.end(), result.importLines.begin(), result.importLines.end());
+    for (const std::string& line : lines)
         Memo2.addLine(line);
     for (std::size_t index = 0; index < result.textures.size(); ++index)
         CheckListBox4.setChecked(static_cast<int>(index), result.textures[index]);
@@ -135,7 +140,13 @@ void TOKRightDlg::runArchiveStep() {
     Memo2.addLine("-save");
     Memo2.addLine("-close");
     Memo1.setText(Memo2.text());
-    if (const StepResult written = archiveStep_.writeScript(gameFolder_, result.importLines); !written.ok) {
+    if (!kept.outcome.ok) {
+        dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " + gameFolder_ +
+                        keptEntriesFolder + " sichern (" + kept.outcome.reason +
+                        "). Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.");
+        return;
+    }
+    if (const StepResult written = archiveStep_.writeScript(gameFolder_, lines); !written.ok) {
         dialogs.message(written.message);
         return;
     }

@@ -12,7 +12,10 @@ namespace velmora::install {
 namespace {
 
 constexpr const char* unchanged = " Es wurde nichts verändert.";
-constexpr const char* tryAgain = " und klicke dann noch einmal auf \"Installieren!\".";
+
+std::string tryAgain(std::string_view button) {
+    return " und klicke dann noch einmal auf \"" + std::string(button) + "\".";
+}
 
 Preflight folderRefusal(std::string message) {
     return {.ok = false, .folderProblem = true, .message = std::move(message) + unchanged};
@@ -33,7 +36,10 @@ bool readOnly(platform::FileSystem& fs, const std::string& file) {
     return found.size() == 1 && (found.front().attributes & platform::attributeReadOnly) != 0;
 }
 
-std::optional<Preflight> archiveRefusal(platform::FileSystem& fs, const std::string& archive) {
+} // namespace
+
+std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::string& archive,
+                                        std::string_view button) {
     // The archive is changed last: if it cannot be written, the copies made before would leave the game
     // with the mod's data files but without its models.
     if (readOnly(fs, archive)) {
@@ -41,7 +47,7 @@ std::optional<Preflight> archiveRefusal(platform::FileSystem& fs, const std::str
                        " ist schreibgeschützt, deshalb könnten die Modelle und Texturen nicht "
                        "eingetragen werden. Nimm der Datei den Schreibschutz (Rechtsklick → "
                        "Eigenschaften → Haken bei \"Schreibgeschützt\" entfernen)" +
-                       tryAgain);
+                       tryAgain(button));
     }
     const platform::FileOutcome writable = fs.checkWritable(archive);
     if (writable.ok)
@@ -50,13 +56,11 @@ std::optional<Preflight> archiveRefusal(platform::FileSystem& fs, const std::str
         return refusal(archive +
                        " wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch? "
                        "Beende das Spiel" +
-                       tryAgain);
+                       tryAgain(button));
     }
     return refusal(archive + " kann nicht geändert werden (" + writable.reason +
-                   "). Prüfe, ob du in den Spielordner schreiben darfst," + tryAgain);
+                   "). Prüfe, ob du in den Spielordner schreiben darfst," + tryAgain(button));
 }
-
-} // namespace
 
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection) {
     const std::string& game = selection.gameFolder;
@@ -73,7 +77,7 @@ Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection
         return refusal(*unsafe + " Verschiebe dazu Velmora mit seinen Dateien in einen solchen Ordner und "
                                  "starte es dort neu.");
     }
-    if (std::optional<Preflight> refused = archiveRefusal(fs, archive))
+    if (std::optional<Preflight> refused = ArchiveRefusal(fs, archive, "Installieren!"))
         return *refused;
     if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection))
         return {.ok = false, .folderProblem = false, .message = *noRoom};

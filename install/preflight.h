@@ -4,7 +4,9 @@
 
 #include "install/checking.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora::platform {
 class FileSystem;
@@ -21,5 +23,10 @@ struct Preflight {
 // In this order: the archive models\gta3.img and the folder data\ are there, the paths can stand in the
 // script, the archive is neither read-only nor in use, and the drive has room.
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection);
+
+// Why the archive cannot be changed now (read-only, in use by the game, not writable), ending in what to do
+// and to click `button` again; nothing when it can.
+std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::string& archive,
+                                        std::string_view button);
 
 } // namespace velmora::install

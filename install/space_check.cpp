@@ -1,6 +1,7 @@
 #include "install/space_check.h"
 
 #include "install/archive_script.h"
+#include "install/kept_entries.h"
 #include "platform/file_system.h"
 
 namespace velmora::install {
@@ -8,10 +9,6 @@ namespace velmora::install {
 namespace {
 
 constexpr std::uint64_t directoryRecord = 32;
-
-std::uint64_t inSectors(std::uint64_t bytes) {
-    return (bytes + archiveSector - 1) / archiveSector * archiveSector;
-}
 
 // Reads pass through; every change succeeds without happening and only its bytes are counted.
 class CountingFileSystem final : public platform::FileSystem {
@@ -36,6 +33,7 @@ public:
     }
     std::optional<std::string> readFile(std::string_view path) override { return real_.readFile(path); }
     platform::FileOutcome removeFile(std::string_view) override { return platform::FileOutcome::success(); }
+    platform::FileOutcome removeFolder(std::string_view) override { return platform::FileOutcome::success(); }
     platform::FileOutcome checkWritable(std::string_view path) override { return real_.checkWritable(path); }
     std::optional<std::uint64_t> fileSize(std::string_view path) override { return real_.fileSize(path); }
     std::optional<std::uint64_t> freeSpace(std::string_view folder) override {
@@ -61,8 +59,14 @@ SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selectio
     SpaceNeed need;
     CountingFileSystem counting(fs, selection.gameFolder + backupFolderName + "\\", need);
     const CheckingResult planned = Checking(counting, selection);
-    for (const std::string& line : planned.importLines)
-        need.archiveGrowth += inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
+    for (const std::string& line : planned.importLines) {
+        const std::uint64_t bytes = inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
+        need.archiveGrowth += bytes;
+        // The archive's originals are exported first; a replaced entry is taken to be as large as the file
+        // that replaces it.
+        if (!fs.fileExists(KeptEntryPath(selection.gameFolder, EntryNameOf(line))))
+            need.backups += bytes;
+    }
     need.archiveGrowth += inSectors(planned.importLines.size() * directoryRecord);
     need.margin = spaceMarginBytes + (need.copies + need.backups + need.archiveGrowth) / 10;
     return need;

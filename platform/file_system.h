@@ -69,6 +69,9 @@ public:
     // Removes a file; succeeds when there is none.
     virtual FileOutcome removeFile(std::string_view path) = 0;
 
+    // Removes an empty folder; succeeds when there is none, fails for one that holds anything.
+    virtual FileOutcome removeFolder(std::string_view path) = 0;
+
     // Whether the existing file could be opened for writing now: not read-only and not held against
     // writing by another program. Changes nothing.
     virtual FileOutcome checkWritable(std::string_view path) = 0;

@@ -249,6 +249,20 @@ FileOutcome FakeFileSystem::removeFile(std::string_view path) {
     return FileOutcome::success();
 }
 
+FileOutcome FakeFileSystem::removeFolder(std::string_view path) {
+    const std::string folder = resolve(path);
+    const Node* existing = find(folder);
+    if (existing == nullptr)
+        return FileOutcome::success();
+    if (!existing->folder || existing->refusesWrites)
+        return FileOutcome::failure(reasons::accessDenied);
+    if (std::any_of(nodes_.begin(), nodes_.end(),
+                    [&](const Node& node) { return sameName(parentOf(node.path), folder); }))
+        return FileOutcome::failure(reasons::folderNotEmpty);
+    std::erase_if(nodes_, [&](const Node& node) { return sameName(node.path, folder); });
+    return FileOutcome::success();
+}
+
 FileOutcome FakeFileSystem::checkWritable(std::string_view path) {
     const std::string file = resolve(path);
     const Node* existing = find(file);

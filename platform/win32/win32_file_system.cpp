@@ -176,6 +176,13 @@ FileOutcome Win32FileSystem::removeFile(std::string_view path) {
     return lastFailure();
 }
 
+FileOutcome Win32FileSystem::removeFolder(std::string_view path) {
+    if (RemoveDirectoryW(toWide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+        GetLastError() == ERROR_PATH_NOT_FOUND)
+        return FileOutcome::success();
+    return lastFailure();
+}
+
 FileOutcome Win32FileSystem::checkWritable(std::string_view path) {
     return openableForWriting(toWide(path));
 }

@@ -15,6 +15,7 @@ public:
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
     FileOutcome removeFile(std::string_view path) override;
+    FileOutcome removeFolder(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;
     std::optional<std::uint64_t> fileSize(std::string_view path) override;
     std::optional<std::uint64_t> freeSpace(std::string_view folder) override;

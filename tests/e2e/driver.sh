@@ -489,16 +489,70 @@ copied=(data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl data/ma
         cleo/navi_shuttle.cs cleo/save.cs cleo/vending.cs cleo/break.cs)
 replaced=(data/gta.dat data/maps/country/countN2.ipl data/maps/country/countryN.ipl stream.ini)
 
+# start_stand_in_game: the stand-in game in the game folder, holding models\gta3.img open as the game does
+# (readable by others, not writable); sets gamePid and gameWindow, and ends it when the script exits.
+start_stand_in_game() {
+    (cd "$game" && exec "$root/tools/wine-run.sh" "$game/gta_sa.exe" 300 archiv) &
+    gamePid=$!
+    exit_steps+=('kill $gamePid 2>/dev/null')
+    gameWindow=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the stand-in game did not start"
+    kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game could not open gta3.img"
+}
+
+# close_stand_in_game: the player ends the stand-in game by its close box (the installation dialog of
+# another program has the focus, which a click takes away), and it must end without an error.
+close_stand_in_game() {
+    eval "$(xdotool getwindowgeometry --shell "$gameWindow" | sed 's/^/game_/')"
+    xdotool mousemove $((game_X + game_WIDTH - 12)) $((game_Y + 10)) click 1
+    for _ in $(seq 1 20); do
+        kill -0 "$gamePid" 2>/dev/null || break
+        sleep 0.5
+    done
+    ! kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game did not end by its close box"
+    wait "$gamePid" || fail "the stand-in game ended with an error"
+}
+
 # check_backups <original game folder>: the backup folder holds exactly the game's own files that the
-# installation replaces, as they were.
+# installation replaces, as they were, the installation record, and the archive's entries as they were
+# before their import: with their bytes where the archive had them, empty where it had none.
 check_backups() {
-    local backups="$game/Velmora-Sicherung" file saved expected
+    local backups="$game/Velmora-Sicherung" file saved expected name place sector sectors
     for file in "${replaced[@]}"; do
         cmp -s "$1/$file" "$backups/$file" || fail "the backup of $file is missing or not the original"
     done
-    saved=$(cd "$backups" && find . -type f | sort | tr '\n' ' ')
-    expected=$(printf './%s\n' "${replaced[@]}" | sort | tr '\n' ' ')
-    [ "$saved" = "$expected" ] || fail "the backup folder holds other files than the four replaced ones: $saved"
+    saved=$(cd "$backups" && find . -type f -not -path './models/gta3.img/*' | sort | tr '\n' ' ')
+    expected=$(printf './%s\n' "${replaced[@]}" Installation.txt | sort | tr '\n' ' ')
+    [ "$saved" = "$expected" ] ||
+        fail "the backup folder holds other files than the four replaced ones and the record: $saved"
+    head -n 1 "$backups/Installation.txt" | grep -q '^Velmora-Installationsprotokoll 1' ||
+        fail "the installation record does not begin with its header"
+    "$nativeTool" -list "$1/models/gta3.img" >"$work/original-list.txt"
+    [ "$(find "$backups/models/gta3.img" -type f | wc -l)" -eq 61 ] ||
+        fail "the backup folder does not keep the 61 imported entries' originals"
+    for file in "$backups/models/gta3.img"/*; do
+        name=$(basename "$file")
+        if place=$(entry "$work/original-list.txt" "$name"); then
+            read -r sector sectors <<<"$place"
+            dd if="$1/models/gta3.img" of="$work/entry" bs=2048 skip="$sector" count="$sectors" status=none
+            cmp -s "$work/entry" "$file" || fail "the kept original of $name is not the entry as it was"
+        else
+            [ ! -s "$file" ] || fail "the kept file of $name, which the archive did not have, is not empty"
+        fi
+    done
+}
+
+# snapshot_game <file>: every file of the game folder but gta3.img with its SHA-256, every folder, and
+# every entry of gta3.img the game reads, by its name without letter case, with the SHA-256 of its sectors.
+snapshot_game() {
+    local img="$game/models/gta3.img" sector sectors name
+    {
+        (cd "$game" && find . -type d | sort | sed 's/^/Ordner /')
+        (cd "$game" && find . -type f -not -path ./models/gta3.img -print0 | sort -z | xargs -0 sha256sum)
+        "$nativeTool" -list "$img" | awk "$records"' && !/\(freier Platz\)$/ { print $2, $3, tolower($4) }' |
+            sort -k3 | while read -r sector sectors name; do
+                echo "Eintrag $name $(dd if="$img" bs=2048 skip="$sector" count="$sectors" status=none | sha256sum)"
+            done
+    } >"$1"
 }
 
 # check_copies <original game folder> [kept file]...: after "Alles Wählen", the copied files are the

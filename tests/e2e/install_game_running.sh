@@ -9,11 +9,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 prepare_installation "$@"
 
-(cd "$game" && exec "$root/tools/wine-run.sh" "$game/gta_sa.exe" 300 archiv) &
-gamePid=$!
-exit_steps+=('kill $gamePid 2>/dev/null')
-gameWindow=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the stand-in game did not start"
-kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game could not open gta3.img"
+start_stand_in_game
 
 start_stage "$work/out.txt"
 run_installation "$work/out.txt" game-running
@@ -23,15 +19,7 @@ xdotool search --onlyvisible --name '^Installations-Dialog$' >/dev/null 2>&1 ||
     fail "the installation dialog did not stay open after the refusal"
 
 # The player ends the game and presses "Installieren!" again.
-# Its close box: the installation dialog of another program has the focus, which a click takes away.
-eval "$(xdotool getwindowgeometry --shell "$gameWindow" | sed 's/^/game_/')"
-xdotool mousemove $((game_X + game_WIDTH - 12)) $((game_Y + 10)) click 1
-for _ in $(seq 1 20); do
-    kill -0 "$gamePid" 2>/dev/null || break
-    sleep 0.5
-done
-! kill -0 "$gamePid" 2>/dev/null || fail "the stand-in game did not end by its close box"
-wait "$gamePid" || fail "the stand-in game ended with an error"
+close_stand_in_game
 
 start_installation "$work/out.txt" game-ended
 [ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||

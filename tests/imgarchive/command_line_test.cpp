@@ -168,6 +168,91 @@ TEST_F(CommandLineTest, ImportingTheOpenArchiveOrTheRunsOwnLogSaysWhatItIs) {
     }
 }
 
+// The undo's round trip: each export holds the entry's sectors (found by its key), an absent entry gives an
+// empty file, a removal and the re-import of an export are saved, and a removal of an absent entry only
+// says so. Run twice, as an interrupted undo is run again, it ends the same way.
+TEST_F(CommandLineTest, ExportsDeletesAndImportsBackTheExportedBytes) {
+    const GameView before = gameView(img);
+    const Bytes archiveBefore = readBytes(img);
+    const auto kept = folder / "kept";
+    std::filesystem::create_directories(kept);
+    const auto exports = script({"-open \"@gta3.img\"", "-export \"ANDROM.DFF\" \"@kept/androm.dff\"",
+                                 "-export \"moon.dff\" \"@kept/moon.dff\"", "-close"});
+    EXPECT_EQ(run({"-script", exports}), exitSuccess);
+    EXPECT_EQ(readBytes(kept / "androm.dff"), before.at("androm.dff"));
+    EXPECT_TRUE(std::filesystem::exists(kept / "moon.dff"));
+    EXPECT_EQ(readBytes(kept / "moon.dff"), Bytes{});
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Hinweis: moon.dff ist nicht im Archiv")));
+    EXPECT_EQ(readBytes(img), archiveBefore); // exports only read it
+
+    file("androm.dff", patterned(6000, 9));
+    file("moon.dff", patterned(100, 8));
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-import \"@androm.dff\"",
+                                      "-import \"@moon.dff\"", "-delete \"at400.txd\"", "-save", "-close"})}),
+              exitSuccess);
+    GameView installed = gameView(img);
+    EXPECT_EQ(installed.at("androm.dff"), padded(patterned(6000, 9)));
+    EXPECT_EQ(installed.count("at400.txd"), 0u);
+
+    const auto undo = script(
+        {"-open \"@gta3.img\"", "-import \"@kept/androm.dff\"", "-delete \"moon.dff\"", "-save", "-close"});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(run({"-script", undo}), exitSuccess) << round;
+        GameView undone = gameView(img);
+        EXPECT_EQ(undone.at("androm.dff"), before.at("androm.dff")) << round;
+        EXPECT_EQ(undone.count("moon.dff"), 0u) << round;
+    }
+    EXPECT_THAT(console.lines,
+                Contains("Hinweis: moon.dff ist nicht im Archiv, es bleibt nichts zu löschen"));
+}
+
+// Each refused -export or -delete names its reason, the archive and the files stay, and an import that
+// would replace an entry whose export failed is refused with it: the original is not lost.
+TEST_F(CommandLineTest, RefusedExportsAndDeletesSayWhyAndKeepTheOriginals) {
+    file("androm.dff", patterned(6000, 9));
+    file("at400.txd", patterned(500, 3));
+    const Bytes before = readBytes(img);
+    const auto path = script({
+        "-open \"@gta3.img\"",
+        "-export \"androm.dff\" \"@nowhere/androm.dff\"", // 2: no such folder
+        "-import \"@androm.dff\"",                        // 3: refused, the original was not kept
+        "-import \"@at400.txd\"",
+        "-export \"at400.txd\" \"@at400.orig\"",   // 5: an import is queued
+        "-delete \"at400.txd\"",                   // 6: likewise
+        "-export \"androm.dff\" \"@gta3.img\"",    // 7: the archive itself
+        "-export \"androm.dff\" \"@script.log\"",  // 8: the run's own log
+        "-delete \"abcdefghijklmnopqrstuvw.dff\"", // 9: the name rule
+        "-close",                                  // 10: the import is not saved
+    });
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines,
+                AllOf(Contains(HasSubstr("Fehler in Zeile 2: ")),
+                      Contains(AllOf(HasSubstr("Fehler in Zeile 3: nicht importiert, weil der Export"),
+                                     HasSubstr("androm.dff"))),
+                      Contains(HasSubstr("Fehler in Zeile 5: at400.txd hat eine Änderung, die noch nicht "
+                                         "gespeichert ist")),
+                      Contains(HasSubstr("Fehler in Zeile 6: at400.txd ist zum Import vorgemerkt")),
+                      Contains(HasSubstr("Fehler in Zeile 7: ")), Contains(HasSubstr("gehört zu dem Archiv")),
+                      Contains(HasSubstr("Fehler in Zeile 8: ")),
+                      Contains(HasSubstr("ist das Protokoll, das dieses Skript gerade schreibt")),
+                      Contains(HasSubstr("Fehler in Zeile 9: ")),
+                      Contains(HasSubstr("Fehler in Zeile 10: 1 Import wurde nicht gespeichert"))));
+    EXPECT_EQ(readBytes(img), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "at400.orig"));
+    EXPECT_EQ(readBytes(folder / "androm.dff"), patterned(6000, 9));
+    for (const auto& left : filesIn(folder.path())) {
+        EXPECT_FALSE(left.string().ends_with(".velmora-neu")) << left;
+    }
+}
+
+TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
+              exitFailure);
+    EXPECT_THAT(console.lines,
+                Contains("Fehler in Zeile 3: 1 Löschung wurde nicht gespeichert (vor -close fehlt -save)"));
+    EXPECT_EQ(gameView(img).count("androm.dff"), 1u);
+}
+
 // Reproducer: every line of a script saved as "Unicode" failed with "Steuerzeichen 0x00".
 TEST_F(CommandLineTest, AUtfSixteenScriptRunsInEitherByteOrder) {
     const auto german = folder.path() / std::filesystem::path(u8"Straße");

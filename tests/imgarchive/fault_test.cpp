@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 namespace velmora::imgarchive::testing {
 namespace {
@@ -68,6 +69,19 @@ void runImportScript(const TempFolder& folder, FileSystem& fs) {
     runScript(fs, script, report);
 }
 
+// The undo's form: the originals kept first, then replaced, a removal, an entry that was not there.
+void runExportScript(const TempFolder& folder, FileSystem& fs) {
+    std::string script = "-open \"" + scriptTextFromPath(archiveIn(folder)) + "\"\r\n";
+    for (const char* name : {"e1.dff", "e2.dff", "new.txd"}) {
+        script +=
+            "-export \"" + std::string(name) + "\" \"" + scriptTextFromPath(folder / name) + ".orig\"\r\n";
+    }
+    script += "-import \"" + scriptTextFromPath(folder / "e1.dff") + "\"\r\n";
+    script += "-delete \"e3.dff\"\r\n-save\r\n-close\r\n";
+    SilentReport report;
+    runScript(fs, script, report);
+}
+
 void rebuild(const TempFolder& folder, FileSystem& fs) {
     SilentReport report;
     runCommandLine({"-rebuild", archiveIn(folder)}, fs, report);
@@ -80,6 +94,12 @@ const Scenario scenarios[] = {
          importFiles(folder);
      },
      runImportScript},
+    {"version 2 save with exports and a removal",
+     [](const TempFolder& folder) {
+         writeVersionTwo(archiveIn(folder), versionTwoChain({{"e1.dff", 2}, {"e2.dff", 1}, {"e3.dff", 4}}));
+         importFiles(folder);
+     },
+     runExportScript},
     {"version 1 save",
      [](const TempFolder& folder) {
          writeVersionOne(archiveIn(folder), chainOf({{"e1.dff", 2}, {"e2.dff", 1}, {"e3.dff", 4}}, 0));
@@ -109,6 +129,11 @@ protected:
         FaultyFileSystem counting(*fs, FaultyFileSystem::never, Fault::kill);
         GetParam().act(folder, counting);
         newState = stateOf(folder);
+        for (const auto& path : std::filesystem::directory_iterator(folder.path())) {
+            if (path.path().extension() == ".orig") {
+                written[path.path().filename()] = readBytes(path.path());
+            }
+        }
         changes = counting.changes();
         ASSERT_NE(newState, oldState);
         ASSERT_GT(changes, 0u);
@@ -143,6 +168,11 @@ protected:
                           name.find(".fremd") != std::string::npos,
                       false)
                 << path << " " << where;
+            // An export is there whole or not at all; its temporary file may be left, which the
+            // installer's next run removes.
+            if (path.extension() == ".orig") {
+                EXPECT_EQ(readBytes(path), written.at(path.filename())) << path << " " << where;
+            }
         }
         return state == newState;
     }
@@ -150,6 +180,7 @@ protected:
     std::unique_ptr<FileSystem> fs = makeNativeFileSystem();
     ArchiveState oldState;
     ArchiveState newState;
+    std::map<std::filesystem::path, Bytes> written; // the exports of an uninterrupted run
     std::size_t changes = 0;
 };
 
@@ -186,7 +217,7 @@ TEST_P(FaultTest, ARecoveryInterruptedInTurnStillEndsInTheOldOrTheNewArchive) {
 }
 
 TEST(FaultOutcomeTest, ARebuildInterruptedAfterItsJournalEndsAsTheNewArchive) {
-    const Scenario& scenario = scenarios[2];
+    const Scenario& scenario = scenarios[3];
     auto fs = makeNativeFileSystem();
     bool sawOld = false;
     bool sawNew = false;
@@ -212,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FaultTest, ::testing::ValuesIn(scenarios));
 // imports stay queued, and saving again gives the new archive.
 TEST(PassingErrorTest, AFailedSaveIsUndoneAtOnceAndTheNextSaveSucceeds) {
     auto fs = makeNativeFileSystem();
-    for (const Scenario& scenario : {scenarios[0], scenarios[1]}) {
+    for (const Scenario& scenario : {scenarios[0], scenarios[2]}) {
         const TempFolder uninterrupted;
         scenario.build(uninterrupted);
         const ArchiveState oldState = stateOf(uninterrupted);

@@ -23,6 +23,10 @@ std::string described(const ScriptLine& line) {
         return number + "open " + command.path.string();
     case CommandKind::import:
         return number + "import " + command.path.string();
+    case CommandKind::exportEntry:
+        return number + "export " + command.name + " to " + command.path.string();
+    case CommandKind::removeEntry:
+        return number + "delete " + command.name;
     case CommandKind::save:
         return number + "save";
     case CommandKind::close:
@@ -76,8 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"empty script", "", {}}, ScriptCase{"only blank lines", "\r\n \r\n\t\n", {}},
         ScriptCase{
             "unknown command",
-            "-open \"x.img\"\n-delete \"a.dff\"\nopen\n",
-            {"1 open x.img", "2 error: unbekannter Befehl „-delete“", "3 error: unbekannter Befehl „open“"}},
+            "-open \"x.img\"\n-remove \"a.dff\"\nopen\n",
+            {"1 open x.img", "2 error: unbekannter Befehl „-remove“", "3 error: unbekannter Befehl „open“"}},
+        ScriptCase{"export and delete, as the installer writes them",
+                   "-export \"androm.dff\" \"D:\\SA\\Velmora-Sicherung\\androm.dff\"\r\n"
+                   "-delete \"AT400.TXD\"\r\n\t-export\t\"a.txd\"\t\"b c.txd\"\t\r\n",
+                   {"1 export androm.dff to D:\\SA\\Velmora-Sicherung\\androm.dff", "2 delete AT400.TXD",
+                    "3 export a.txd to b c.txd"}},
+        ScriptCase{"export and delete with arguments missing, unquoted, empty or too many",
+                   "-export \"a.dff\"\n-export a.dff \"b\"\n-export \"a.dff\" b\n-delete\n-delete \"\"\n"
+                   "-delete \"a.dff\" \"b\"\n-export \"a.dff\" \"b\" \"c\"\n-export \"a.dff\" \"b\n",
+                   {"1 error: Pfad fehlt, erwartet wird -export \"<Name>\" \"<Pfad>\"",
+                    "2 error: Anführungszeichen fehlt vor dem Namen",
+                    "3 error: Anführungszeichen fehlt vor dem Pfad",
+                    "4 error: Name fehlt, erwartet wird -delete \"<Name>\"",
+                    "5 error: leerer Name in den Anführungszeichen",
+                    "6 error: unerwarteter Text nach dem schließenden Anführungszeichen",
+                    "7 error: unerwarteter Text nach dem schließenden Anführungszeichen",
+                    "8 error: schließendes Anführungszeichen fehlt nach dem Pfad"}},
+        // A tab inside the second quoted argument is part of a path, not a blank.
+        ScriptCase{"control characters in either argument of -export",
+                   "-export \"a\tb.dff\" \"c.dff\"\n-export \"a.dff\" \"c\td.dff\"\n-delete \"a\x01.dff\"\n",
+                   {"1 error: Steuerzeichen 0x09", "2 error: Steuerzeichen 0x09 an Stelle 19",
+                    "3 error: Steuerzeichen 0x01"}},
         ScriptCase{"keywords are exact", "-SAVE\n", {"1 error: unbekannter Befehl „-SAVE“"}},
         ScriptCase{"missing quotes",
                    "-import C:\\a.dff\n-import \"C:\\a.dff\n-import\n-open \"\"\n",

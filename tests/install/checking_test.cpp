@@ -315,11 +315,15 @@ TEST_F(CheckingTest, TheSpaceNeededCountsCopiesFirstBackupsAndArchiveSectorsWith
         "data\\maps\\moonmod.ipl",           "data\\gta.dat", "data\\maps\\country\\countN2.ipl",
         "data\\maps\\country\\countryN.ipl", "stream.ini",    "cleo\\gxthook.cleo"};
     EXPECT_EQ(need.copies, sizesOf(copied, "neu:"));
-    EXPECT_EQ(need.backups, sizesOf(replacedGameFiles, "alt:"));
+    EXPECT_EQ(need.backups, sizesOf(replacedGameFiles, "alt:") + 47u * 2 * archiveSector)
+        << "and the archive's originals, as large as what replaces them";
     EXPECT_EQ(need.archiveGrowth, 47u * 2 * archiveSector + archiveSector) << "and one sector of records";
     EXPECT_EQ(need.margin, spaceMarginBytes + (need.copies + need.backups + need.archiveGrowth) / 10);
 
     run();
+    for (const std::string& file : selection.mapFiles)
+        fs.addFile(game + "Velmora-Sicherung\\models\\gta3.img\\" + file.substr(file.find_last_of('\\') + 1),
+                   "");
     EXPECT_EQ(NeededSpace(fs, selection).backups, 0u) << "the first backups are kept, none is made again";
 }
 

@@ -68,8 +68,8 @@ TEST_F(Run, StartRefusals) {
          archive + " ist schreibgeschützt", false},
         {"too little space", [](auto& f) { f.fileSystem.setFreeSpace(1'000'000); },
          "Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei", false},
-        {"the game folder refuses the cleo folder", [](auto& f) { f.fileSystem.refuseWritesIn(game); },
-         "cleo konnte nicht angelegt werden", false},
+        {"the game folder refuses the cleo folder and the record's folder",
+         [](auto& f) { f.fileSystem.refuseWritesIn(game); }, "cleo konnte nicht angelegt werden", false},
         {"cleo exists, cleo\\text cannot be made",
          [](auto& f) {
              f.fileSystem.addFolder(game + "cleo");
@@ -92,7 +92,11 @@ TEST_F(Run, StartRefusals) {
         EXPECT_FALSE(f.dialog().scroller.enabled());
         EXPECT_TRUE(f.dialog().Button3.visible());
         EXPECT_EQ(f.dialog().Label1.top(), 8) << "nothing moved";
-        EXPECT_EQ(f.fileSystem.paths(), before) << "nothing copied, no folder made";
+        // The record enters a folder before making it, so it may be all there is.
+        std::vector<std::string> after = f.fileSystem.paths();
+        std::erase_if(after,
+                      [](const std::string& path) { return path.starts_with(game + "Velmora-Sicherung"); });
+        EXPECT_EQ(after, before) << "nothing copied, no folder made";
         EXPECT_TRUE(f.shell.requests().empty());
         EXPECT_EQ(f.dialog().OKBtn.enabled(), !c.folderChoiceBack) << "the player can try again";
         EXPECT_EQ(f.dialog().Button7.visible(), c.folderChoiceBack);
@@ -234,7 +238,10 @@ TEST_F(Run, TheBarTakesNinetyNineStepsAndTheArchiveStepRunsOnce) {
     EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
     EXPECT_EQ(dialog().Label5.caption(), "Installation Abgeschlossen");
     EXPECT_FALSE(dialog().Animate1.active());
-    const std::string script = "-open \"" + game + "models\\gta3.img\"\r\n-import \"" + maps +
+    const std::string kept = game + "Velmora-Sicherung\\models\\gta3.img\\";
+    const std::string script = "-open \"" + game + "models\\gta3.img\"\r\n-export \"krater.dff\" \"" + kept +
+                               "krater.dff\"\r\n-export \"a2.dff\" \"" + kept +
+                               "a2.dff\"\r\n-export \"B1.dff\" \"" + kept + "B1.dff\"\r\n-import \"" + maps +
                                "krater.dff\"\r\n-import \"" + maps + "mond\\a2.dff\"\r\n-import \"" + maps +
                                "mond\\B1.dff\"\r\n-save\r\n-close\r\n";
     EXPECT_EQ(fileSystem.content(app + "script.txt"), script);

@@ -1,0 +1,49 @@
+# Steps of the undo's end-to-end runs, sourced after driver.sh.
+
+# install_again <screenshot name>: a whole installation in a run of its own, ended with "Nein" to the
+# game's start.
+install_again() {
+    start_stage "$work/$1.txt"
+    install_everything "$work/$1.txt" "$1"
+    press "$question" alt+n
+    wait_for_end || fail "the stage did not end after \"Nein\""
+}
+
+# install_for_undo <screenshot name>: the game folder's snapshot in $work/before.txt, then install_again.
+install_for_undo() {
+    snapshot_game "$work/before.txt"
+    install_again "$1"
+}
+
+# start_undo <stage output file> <screenshot name>: "Deinstallieren" in the confirmed installation dialog,
+# the question with its screenshot, "Ja", and the message at the end, left open in `box` with its text in
+# `shown`.
+start_undo() {
+    click "$dialog" 744 89 # "Deinstallieren"
+    local ask
+    ask=$(wait_for_window '^Bestätigen$') || fail "\"Deinstallieren\" asked nothing: $(last_box "$1")"
+    sleep 1
+    import -window root "$shots/$2-question.png"
+    [[ "$(last_box "$1")" == "confirm=Möchtest du Velmora aus ${game_folder//\\/\\} entfernen?"* ]] ||
+        fail "the question before the undo is another: $(last_box "$1")"
+    press "$ask" alt+j
+    box=
+    for _ in $(seq 1 120); do
+        box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.5
+    done
+    [ -n "$box" ] || fail "no message within 60 seconds of the undo; the stage printed: $(tr -d '\r' <"$1")"
+    sleep 1
+    import -window root "$shots/$2-message.png"
+    shown=$(last_box "$1")
+    echo "undo: $shown"
+}
+
+# end_undo <stage output file> <caption>: "OK" on the undo's message; the dialog must close, ending the
+# stage, with the progress caption given.
+end_undo() {
+    press "$box" Return
+    wait_for_end || fail "the stage did not end after the undo's message"
+    grep -qxF "Label5=$2" <(tr -d '\r' <"$1") || fail "the dialog's caption after the undo is not \"$2\""
+}
