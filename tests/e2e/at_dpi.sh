@@ -54,11 +54,12 @@ click "$terms" "$(scaled 338)" "$(scaled 116)" # "OK"
 # The close button keeps its distances to the right and bottom edges.
 cx=$((screen_width - $(scaled 172)))
 cy=$((screen_height - $(scaled 40)))
-# The bottom-left corner, clear of every control and of the video: white once the launcher has grown to
-# the whole screen, then dark.
+# The bottom-left corner, clear of every control and of the video: black around the small window, covered
+# once the launcher has grown to the whole screen (white only for a moment: the darkening begins at
+# once), then dark.
 bx=$(scaled 20)
 by=$((screen_height - $(scaled 20)))
-wait_for_pixel "$bx" "$by" ffffff 90 || fail "the launcher did not grow to a white full screen"
+wait_for_other_pixel "$bx" "$by" 000000 90 || fail "the launcher did not grow to the whole screen"
 wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken for the video"
 # The video fills its area, 640 x 480 design pixels at the design screen's height div 2, width div 2 - 400.
 design_width=$(((screen_width * 96 + dpi / 2) / dpi))
