@@ -185,7 +185,9 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
     if (!c.repair)
         return;
     c.repair(g);
-    const UndoEnd second = FinishUndo(g.fs, game, UndoCopiedFiles(g.fs, game), {});
+    const UndoFiles again = UndoCopiedFiles(g.fs, game);
+    EXPECT_EQ(again.refusal, "") << "the record is there for the second undo";
+    const UndoEnd second = FinishUndo(g.fs, game, again, {});
     EXPECT_TRUE(second.complete) << second.message;
     EXPECT_EQ(g.snapshot(), before) << "the second undo finishes what the first left";
 }
