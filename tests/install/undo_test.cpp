@@ -224,8 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {kept + "androm.dff: ließ sich nicht entfernen (" + platform::reasons::accessDenied + ")",
                   "Die Sicherungen und das Installationsprotokoll in " + game +
-                      "Velmora-Sicherung bleiben "
-                      "erhalten."},
+                      "Velmora-Sicherung bleiben erhalten."},
                  [](Game& g) { g.fs.addFile(kept + "androm.dff", "original androm"); }},
         UndoCase{"a replaced file and a new file removed by the player",
                  [](Game& g) {
