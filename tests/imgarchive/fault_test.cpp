@@ -1,5 +1,6 @@
 // Saves and rebuilds interrupted at every change they make to a file, through the file layer the library
-// works on: after recovery the archive is exactly the old or exactly the new one, and passes -check.
+// works on: after recovery the archive is exactly the old or exactly the new one (or, of two saves, the
+// first one's), and passes -check.
 
 #include "imgarchive/archive.h"
 #include "imgarchive/archive_error.h"
@@ -14,6 +15,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 
 namespace velmora::imgarchive::testing {
 namespace {
@@ -34,6 +37,8 @@ struct Scenario {
     const char* what;
     std::function<void(const TempFolder&)> build;            // the archive and the files to import
     std::function<void(const TempFolder&, FileSystem&)> act; // what gets interrupted
+    // Of an act that saves twice: its first save alone, whose archive an interruption may leave too.
+    std::function<void(const TempFolder&, FileSystem&)> firstSave = {};
 };
 
 void PrintTo(const Scenario& c, std::ostream* os) {
@@ -59,14 +64,33 @@ void importFiles(const TempFolder& folder) {
 
 constexpr std::array importNames{"e1.dff", "E2.DFF", "new.txd", "other.col"};
 
-void runImportScript(const TempFolder& folder, FileSystem& fs) {
+// One script: each group of imports followed by a -save.
+void runImportsSavedIn(const TempFolder& folder, FileSystem& fs,
+                       std::initializer_list<std::span<const char* const>> saves) {
     std::string script = "-open \"" + scriptTextFromPath(archiveIn(folder)) + "\"\r\n";
-    for (const char* name : importNames) {
-        script += "-import \"" + scriptTextFromPath(folder / name) + "\"\r\n";
+    for (const std::span<const char* const> names : saves) {
+        for (const char* name : names) {
+            script += "-import \"" + scriptTextFromPath(folder / name) + "\"\r\n";
+        }
+        script += "-save\r\n";
     }
-    script += "-save\r\n-close\r\n";
+    script += "-close\r\n";
     SilentReport report;
     runScript(fs, script, report);
+}
+
+void runImportScript(const TempFolder& folder, FileSystem& fs) {
+    runImportsSavedIn(folder, fs, {importNames});
+}
+
+// The first save's removal of its journal becomes durable with the second save's journal, while what
+// the first save wrote to the archive is on the device only if it was flushed.
+void importAndSave(const TempFolder& folder, FileSystem& fs) {
+    runImportsSavedIn(folder, fs, {std::span(importNames).first(2)});
+}
+
+void importSaveImportSave(const TempFolder& folder, FileSystem& fs) {
+    runImportsSavedIn(folder, fs, {std::span(importNames).first(2), std::span(importNames).subspan(2)});
 }
 
 // The undo's form: the originals kept first, then replaced, a removal, an entry that was not there.
@@ -117,6 +141,18 @@ const Scenario scenarios[] = {
          writeVersionOne(archiveIn(folder), {{"a.dff", 0, 2}, {"__free__", 2, 5}, {"b.txd", 7, 1}});
      },
      rebuild},
+    {"version 2, two saves in one script",
+     [](const TempFolder& folder) {
+         writeVersionTwo(archiveIn(folder), versionTwoChain({{"e1.dff", 2}, {"e2.dff", 1}, {"e3.dff", 4}}));
+         importFiles(folder);
+     },
+     importSaveImportSave, importAndSave},
+    {"version 1, two saves in one script",
+     [](const TempFolder& folder) {
+         writeVersionOne(archiveIn(folder), chainOf({{"e1.dff", 2}, {"e2.dff", 1}, {"e3.dff", 4}}, 0));
+         importFiles(folder);
+     },
+     importSaveImportSave, importAndSave},
 };
 
 class FaultTest : public ::testing::TestWithParam<Scenario> {
@@ -137,6 +173,14 @@ protected:
         changes = counting.changes();
         ASSERT_NE(newState, oldState);
         ASSERT_GT(changes, 0u);
+        if (GetParam().firstSave) {
+            const TempFolder first;
+            GetParam().build(first);
+            GetParam().firstSave(first, *fs);
+            firstSaveState = stateOf(first);
+            ASSERT_NE(firstSaveState, oldState);
+            ASSERT_NE(firstSaveState, newState);
+        }
     }
 
     // Interrupts the run at `failAt`, or just after it ended when that is past its last change, and
@@ -155,7 +199,7 @@ protected:
     bool expectOldOrNewAfterRecovery(const TempFolder& folder, const std::string& where) {
         { const Archive recovered = Archive::open(*fs, archiveIn(folder)); }
         const ArchiveState state = stateOf(folder);
-        EXPECT_TRUE(state == oldState || state == newState) << where;
+        EXPECT_TRUE(state == oldState || state == newState || state == firstSaveState) << where;
         SilentReport report;
         EXPECT_EQ(runCommandLine({"-check", archiveIn(folder)}, *fs, report), exitSuccess) << where;
         const auto left =
@@ -180,6 +224,7 @@ protected:
     std::unique_ptr<FileSystem> fs = makeNativeFileSystem();
     ArchiveState oldState;
     ArchiveState newState;
+    std::optional<ArchiveState> firstSaveState;     // of a scenario that saves twice
     std::map<std::filesystem::path, Bytes> written; // the exports of an uninterrupted run
     std::size_t changes = 0;
 };

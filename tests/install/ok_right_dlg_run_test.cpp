@@ -30,18 +30,23 @@ struct Run : testing::InstallDialogFixture, ::testing::Test {
     std::vector<std::string> texts() const { return dialogs.texts(); }
 };
 
-// Each refusal of "Installieren!" says its own reason and changes nothing; where the folder is the
-// problem, the folder choice comes back as after a search.
+// Each refusal of "Installieren!" says its own reason and changes nothing, and says so at its end; where
+// the folder is the problem, the folder choice comes back as after a search.
 TEST_F(Run, StartRefusals) {
     const std::string archive = game + "models\\gta3.img";
+    const std::string unchanged = " Es wurde nichts verändert.";
+    // The cleo folders are made before anything else, and the record may already have entered them.
+    const std::string notBegun = " Die Installation wurde nicht begonnen; bitte prüfe, ob du in den "
+                                 "Spielordner schreiben darfst.";
     const struct {
         const char* name;
         std::function<void(testing::InstallDialogFixture&)> setUp;
         std::string shown;
         bool folderChoiceBack;
+        std::string ending;
     } cases[] = {
         {"the game has no gta3.img", [](auto& f) { f.fileSystem.removeFile(game + "models\\gta3.img"); },
-         "In " + game + " fehlt die Datei models\\gta3.img", true},
+         "In " + game + " fehlt die Datei models\\gta3.img", true, unchanged},
         {"the game has no data folder",
          [](auto& f) {
              f.fileSystem = [&] {
@@ -57,25 +62,33 @@ TEST_F(Run, StartRefusals) {
                  return without;
              }();
          },
-         "In " + game + " fehlt der Ordner data", true},
+         "In " + game + " fehlt der Ordner data", true, unchanged},
         {"the running game holds gta3.img",
          [](auto& f) { f.fileSystem.markInUse(game + "models\\gta3.img"); },
-         archive + " wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch?", false},
+         archive + " wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch?", false,
+         unchanged},
         {"gta3.img is read-only",
          [](auto& f) {
              f.fileSystem.addFile(game + "models\\gta3.img", "archiv", platform::attributeReadOnly);
          },
-         archive + " ist schreibgeschützt", false},
+         archive + " ist schreibgeschützt", false, unchanged},
+        // Not in use and not read-only, and still the archive could not be written at the end.
+        {"the models folder refuses writes", [](auto& f) { f.fileSystem.refuseWritesIn(game + "models"); },
+         archive + " kann nicht geändert werden (" + platform::reasons::accessDenied +
+             "). Prüfe, ob du in den Spielordner schreiben darfst, und klicke dann noch einmal auf "
+             "\"Installieren!\".",
+         false, unchanged},
         {"too little space", [](auto& f) { f.fileSystem.setFreeSpace(1'000'000); },
-         "Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei", false},
+         "Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei", false, unchanged},
         {"the game folder refuses the cleo folder and the record's folder",
-         [](auto& f) { f.fileSystem.refuseWritesIn(game); }, "cleo konnte nicht angelegt werden", false},
+         [](auto& f) { f.fileSystem.refuseWritesIn(game); }, "cleo konnte nicht angelegt werden", false,
+         notBegun},
         {"cleo exists, cleo\\text cannot be made",
          [](auto& f) {
              f.fileSystem.addFolder(game + "cleo");
              f.fileSystem.refuseWritesIn(game + "cleo");
          },
-         "cleo\\text konnte nicht angelegt werden", false},
+         "cleo\\text konnte nicht angelegt werden", false, notBegun},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +102,7 @@ TEST_F(Run, StartRefusals) {
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
         const std::string& shown = f.dialogs.shown()[0].text;
         EXPECT_TRUE(contains(shown, c.shown)) << shown;
+        EXPECT_TRUE(shown.ends_with(c.ending)) << shown;
         EXPECT_FALSE(f.dialog().scroller.enabled());
         EXPECT_TRUE(f.dialog().Button3.visible());
         EXPECT_EQ(f.dialog().Label1.top(), 8) << "nothing moved";

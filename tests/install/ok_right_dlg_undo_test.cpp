@@ -135,19 +135,35 @@ TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
     EXPECT_FALSE(HasInstallationRecord(second.fileSystem, game));
 }
 
-TEST_F(LaterRun, NoOrAnArchiveInUseChangesNothingAndSaysWhy) {
+TEST_F(LaterRun, NoOrAnArchiveThatCannotBeWrittenChangesNothingAndSaysWhy) {
     second.confirmGame();
     const auto installed = gameFolderOf(second.fileSystem);
     undo(ui::Answer::No);
     EXPECT_EQ(second.dialogs.texts().size(), 1u);
-    second.fileSystem.markInUse(game + "models\\gta3.img");
-    undo();
-    EXPECT_THAT(second.dialogs.texts().back(),
-                AllOf(HasSubstr("Läuft San Andreas noch?"), HasSubstr("noch einmal auf \"Deinstallieren\""),
-                      HasSubstr("Es wurde nichts verändert")));
-    EXPECT_TRUE(second.shell.requests().empty());
-    EXPECT_EQ(gameFolderOf(second.fileSystem), installed);
-    EXPECT_TRUE(second.dialog().UndoBtn.enabled()) << "the player can try again";
+    const struct {
+        const char* name;
+        void (*setUp)(platform::FakeFileSystem&);
+        const char* why;
+    } refusals[] = {
+        {"the running game holds gta3.img",
+         [](platform::FakeFileSystem& fs) { fs.markInUse(game + "models\\gta3.img"); },
+         "Läuft San Andreas noch?"},
+        {"the models folder refuses writes",
+         [](platform::FakeFileSystem& fs) { fs.refuseWritesIn(game + "models"); },
+         "kann nicht geändert werden"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        second.fileSystem = first.fileSystem;
+        refusal.setUp(second.fileSystem);
+        undo();
+        EXPECT_THAT(second.dialogs.texts().back(),
+                    AllOf(HasSubstr(refusal.why), HasSubstr("noch einmal auf \"Deinstallieren\"."),
+                          ::testing::EndsWith(" Es wurde nichts verändert.")));
+        EXPECT_TRUE(second.shell.requests().empty());
+        EXPECT_EQ(gameFolderOf(second.fileSystem), installed);
+        EXPECT_TRUE(second.dialog().UndoBtn.enabled()) << "the player can try again";
+    }
 }
 
 TEST_F(LaterRun, AFailedScriptKeepsTheRecordSaysSoAndCanBePressedAgain) {

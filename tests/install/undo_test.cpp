@@ -10,6 +10,7 @@
 #include "install/sha256.h"
 #include "install/undo.h"
 #include "platform/fake/fake_file_system.h"
+#include "platform/file_system_reasons.h"
 
 #include <gmock/gmock.h>
 
@@ -136,6 +137,8 @@ struct UndoCase {
     std::size_t restored;
     std::size_t removed;
     bool complete;
+    Lines said = {};                        // what the message of an incomplete undo says besides
+    std::function<void(Game&)> repair = {}; // what the player then mends; a second undo completes
 };
 
 void PrintTo(const UndoCase& c, std::ostream* os) {
@@ -170,12 +173,8 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
     }
     EXPECT_THAT(end.message, AllOf(HasSubstr("nicht vollständig entfernt"), Not(HasSubstr("wurde entfernt")),
                                    HasSubstr("noch einmal auf \"Deinstallieren\"")));
-    EXPECT_THAT(end.message,
-                AllOf(HasSubstr("stream.ini: Diese Datei wurde seit der Installation verändert und bleibt, "
-                                "wie sie ist. Ihr Original liegt in " +
-                                game + "Velmora-Sicherung\\stream.ini."),
-                      HasSubstr("teleport.cs: Diese Datei wurde seit der Installation verändert und "
-                                "bleibt, wie sie ist. Vor der Installation gab es sie nicht.")));
+    for (const std::string& said : c.said)
+        EXPECT_THAT(end.message, HasSubstr(said));
     for (const std::string& changed : c.changed) {
         EXPECT_THAT(end.message,
                     HasSubstr(game + changed + ": Diese Datei wurde seit der Installation verändert"));
@@ -183,6 +182,14 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
     }
     EXPECT_TRUE(HasInstallationRecord(g.fs, game)) << "the record stays for another undo";
     EXPECT_EQ(g.fs.content(kept + "androm.dff"), "original androm") << "the kept entry stays";
+    if (!c.repair)
+        return;
+    c.repair(g);
+    const UndoFiles again = UndoCopiedFiles(g.fs, game);
+    EXPECT_EQ(again.refusal, "") << "the record is there for the second undo";
+    const UndoEnd second = FinishUndo(g.fs, game, again, {});
+    EXPECT_TRUE(second.complete) << second.message;
+    EXPECT_EQ(g.snapshot(), before) << "the second undo finishes what the first left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,15 +198,34 @@ INSTANTIATE_TEST_SUITE_P(
         // Replaced: gta.dat, countN2.ipl, countryN.ipl, stream.ini; new: moonmod.ipl, gxthook.cleo,
         // teleport.cs; created: cleo, cleo\text.
         UndoCase{"files new and replaced, entries new and replaced", [](Game&) {}, {}, 4, 3, true},
-        UndoCase{"a replaced file and a new file changed by the player",
+        UndoCase{
+            "a replaced file and a new file changed by the player",
+            [](Game& g) {
+                g.fs.addFile(game + "stream.ini", "vom Spieler");
+                g.fs.addFile(game + "cleo\\teleport.cs", "vom Spieler");
+            },
+            {"stream.ini", "cleo\\teleport.cs"},
+            3,
+            2,
+            false,
+            {"stream.ini: Diese Datei wurde seit der Installation verändert und bleibt, wie sie ist. Ihr "
+             "Original liegt in " +
+                 game + "Velmora-Sicherung\\stream.ini.",
+             "teleport.cs: Diese Datei wurde seit der Installation verändert und bleibt, wie sie ist. Vor "
+             "der Installation gab es sie nicht."}},
+        // Deleting a read-only file fails; the player takes the protection off and presses again.
+        UndoCase{"a backup that cannot be removed",
                  [](Game& g) {
-                     g.fs.addFile(game + "stream.ini", "vom Spieler");
-                     g.fs.addFile(game + "cleo\\teleport.cs", "vom Spieler");
+                     g.fs.addFile(kept + "androm.dff", "original androm", platform::attributeReadOnly);
                  },
-                 {"stream.ini", "cleo\\teleport.cs"},
+                 {},
+                 4,
                  3,
-                 2,
-                 false},
+                 false,
+                 {kept + "androm.dff: ließ sich nicht entfernen (" + platform::reasons::accessDenied + ")",
+                  "Die Sicherungen und das Installationsprotokoll in " + game +
+                      "Velmora-Sicherung bleiben erhalten."},
+                 [](Game& g) { g.fs.addFile(kept + "androm.dff", "original androm"); }},
         UndoCase{"a replaced file and a new file removed by the player",
                  [](Game& g) {
                      g.fs.removeFile(game + "stream.ini");

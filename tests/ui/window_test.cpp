@@ -156,16 +156,30 @@ TEST_F(KeyTest, EnterPressesTheDefaultButtonOnlyWhileItIsEnabled) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"ok"}));
 }
 
-TEST_F(KeyTest, EnterPressesTheFocusedButtonInsteadOfTheDefault) {
-    main.setFocus(extra);
-    main.key(Key::Enter);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"extra"}));
-}
-
-TEST_F(KeyTest, EnterStaysWithAnEditableMemo) {
-    main.setFocus(memo);
-    EXPECT_FALSE(main.key(Key::Enter));
-    EXPECT_TRUE(pressed.empty());
+// Where Enter goes from the control that has the focus; a button disabled or hidden after it took the
+// focus keeps it in the model, and Enter then goes to the default button.
+TEST_F(KeyTest, EnterGoesToTheFocusedButtonWhileItTakesInputElseToTheDefault) {
+    const struct {
+        const char* name;
+        void (*focusThen)(KeyTest&);
+        bool used; // false: the key goes on to the focused native control
+        std::vector<std::string> pressed;
+    } cases[] = {
+        {"a button", [](KeyTest&) {}, true, {"extra"}},
+        {"a disabled button", [](KeyTest& t) { t.extra.setEnabled(false); }, true, {"ok"}},
+        {"a hidden button", [](KeyTest& t) { t.extra.setVisible(false); }, true, {"ok"}},
+        {"an editable memo", [](KeyTest& t) { t.main.setFocus(t.memo); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        extra.setEnabled(true);
+        extra.setVisible(true);
+        pressed.clear();
+        ASSERT_TRUE(main.setFocus(extra));
+        c.focusThen(*this);
+        EXPECT_EQ(main.key(Key::Enter), c.used);
+        EXPECT_EQ(pressed, c.pressed);
+    }
 }
 
 TEST_F(KeyTest, EscapePressesTheCancelButtonWhileItIsVisible) {
