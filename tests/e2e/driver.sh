@@ -5,6 +5,7 @@
 program=$1
 shots=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/tools/wine-slot.sh"
 mkdir -p "$shots"
 
 # fail <reason>: ends the run with the reason and a screenshot of the screen as it was then.
