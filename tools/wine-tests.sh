@@ -3,7 +3,7 @@
 # The tests with windows run in Wine slots, several at once: each slot is an X display of its own (Xvfb)
 # with a copy of the prepared prefix and a Wine server of its own; CTest hands the slots out (the
 # resource "wineslot") and tools/wine-slot.sh puts a test onto its slot. VELMORA_WINE_SLOTS sets their
-# number (default: half the jobs, at most 6).
+# number (default: half the jobs, at most 6). Arguments go to CTest (-R <regex> for some tests only).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/jobs.sh"
@@ -75,4 +75,4 @@ start_wine "$VELMORA_WINEPREFIX" "$DISPLAY"
 (IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"wineslot\": [${entries[*]}]}]}") >"$spec"
 
 echo "Wine tests: $jobs jobs, $slots slots"
-ctest --test-dir "$root/build/windows" --output-on-failure -j "$jobs" --resource-spec-file "$spec"
+ctest --test-dir "$root/build/windows" --output-on-failure -j "$jobs" --resource-spec-file "$spec" "$@"
