@@ -21,11 +21,6 @@ void blendFrame(ui::Control& control, const ui::Picture& picture, int opacity) {
     control.window().application().pause(framePauseMs);
 }
 
-void drawOnParent(ui::Control& control) {
-    if (auto* window = dynamic_cast<ui::Window*>(control.parent()))
-        window->setDoubleBuffered(true);
-}
-
 } // namespace
 
 void VanishControl(ui::Control* control, ui::Picture& picture) {
@@ -35,7 +30,6 @@ void VanishControl(ui::Control* control, ui::Picture& picture) {
     ui::Picture working =
         surface ? surface->capture(*control) : ui::Picture(control->width(), control->height());
     control->setVisible(false);
-    drawOnParent(*control);
     for (int opacity = 255; opacity > 20; opacity -= 20)
         blendFrame(*control, working, opacity);
     if (surface)
@@ -47,7 +41,6 @@ void RevealControl(ui::Control* control, std::optional<ui::Picture> picture) {
     if (!control || !control->parent() || control->visible() || !picture)
         return;
     const ui::Picture working = std::move(*picture);
-    drawOnParent(*control);
     for (int opacity = 0; opacity < 230; opacity += 20)
         blendFrame(*control, working, opacity);
     control->setVisible(true);

@@ -56,10 +56,6 @@ public:
     void setWindowState(WindowState state);
     const Rect& normalBounds() const { return normalBounds_; }
 
-    // Painting through an off-screen buffer; the blend effects switch it on for the window they draw on.
-    bool doubleBuffered() const { return doubleBuffered_; }
-    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
-
     // Whole-window opacity; it takes effect only while alpha blending is switched on.
     bool alphaBlend() const { return alphaBlend_; }
     void setAlphaBlend(bool on);
@@ -71,7 +67,6 @@ public:
     Button* cancelButton() const { return cancelButton_; }
     void setCancelButton(Button* b) { cancelButton_ = b; }
 
-    MainMenu* mainMenu() const { return mainMenu_; }
     void setMainMenu(MainMenu* menu) { mainMenu_ = menu; }
 
     Control* focusedControl() const { return focused_; }
@@ -125,7 +120,6 @@ private:
     Placement placement_ = Placement::SystemDefault;
     WindowState windowState_ = WindowState::Normal;
     Rect normalBounds_;
-    bool doubleBuffered_ = false;
     SurfacePort* surface_ = nullptr;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;

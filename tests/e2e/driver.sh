@@ -5,6 +5,7 @@
 program=$1
 shots=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/tools/wine-slot.sh"
 mkdir -p "$shots"
 
 # fail <reason>: ends the run with the reason and a screenshot of the screen as it was then.
@@ -49,25 +50,44 @@ start_program() {
 
 # intro_until_dark [seconds]: starts the program (its intro video that long), answers the resolution
 # question, accepts the terms and waits until the launcher has grown to a white full screen, saved as
-# launcher-grown.png, and darkened for the video. Sets screen_width and screen_height, bx and by (a point of
-# the background clear of every control and of the video, which the growing window covers long before it
-# fills the screen) and vx and vy (the video area's corner: 640 x 480 at the saved screen height div 2,
-# the saved screen width div 2 - 400).
+# launcher-grown.png, and darkened for the video. Sets what video_area sets.
 intro_until_dark() {
-    eval "$(xdotool getdisplaygeometry --shell)"
-    screen_width=$WIDTH
-    screen_height=$HEIGHT
+    video_area
     start_program "$program" "${1:-3}"
     answer_resolution
     accept_terms
-    bx=$((screen_width / 2 + 100))
-    by=$((screen_height * 3 / 4 - 40))
     # The screen around the small window is black as well: first the launcher must cover the corner.
     wait_for_pixel "$bx" "$by" ffffff 60 || fail "the launcher did not grow to a white full screen"
     import -window root "$shots/launcher-grown.png"
     wait_for_pixel "$bx" "$by" 000000 20 || fail "the launcher did not darken"
+}
+
+# video_area: sets screen_width and screen_height, bx and by (a point of the background clear of every
+# control and of the video, which the growing window covers long before it fills the screen) and vx and
+# vy (the video area's corner: 640 x 480 at the screen height div 2, the screen width div 2 - 400).
+video_area() {
+    eval "$(xdotool getdisplaygeometry --shell)"
+    screen_width=$WIDTH
+    screen_height=$HEIGHT
+    bx=$((screen_width / 2 + 100))
+    by=$((screen_height * 3 / 4 - 40))
     vx=$((screen_height / 2))
     vy=$((screen_width / 2 - 400))
+}
+
+# skip_video: the player's click that skips the intro video, once its frames show in the area of
+# video_area: the pointer comes from outside the area and clicks at once, so that the click is the first
+# event that the video's window gets.
+skip_video() {
+    local deadline=$((SECONDS + 90))
+    until near "$(pixel "$((vx + 320))" "$((vy + 240))")" "$intro_video_colour"; do
+        ((SECONDS < deadline)) || fail "the video's frames did not appear"
+        sleep 0.25
+    done
+    sleep 1
+    xdotool mousemove "$bx" "$by" # outside the video
+    sleep 0.5
+    xdotool mousemove "$((vx + 320))" "$((vy + 240))" click 1
 }
 
 # press <window> <key>: a real key press into the window, once it has the focus.
@@ -84,6 +104,8 @@ answer_resolution() {
     press "$box" Return
     box=$(wait_for_window '^Velmora$') || fail "the answer to the resolution question did not appear"
     press "$box" Return
+    # The next box may have the same title.
+    wait_for_closed "$box" || fail "the answer to the resolution question did not close"
 }
 
 # windows_path <host path>: the path as Wine's Z: drive shows it.
@@ -149,6 +171,16 @@ wait_for_window() {
         sleep 0.5
     done
     return 1
+}
+
+# wait_for_closed <window> [seconds]: returns once that X window is no longer visible (another with its
+# title may follow at once), or fails after the seconds (default 10).
+wait_for_closed() {
+    local deadline=$((SECONDS + ${2:-10}))
+    while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.25
+    done
 }
 
 # client_origin <window> <client width> <client height>: Wine draws the frame into the X window, with
@@ -288,7 +320,11 @@ confirm_game_folder() {
 
     dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
     client_origin "$dialog" 791 559
-    sleep 6 # the four lists appear one a second
+    # The four lists appear one a second, the texture list last (a point of its white, right of its
+    # items); its second ends the reveal.
+    wait_for_pixel $((X + border + 200)) $((Y + caption + 228)) ffffff 20 ||
+        fail "the installation dialog's lists did not appear"
+    sleep 1
     import -window "$dialog" "$shots/install-dialog-lists.png"
 
     search_and_confirm "$@"
@@ -324,7 +360,6 @@ search_and_confirm() {
 run_installation() {
     local name=${2:-full-install}
     answer_resolution
-    sleep 1 # the answer box closes
 
     confirm_game_folder "${3:-$game_folder}" "$1"
     click "$dialog" 101 372 # "Alles Wählen"
@@ -373,7 +408,7 @@ expect_refusal() {
     # shellcheck disable=SC2053 # the pattern is a glob on purpose
     [[ "${shown#message=}" == $1 ]] || fail "$2 was not refused as expected: ${shown#message=}"
     press "$box" Return
-    sleep 1
+    wait_for_closed "$box" || fail "the refusal of $2 did not close"
     diff -r "$3" "$4" >/dev/null || fail "the refusal of $2 changed $4: $(diff -rq "$3" "$4")"
 }
 

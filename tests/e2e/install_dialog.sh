@@ -21,7 +21,6 @@ ffmpeg -loglevel error -y -f lavfi -i "color=black:size=64x48:duration=1" -c:v w
 program_pid=$!
 trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 answer_resolution
-sleep 1 # the answer box closes
 
 confirm_game_folder "$game_folder" "$work/out.txt"
 click "$dialog" 744 58 # "Abbrechen!" closes it before the installation

@@ -17,7 +17,6 @@ temporary="$backup.velmora-neu"
 
 start_stage "$work/out.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/out.txt"
 click "$dialog" 101 372 # "Alles Wählen"
 sleep 1

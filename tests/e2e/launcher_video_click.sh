@@ -7,11 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
 intro_until_dark 30
-wait_for_other_pixel "$((vx + 320))" "$((vy + 240))" 000000 10 || fail "the video's frames did not appear"
-sleep 1
-xdotool mousemove "$bx" "$by" # outside the video
-sleep 0.5
-xdotool mousemove "$((vx + 320))" "$((vy + 240))" click 1
+skip_video
 wait_for_other_pixel "$bx" "$by" 000000 4 || {
     import -window root "$shots/launcher-video-click-lost.png"
     fail "the click on the video did not skip it"

@@ -7,10 +7,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 
-# The screen's size; client_origin below sets WIDTH and HEIGHT to a window's.
-eval "$(xdotool getdisplaygeometry --shell)"
-screen_width=$WIDTH
-screen_height=$HEIGHT
+# The screen's size and the video's area; client_origin below sets WIDTH and HEIGHT to a window's.
+video_area
 
 # opacity: the launcher's whole-window opacity as Wine hands it to X (each byte the level; none when
 # the window is opaque).
@@ -44,9 +42,9 @@ close_and_return() {
     else
         xdotool key alt+F4
     fi
-    sleep 1
+    wait_for_closed "$1" || fail "the window $2 did not close by $3"
     if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
-        fail "the window $2 did not close by $3"
+        fail "a window $2 is still open after the close by $3"
     fi
     wait_for_opacity "" 10 || fail "the launcher did not brighten again after $2 closed (opacity $(opacity))"
 }
@@ -61,7 +59,9 @@ open_from_menu() {
     echo "$window"
 }
 
-start_program "$program"
+# The video, which these windows do not need, skipped by the player's click; long enough that the click
+# surely finds it playing.
+start_program "$program" 30
 answer_resolution
 accept_terms
 # The close button, the last but one control to appear, in the bottom-right corner of the launcher once
@@ -70,6 +70,7 @@ accept_terms
 cx=$((screen_width - 172))
 cy=$((screen_height - 40))
 wait_for_pixel "$cx" "$cy" 000000 90 || fail "the launcher did not darken for the video"
+skip_video
 wait_for_pixel "$cx" "$cy" fefefe 60 || fail "the launcher did not brighten after the video"
 wait_for_other_pixel "$cx" "$cy" fefefe 90 || fail "the menu did not appear"
 sleep 10

@@ -14,7 +14,6 @@ check_backups "$work/original"
 
 start_stage "$work/undo.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo.txt"
 import -window "$dialog" "$shots/undo-dialog-with-button.png"
 start_undo "$work/undo.txt" undo
@@ -38,7 +37,6 @@ install_again undo-second-install
 echo "vom Spieler" >"$game/cleo/teleport.cs"
 start_stage "$work/undo2.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo2.txt"
 start_undo "$work/undo2.txt" undo-changed-file
 [[ "$shown" == "message=Velmora wurde nicht vollständig entfernt."*"cleo\\teleport.cs: Diese Datei wurde seit der Installation verändert und bleibt, wie sie ist."*"noch einmal auf \"Deinstallieren\""* ]] ||

@@ -22,7 +22,6 @@ start_stand_in_game
 
 start_stage "$work/undo.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo.txt"
 start_undo "$work/undo.txt" undo-game-running
 expect_refusal '*gta3.img wird gerade von einem anderen Programm benutzt. Läuft San Andreas noch?*noch einmal auf "Deinstallieren"*Es wurde nichts verändert.' \
@@ -59,7 +58,6 @@ echo "killed the undo after: $(tr -d '\r' <"$log" | tail -n 1)"
 
 start_stage "$work/undo2.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo2.txt"
 start_undo "$work/undo2.txt" undo-after-kill
 [[ "$shown" == "message=Velmora wurde entfernt"* ]] || fail "the second undo did not finish: ${shown#message=}"

@@ -53,7 +53,6 @@ TEST_F(EffectsTest, VanishBlendsTheCapturedPictureOutInTwelveFramesAndHidesTheCo
     EXPECT_EQ(peers.drawings().front().kind, ui::Drawing::Kind::Capture) << "captured before it is hidden";
     EXPECT_EQ(peers.drawings().back().kind, ui::Drawing::Kind::InvalidateAll);
     EXPECT_EQ(clock.pauses(), std::vector<int>(12, 50));
-    EXPECT_TRUE(window.doubleBuffered());
     EXPECT_EQ(picture.size(), (ui::Size{123, 49}));
     EXPECT_EQ(picture.at(0, 0), ui::RecordingPeerFactory::capturedPixel);
 
