@@ -32,7 +32,7 @@ const char* certaintyOf(Certainty certainty) {
     case Certainty::certain:
         return "sicher erkannt";
     case Certainty::probable:
-        return "wahrscheinlich, ein Merkmal weicht ab";
+        return "wahrscheinlich, nicht jedes Merkmal passt";
     case Certainty::unknown:
         break;
     }

@@ -13,8 +13,10 @@
 namespace velmora::install {
 namespace {
 
+using testing::Eu10Executable;
 using testing::GameExecutable;
 using testing::MakeGameExecutable;
+using testing::Us10Executable;
 
 const std::string folder = "D:\\Spiele\\GTA San Andreas\\";
 
@@ -25,14 +27,6 @@ GameExecutable exe(std::uint64_t size, std::uint32_t entryPoint = GameExecutable
     made.entryPoint = entryPoint;
     made.marker = marker;
     return made;
-}
-
-GameExecutable us10() {
-    return exe(testing::us10Size, testing::us10EntryPoint, testing::us10Marker);
-}
-
-GameExecutable eu10(std::uint64_t size) {
-    return exe(size, testing::eu10EntryPoint, testing::eu10Marker);
 }
 
 struct BuildCase {
@@ -49,26 +43,26 @@ void classic(platform::FakeFileSystem& fs, const GameExecutable& exe) {
 
 TEST(GameBuildIdentification, Table) {
     using fs_t = platform::FakeFileSystem&;
-    GameExecutable movedCode = us10();
+    GameExecutable movedCode = Us10Executable();
     movedCode.firstSectionRawData = 0x400;
-    GameExecutable markerAtTheOtherPlace = us10();
+    GameExecutable markerAtTheOtherPlace = Us10Executable();
     markerAtTheOtherPlace.firstSectionRawData = 0x400;
     markerAtTheOtherPlace.marker.reset();
-    GameExecutable largeAddressAware = us10();
+    GameExecutable largeAddressAware = Us10Executable();
     largeAddressAware.characteristics = 0x012F;
     largeAddressAware.checksum = 0xDEADBEEF;
-    GameExecutable redirectedEntry = us10();
+    GameExecutable redirectedEntry = Us10Executable();
     redirectedEntry.entryPoint = 0x7A1000;
-    GameExecutable grown = us10();
+    GameExecutable grown = Us10Executable();
     grown.size = testing::collidingSize2;
     GameExecutable dvd = exe(testing::collidingSize1, 0x1E5A000);
     dvd.stubByte = 0x2E;
-    GameExecutable contradicting = us10();
+    GameExecutable contradicting = Us10Executable();
     contradicting.marker = testing::eu10Marker;
 
     const BuildCase cases[] = {
-        {"1.0 US without the DVD", [](fs_t fs) { classic(fs, us10()); }, GameBuild::us10, Certainty::certain,
-         ScriptSupport::yes},
+        {"1.0 US without the DVD", [](fs_t fs) { classic(fs, Us10Executable()); }, GameBuild::us10,
+         Certainty::certain, ScriptSupport::yes},
         {"the marker follows the first section's raw data",
          [&](fs_t fs) {
              // Placed behind 0x400 instead of 0x1000: only the section table says where to look.
@@ -81,10 +75,11 @@ TEST(GameBuildIdentification, Table) {
         {"1.0 US compact",
          [](fs_t fs) { classic(fs, exe(testing::us10CompactSize, testing::us10EntryPoint)); },
          GameBuild::us10Compact, Certainty::certain, ScriptSupport::yes},
-        {"1.0 EU", [](fs_t fs) { classic(fs, eu10(14'383'616 + 4096)); }, GameBuild::eu10, Certainty::certain,
-         ScriptSupport::withWarnings},
-        {"1.0 EU at a size two builds share", [](fs_t fs) { classic(fs, eu10(testing::collidingSize1)); },
-         GameBuild::eu10, Certainty::certain, ScriptSupport::withWarnings},
+        {"1.0 EU", [](fs_t fs) { classic(fs, Eu10Executable(14'383'616 + 4096)); }, GameBuild::eu10,
+         Certainty::certain, ScriptSupport::withWarnings},
+        {"1.0 EU at a size two builds share",
+         [](fs_t fs) { classic(fs, Eu10Executable(testing::collidingSize1)); }, GameBuild::eu10,
+         Certainty::certain, ScriptSupport::withWarnings},
         {"the first shared size alone tells nothing",
          [](fs_t fs) { classic(fs, exe(testing::collidingSize1)); }, GameBuild::unknown, Certainty::unknown,
          ScriptSupport::unknown},
@@ -115,8 +110,8 @@ TEST(GameBuildIdentification, Table) {
          GameBuild::release2014, Certainty::certain, ScriptSupport::no},
         {"the 2014 release downgraded: both names hold 1.0 US",
          [](fs_t fs) {
-             classic(fs, us10());
-             fs.addFile(folder + "gta-sa.exe", MakeGameExecutable(us10()));
+             classic(fs, Us10Executable());
+             fs.addFile(folder + "gta-sa.exe", MakeGameExecutable(Us10Executable()));
          },
          GameBuild::us10, Certainty::certain, ScriptSupport::yes},
         {"gta-sa.exe beside an unknown gta_sa.exe",
@@ -146,7 +141,7 @@ TEST(GameBuildIdentification, Table) {
          GameBuild::unknown, Certainty::unknown, ScriptSupport::unknown},
         {"the launcher's files beside a downgraded 1.0 US",
          [](fs_t fs) {
-             classic(fs, us10());
+             classic(fs, Us10Executable());
              fs.addFile(folder + "index.bin", "x");
              fs.addFile(folder + "MTLX.dll", "x");
          },
@@ -180,7 +175,7 @@ TEST(GameBuildIdentification, TheRemastersOwnFolderChosenWithItsExecutable) {
 
 TEST(GameBuildIdentification, TheEvidenceIsWhatTheFileHolds) {
     platform::FakeFileSystem fs;
-    GameExecutable moved = us10();
+    GameExecutable moved = Us10Executable();
     moved.firstSectionRawData = 0x400;
     classic(fs, moved);
     fs.addFile(folder + "gta-sa.exe", "x");

@@ -271,20 +271,6 @@ TEST(FolderFlow, Table) {
 TEST(GameBuildAtConfirmation, Table) {
     const std::string folder = "E:\\Spiele\\Version\\";
     enum class Box { none, question, refusal };
-    const auto us10 = [] {
-        testing::GameExecutable exe;
-        exe.size = testing::us10Size;
-        exe.entryPoint = testing::us10EntryPoint;
-        exe.marker = testing::us10Marker;
-        return testing::MakeGameExecutable(exe);
-    };
-    const auto eu10 = [] {
-        testing::GameExecutable exe;
-        exe.entryPoint = testing::eu10EntryPoint;
-        exe.size = 3'600'000;
-        exe.marker = testing::eu10Marker;
-        return testing::MakeGameExecutable(exe);
-    };
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files; // below the folder
@@ -340,7 +326,7 @@ TEST(GameBuildAtConfirmation, Table) {
           "Es wurde nichts verändert."},
          {"64-Bit-Neuauflage", "Gelesen: keine gta_sa.exe; SanAndreas.exe"}},
         {"1.0 US asks nothing",
-         {{"gta_sa.exe", us10()}},
+         {{"gta_sa.exe", testing::MakeGameExecutable(testing::Us10Executable())}},
          "gta_sa.exe",
          std::nullopt,
          true,
@@ -349,7 +335,7 @@ TEST(GameBuildAtConfirmation, Table) {
          {"Version 1.0 (US) (sicher erkannt; Cleo-Skripte laufen)", "gta_sa.exe 14.383.616 Bytes",
           "Einsprungpunkt 0x424570", "an 0x348ADD das Wort 0x53FF"}},
         {"1.0 EU asks nothing",
-         {{"gta_sa.exe", eu10()}},
+         {{"gta_sa.exe", testing::MakeGameExecutable(testing::Eu10Executable(3'600'000))}},
          "gta_sa.exe",
          std::nullopt,
          true,

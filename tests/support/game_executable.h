@@ -33,6 +33,23 @@ struct GameExecutable {
     std::uint32_t checksum = 0;
 };
 
+// 1.0 (US) without the DVD: its size, entry point and marker; 1.0 (EU): its entry point and marker.
+inline GameExecutable Us10Executable() {
+    GameExecutable exe;
+    exe.size = us10Size;
+    exe.entryPoint = us10EntryPoint;
+    exe.marker = us10Marker;
+    return exe;
+}
+
+inline GameExecutable Eu10Executable(std::uint64_t size) {
+    GameExecutable exe;
+    exe.size = size;
+    exe.entryPoint = eu10EntryPoint;
+    exe.marker = eu10Marker;
+    return exe;
+}
+
 inline std::string MakeGameExecutable(const GameExecutable& exe) {
     std::string bytes(static_cast<std::size_t>(exe.size), '\0');
     const auto put = [&bytes](std::uint64_t at, std::uint64_t value, int width) {
