@@ -1,5 +1,6 @@
 #include "install/game_folder.h"
 
+#include "install/game_build_words.h"
 #include "platform/file_system.h"
 
 namespace velmora::install {
@@ -29,7 +30,8 @@ std::string NormalisedFolder(std::string_view text) {
 }
 
 GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text) {
-    GameFolderCheck check{.folder = NormalisedFolder(text), .kind = GameFolderKind::missing, .question = {}};
+    GameFolderCheck check{
+        .folder = NormalisedFolder(text), .kind = GameFolderKind::missing, .question = {}, .build = {}};
     const std::string& folder = check.folder;
     if (!isAbsolute(folder) || !fs.folderExists(folder)) {
         check.question = "Den Ordner »" + std::string(text) +
@@ -38,16 +40,19 @@ GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text)
                          "oder suche ihn mit »Neu Suche«.";
         return check;
     }
-    if (fs.fileExists(folder + "gta_sa.exe")) {
-        check.kind = GameFolderKind::game;
+    const GameBuildIdentification& build = check.build.emplace(IdentifyGameBuild(fs, folder));
+    if (build.build == GameBuild::remaster) {
+        check.kind = GameFolderKind::otherGame;
+        check.question = RemasterRefusal(folder, build);
         return check;
     }
-    if (fs.fileExists(folder + "gta-sa.exe")) {
-        check.kind = GameFolderKind::newerGame;
-        check.question = "In »" + folder +
-                         "« liegt gta-sa.exe, eine neuere Version von San Andreas. Mit dieser Version "
-                         "funktioniert der Mod erst nach einem Downgrade; wie das geht, erklärt der "
-                         "Hilfedialog.\n\nTrotzdem in diesen Ordner installieren?";
+    if (ScriptsRunOn(build.build) == ScriptSupport::no) {
+        check.kind = GameFolderKind::scriptsWillNotRun;
+        check.question = ScriptsWillNotRunQuestion(folder, build);
+        return check;
+    }
+    if (build.evidence.classic) {
+        check.kind = GameFolderKind::game;
         return check;
     }
     check.kind = GameFolderKind::noGame;

@@ -2,6 +2,7 @@
 
 #include "install/cleo_folders.h"
 #include "install/component_lists.h"
+#include "install/game_build_words.h"
 #include "install/game_folder.h"
 #include "install/preflight.h"
 #include "platform/application_folder.h"
@@ -181,8 +182,10 @@ void TOKRightDlg::open1Close() {
 
 void TOKRightDlg::Button1Click() {
     const GameFolderCheck checked = CheckGameFolder(windows_.services().fileSystem, Edit1.text());
+    if (checked.build)
+        windows_.log().write(GameBuildLogLine(checked.folder, *checked.build));
     ui::Dialogs& dialogs = application().dialogs();
-    if (checked.kind == GameFolderKind::missing) {
+    if (checked.refused()) {
         dialogs.message(checked.question);
         return;
     }

@@ -66,6 +66,17 @@ public:
     // The whole content of a file; nothing when it cannot be read.
     virtual std::optional<std::string> readFile(std::string_view path) = 0;
 
+    // Up to `count` bytes of a file from `offset` on, fewer where the file ends sooner; nothing when it
+    // cannot be read. For a look at a few bytes of a large file; by default through readFile.
+    virtual std::optional<std::string> readPart(std::string_view path, std::uint64_t offset,
+                                                std::size_t count) {
+        std::optional<std::string> whole = readFile(path);
+        if (!whole)
+            return std::nullopt;
+        return offset < whole->size() ? whole->substr(static_cast<std::size_t>(offset), count)
+                                      : std::string{};
+    }
+
     // Removes a file; succeeds when there is none.
     virtual FileOutcome removeFile(std::string_view path) = 0;
 

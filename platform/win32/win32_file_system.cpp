@@ -170,6 +170,23 @@ std::optional<std::string> Win32FileSystem::readFile(std::string_view path) {
     return content;
 }
 
+std::optional<std::string> Win32FileSystem::readPart(std::string_view path, std::uint64_t offset,
+                                                     std::size_t count) {
+    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER place{};
+    place.QuadPart = static_cast<LONGLONG>(offset);
+    if (!file || count > largestTransfer || !SetFilePointerEx(file.get(), place, nullptr, FILE_BEGIN))
+        return std::nullopt;
+    std::string part(count, '\0');
+    DWORD read = 0;
+    if (count != 0 && !ReadFile(file.get(), part.data(), static_cast<DWORD>(count), &read, nullptr))
+        return std::nullopt;
+    part.resize(read);
+    return part;
+}
+
 FileOutcome Win32FileSystem::removeFile(std::string_view path) {
     if (DeleteFileW(toWide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
         return FileOutcome::success();

@@ -14,6 +14,8 @@ public:
     FileOutcome createFolder(std::string_view path) override;
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
+    std::optional<std::string> readPart(std::string_view path, std::uint64_t offset,
+                                        std::size_t count) override;
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome removeFolder(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;

@@ -306,6 +306,13 @@ wait_for_end() {
 # "Bestätigen". Leaves `dialog` and the client origin set to the installation dialog; saves a screenshot
 # of each step; fails on any box that "Bestätigen" raises, with the text the stage printed for it.
 confirm_game_folder() {
+    open_installation_dialog
+    search_and_confirm "$@"
+}
+
+# open_installation_dialog: the backup reminder, the mode choice and the installation dialog with its four
+# lists, as confirm_game_folder goes; leaves `dialog` and the client origin set to the dialog.
+open_installation_dialog() {
     wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
     sleep 1
     import -window root "$shots/install-backup-reminder.png"
@@ -326,22 +333,26 @@ confirm_game_folder() {
         fail "the installation dialog's lists did not appear"
     sleep 1
     import -window "$dialog" "$shots/install-dialog-lists.png"
+}
 
-    search_and_confirm "$@"
+# search_for <Windows path of a file>: "Suchen..." (or "Neu Suche") in the open installation dialog, and the
+# file typed into the real file-open dialog.
+search_for() {
+    click "$dialog" 485 112 # "Suchen..."
+    wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
+    sleep 2
+    import -window root "$shots/install-file-dialog.png"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    sleep 2
+    import -window "$dialog" "$shots/install-dialog-folder.png"
 }
 
 # search_and_confirm <game folder with "\"> <stage output file>: in the open installation dialog, "Suchen..."
 # (or "Neu Suche", in the same place), the game's gta_sa.exe typed into the real file-open dialog, and
 # "Bestätigen"; fails on any box that raises.
 search_and_confirm() {
-    click "$dialog" 485 112 # "Suchen..."
-    wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
-    sleep 2
-    import -window root "$shots/install-file-dialog.png"
-    xdotool type --delay 20 "${1}gta_sa.exe"
-    xdotool key Return
-    sleep 2
-    import -window "$dialog" "$shots/install-dialog-folder.png"
+    search_for "${1}gta_sa.exe"
 
     click "$dialog" 566 112 # "Bestätigen"
     sleep 1

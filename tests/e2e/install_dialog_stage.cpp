@@ -2,8 +2,8 @@
 // and the real Windows services, starting at the mode choice instead of the terms window (or, with
 // "help", at the help dialog), for the installation and game-watch scripts of tests/e2e to drive. It
 // prints the text of every message box as the box opens, since the window title is all a script can read
-// of it; when the mini browser closes it prints the note it showed; when the installation dialog or the
-// help dialog closes it prints what it holds and the program ends.
+// of it, and each line of the log; when the mini browser closes it prints the note it showed; when the
+// installation dialog or the help dialog closes it prints what it holds and the program ends.
 // usage: install_dialog_stage.exe <program folder, ending in "\"> [help]
 
 #include "app/native_services.h"
@@ -15,6 +15,7 @@
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/wide_string.h"
 #include "platform/win32/win32_security_tokens.h"
+#include "ui/diagnostic_log.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_dialogs.h"
 #include "ui/win32/win32_peer_factory.h"
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,6 +63,16 @@ private:
     velmora::ui::win32::Win32Dialogs boxes_;
 };
 
+// The diagnostic log's lines among the boxes' lines, as "log=" lines, for the scripts to check what the
+// program logged.
+class PrintingLog final : public velmora::ui::DiagnosticLog {
+public:
+    void write(std::string_view line) noexcept override {
+        std::printf("log=%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
+    }
+};
+
 // Runs `report` after the window's own close handler, if it has one.
 void afterClose(velmora::ui::Window& window, std::function<void()> report) {
     window.onClose = [handler = window.onClose, report = std::move(report)] {
@@ -89,7 +101,8 @@ int wmain(int argc, wchar_t** argv) {
     platform::Win32SecurityTokens tokens;
     platform::FakeApplicationFolder folder(platform::toUtf8(argv[1]));
     app::NativeServices native;
-    windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder));
+    windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder),
+                                 std::make_unique<PrintingLog>());
     windows.setPeerFactory(&peers);
     windows.create();
 

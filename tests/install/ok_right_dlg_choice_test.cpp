@@ -2,9 +2,11 @@
 // way the game folder is found, typed and confirmed.
 
 #include "tests/install/install_dialog_fixture.h"
+#include "tests/support/game_executable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -261,6 +263,139 @@ TEST(FolderFlow, Table) {
                 << f.dialogs.shown()[0].text;
         }
         EXPECT_EQ(f.dialogs.unscripted(), 0);
+    }
+}
+
+// What "Bestätigen" says of the game's build: a question for a build whose scripts do not run, a refusal
+// for the remaster, nothing for the others; the log names the build and what was read each time.
+TEST(GameBuildAtConfirmation, Table) {
+    const std::string folder = "E:\\Spiele\\Version\\";
+    enum class Box { none, question, refusal };
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files; // below the folder
+        std::string searched;                                   // the file chosen in the search
+        std::optional<ui::Answer> answer;
+        bool confirmed;
+        Box box;
+        std::vector<std::string> said; // parts of the box's text
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"the 2014 release, not used",
+         {{"gta-sa.exe", "x"}},
+         "gta-sa.exe",
+         ui::Answer::No,
+         false,
+         Box::question,
+         {"liegt gta-sa.exe und keine gta_sa.exe", "Ausgabe von San Andreas aus dem Jahr 2014",
+          "funktionieren die Modelle, die Karte und die Texturen", "die Cleo-Skripte aber nicht",
+          "Kopie des ganzen Spielordners", "Downgrade-Werkzeug die Version 1.0",
+          "Trotzdem in diesen Ordner installieren?"},
+         {"Ausgabe von 2014", "sicher erkannt", "Cleo-Skripte laufen nicht", "keine gta_sa.exe; gta-sa.exe"}},
+        {"the 2014 release, used anyway",
+         {{"gta-sa.exe", "x"}},
+         "gta-sa.exe",
+         ui::Answer::Yes,
+         true,
+         Box::question,
+         {"Ausgabe von San Andreas aus dem Jahr 2014"},
+         {"Ausgabe von 2014"}},
+        {"the 2014 release beside an unknown gta_sa.exe says it is probable",
+         {{"gta-sa.exe", "x"}, {"gta_sa.exe", "x"}},
+         "gta_sa.exe",
+         ui::Answer::No,
+         false,
+         Box::question,
+         {"Wahrscheinlich ist das also die Ausgabe von 2014"},
+         {"wahrscheinlich", "kein lesbarer Kopf eines Windows-Programms; gta-sa.exe"}},
+        {"the launcher's re-release",
+         {{"gta_sa.exe", "x"}, {"index.bin", "x"}, {"MTLX.dll", "x"}},
+         "gta_sa.exe",
+         ui::Answer::No,
+         false,
+         Box::question,
+         {"index.bin und MTLX.dll", "aus dem Jahr 2019", "die Cleo-Skripte aber nicht"},
+         {"Neuauflage von 2019", "index.bin; MTLX.dll"}},
+        {"the remaster is refused by name",
+         {{"Gameface\\Binaries\\Win64\\SanAndreas.exe", "x"}},
+         "Gameface\\Binaries\\Win64\\SanAndreas.exe",
+         std::nullopt,
+         false,
+         Box::refusal,
+         {"64-Bit-Neuauflage von San Andreas (das Remaster)", "kein models\\gta3.img", "Neu Suche",
+          "Es wurde nichts verändert."},
+         {"64-Bit-Neuauflage", "Gelesen: keine gta_sa.exe; SanAndreas.exe"}},
+        {"1.0 US asks nothing",
+         {{"gta_sa.exe", testing::MakeGameExecutable(testing::Us10Executable())}},
+         "gta_sa.exe",
+         std::nullopt,
+         true,
+         Box::none,
+         {},
+         {"Version 1.0 (US) (sicher erkannt; Cleo-Skripte laufen)", "gta_sa.exe 14.383.616 Bytes",
+          "Einsprungpunkt 0x424570", "an 0x348ADD das Wort 0x53FF"}},
+        {"1.0 EU asks nothing",
+         {{"gta_sa.exe", testing::MakeGameExecutable(testing::Eu10Executable(3'600'000))}},
+         "gta_sa.exe",
+         std::nullopt,
+         true,
+         Box::none,
+         {},
+         {"Version 1.0 (Europa)", "laufen meist, der Skript-Lader warnt", "das Wort 0x840F"}},
+        {"an unknown build asks nothing and says so",
+         {{"gta_sa.exe", "spiel"}},
+         "gta_sa.exe",
+         std::nullopt,
+         true,
+         Box::none,
+         {},
+         {"unbekannte Version (die Dateien sagen es nicht; ob die Cleo-Skripte laufen, wissen wir nicht)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::InstallDialogFixture f;
+        f.fileSystem.addFolder(folder + "data");
+        f.fileSystem.addFile(folder + "models\\gta3.img", "archiv");
+        for (const auto& [file, content] : c.files)
+            f.fileSystem.addFile(folder + file, content);
+        const std::vector<std::string> before = f.fileSystem.paths();
+        f.show();
+        f.dialogs.forget();
+        f.search(folder + c.searched);
+        if (c.answer)
+            f.dialogs.answer(*c.answer);
+        const std::size_t logBefore = f.logLines.size();
+        f.dialog().Button1.click();
+
+        const std::string chosen = folder + c.searched.substr(0, c.searched.find_last_of('\\') + 1);
+        EXPECT_EQ(f.dialog().gameFolder(), c.confirmed ? chosen : "");
+        EXPECT_EQ(f.dialog().OKBtn.enabled(), c.confirmed);
+        EXPECT_EQ(f.fileSystem.paths(), before) << "confirming changes nothing in the folders";
+        if (c.box == Box::none) {
+            EXPECT_TRUE(f.dialogs.shown().empty());
+        } else {
+            ASSERT_EQ(f.dialogs.shown().size(), 1u);
+            const ui::ScriptedDialogs::Shown& box = f.dialogs.shown()[0];
+            EXPECT_EQ(box.confirmation, c.box == Box::question);
+            if (box.confirmation) {
+                EXPECT_EQ(box.buttons, ui::ConfirmButtons::YesNo);
+                EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
+            }
+            for (const std::string& part : c.said)
+                EXPECT_NE(box.text.find(part), std::string::npos) << part << " in: " << box.text;
+        }
+        EXPECT_EQ(f.dialogs.unscripted(), 0);
+        const std::vector<std::string> logged(f.logLines.begin() + static_cast<long>(logBefore),
+                                              f.logLines.end());
+        ASSERT_EQ(std::count_if(logged.begin(), logged.end(),
+                                [](const std::string& line) { return line.starts_with("Spielversion in "); }),
+                  1);
+        const std::string line = *std::find_if(logged.begin(), logged.end(), [](const std::string& l) {
+            return l.starts_with("Spielversion in ");
+        });
+        EXPECT_TRUE(line.starts_with("Spielversion in " + chosen + ": ")) << line;
+        for (const std::string& part : c.logged)
+            EXPECT_NE(line.find(part), std::string::npos) << part << " in: " << line;
     }
 }
 

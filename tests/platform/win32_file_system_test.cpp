@@ -126,6 +126,24 @@ TEST_F(Win32FileSystemTest, SizesAndFreeSpace) {
     EXPECT_FALSE(fs.freeSpace(path("Fehlt\\Auch")));
 }
 
+TEST_F(Win32FileSystemTest, ReadsPartsAsTheFakeDoes) {
+    const std::string content = "MZ" + std::string(5000, 'x') + "PE";
+    make("spiel.exe", content);
+    FakeFileSystem fake;
+    fake.addFile("C:\\spiel.exe", content);
+    EXPECT_EQ(fs.readPart(path("spiel.exe"), 5002, 2), "PE");
+    const std::pair<std::uint64_t, std::size_t> parts[] = {
+        {0, 2}, {5000, 100}, {5004, 4}, {1u << 20, 4}, {0, 0}};
+    for (const auto& [offset, count] : parts) {
+        SCOPED_TRACE(std::to_string(offset) + " " + std::to_string(count));
+        const std::optional<std::string> read = fs.readPart(path("spiel.exe"), offset, count);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read, fake.readPart("C:\\spiel.exe", offset, count));
+    }
+    EXPECT_FALSE(fs.readPart(path("fehlt"), 0, 2));
+    EXPECT_FALSE(fs.readPart(path(""), 0, 2)) << "a folder is no file";
+}
+
 TEST_F(Win32FileSystemTest, FoldersAndExistence) {
     make("datei", "x");
     EXPECT_TRUE(fs.createFolder(path("Neu")).ok);
