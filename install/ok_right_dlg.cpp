@@ -1,9 +1,9 @@
 #include "install/ok_right_dlg.h"
 
-#include "install/cleo_folders.h"
 #include "install/component_lists.h"
-#include "install/game_folder.h"
-#include "install/preflight.h"
+#include "installation/cleo_folders.h"
+#include "installation/game_folder.h"
+#include "installation/preflight.h"
 #include "platform/application_folder.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "install/archive_step.h"
-#include "install/checking.h"
-#include "install/install_report.h"
-#include "install/installation_record.h"
-#include "install/undo.h"
+#include "installation/archive_step.h"
+#include "installation/checking.h"
+#include "installation/install_report.h"
+#include "installation/installation_record.h"
+#include "installation/undo.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"

@@ -1,9 +1,9 @@
 // "Deinstallieren": the question, the same archive check as "Installieren!", the file work, one run of the
 // archive tool watched on `undoWatch`, and the end: the message, the dialog's own end state, the launcher.
 
-#include "install/archive_script.h"
 #include "install/ok_right_dlg.h"
-#include "install/preflight.h"
+#include "installation/archive_script.h"
+#include "installation/preflight.h"
 #include "platform/application_folder.h"
 #include "ui/diagnostic_log.h"
 #include "ui/dialogs.h"

@@ -21,7 +21,9 @@ layer_of() {
 allowed() {
     case $1 in
         app | bench | tools | tests/app | tests/e2e) echo "*" ;;
-        launcher | install | compat | guides | pictures) echo "windowset ui platform assets" ;;
+        launcher | compat | guides | pictures) echo "windowset ui platform assets" ;;
+        install) echo "windowset ui platform assets installation" ;;
+        installation) echo "platform" ;;
         windowset) echo "ui" ;;
         ui) echo "" ;;
         ui/fake) echo "ui" ;;
@@ -67,7 +69,7 @@ while IFS= read -r -d '' file; do
         fi
     done < <(grep -n -o -E '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' "$file" |
              sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/')
-done < <(find app windowset launcher install compat guides pictures ui platform imgarchive assets tests \
+done < <(find app windowset launcher install installation compat guides pictures ui platform imgarchive assets tests \
               -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if ((status == 0)); then

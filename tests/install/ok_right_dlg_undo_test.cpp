@@ -2,9 +2,9 @@
 // the archive check, the tool's run, the true message and the dialog's end, against the fakes. A later
 // run of the program is a second window set on the first one's file system.
 
-#include "install/archive_script.h"
-#include "install/installation_record.h"
-#include "install/undo.h"
+#include "installation/archive_script.h"
+#include "installation/installation_record.h"
+#include "installation/undo.h"
 #include "tests/install/install_dialog_fixture.h"
 
 #include <gmock/gmock.h>

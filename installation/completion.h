@@ -3,7 +3,7 @@
 // copy and every archive import succeeded, otherwise how many steps failed, the first few with their
 // reasons, and where the full list is.
 
-#include "install/install_report.h"
+#include "installation/install_report.h"
 
 #include <cstddef>
 #include <cstdint>

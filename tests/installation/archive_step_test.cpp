@@ -1,8 +1,7 @@
-// The archive step and the game start against a file system and a shell held in memory.
+// The archive step against a file system and a shell held in memory.
 
-#include "install/archive_script.h"
-#include "install/archive_step.h"
-#include "install/game_start.h"
+#include "installation/archive_script.h"
+#include "installation/archive_step.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_text_encoding.h"
@@ -135,26 +134,6 @@ TEST_F(ArchiveStepTest, AnEarlierListThatCannotGoIsSaidToBeOutOfDate) {
                                  "\n\nDie Fehlerliste einer früheren Installation, C:\\Velmora\\"
                                  "Installationsfehler.txt, ließ sich nicht entfernen (" +
                                  platform::reasons::inUse + "); sie gilt nicht mehr.");
-}
-
-TEST(GameStartTest, StartsTheGameInItsFolderAndReportsAFailure) {
-    platform::FakeShell shell;
-    const GameStart started = StartGame(shell, game, owner);
-    EXPECT_TRUE(started.ok);
-    ASSERT_EQ(shell.requests().size(), 1u);
-    EXPECT_EQ(shell.requests()[0].program, "D:\\Spiele\\SA\\gta_sa.exe");
-    EXPECT_EQ(shell.requests()[0].parameters, "");
-    EXPECT_EQ(shell.requests()[0].workingFolder, game);
-    EXPECT_EQ(shell.requests()[0].ownerWindow, owner);
-
-    shell.failStarts(platform::reasons::fileNotFound);
-    const GameStart failed = StartGame(shell, game, owner);
-    EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(
-        failed.message,
-        "San Andreas konnte nicht gestartet werden: Datei nicht gefunden (D:\\Spiele\\SA\\gta_sa.exe).");
-    EXPECT_FALSE(StartGame(shell, "D:\\\"\\", owner).ok);
-    EXPECT_EQ(shell.requests().size(), 2u) << "an unsafe folder reached the shell";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "install/sha256.h"
+#include "installation/sha256.h"
 
 #include <array>
 #include <cstdint>

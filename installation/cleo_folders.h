@@ -1,7 +1,7 @@
 #pragma once
 // The folders the game's script loader reads, created before the installation copies into them.
 
-#include "install/archive_step.h"
+#include "installation/archive_step.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // replace) and the archive imports for the models and textures. It never asks or shows anything; all
 // that happened is in the report.
 
-#include "install/install_report.h"
+#include "installation/install_report.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 // The engine against a package and a game folder in memory: what it copies, saves, imports and reports.
 
-#include "install/archive_script.h"
-#include "install/checking.h"
-#include "install/space_check.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
+#include "installation/space_check.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/file_system_reasons.h"
 

@@ -2,7 +2,7 @@
 // Whether the game folder's drive has room for the installation before anything is written: the copies,
 // the backups and what the archive grows by, with a margin.
 
-#include "install/checking.h"
+#include "installation/checking.h"
 
 #include <cstdint>
 #include <optional>

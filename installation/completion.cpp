@@ -1,6 +1,6 @@
-#include "install/completion.h"
+#include "installation/completion.h"
 
-#include "install/text_lines.h"
+#include "installation/text_lines.h"
 #include "platform/windows_error_words.h"
 
 #include <algorithm>

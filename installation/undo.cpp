@@ -1,11 +1,11 @@
-#include "install/undo.h"
+#include "installation/undo.h"
 
-#include "install/archive_script.h"
-#include "install/checking.h"
-#include "install/installation_record.h"
-#include "install/kept_entries.h"
-#include "install/sha256.h"
-#include "install/space_check.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
+#include "installation/installation_record.h"
+#include "installation/kept_entries.h"
+#include "installation/sha256.h"
+#include "installation/space_check.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 

@@ -1,8 +1,8 @@
-#include "install/installation_record.h"
+#include "installation/installation_record.h"
 
-#include "install/checking.h"
-#include "install/sha256.h"
-#include "install/text_lines.h"
+#include "installation/checking.h"
+#include "installation/sha256.h"
+#include "installation/text_lines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // go. A file the player changed since is left alone and named. Every step can be run again: a second undo
 // after an interrupted one finds what is already done and finishes the rest.
 
-#include "install/install_report.h"
+#include "installation/install_report.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // What "Installieren!" checks before anything is written: each refusal with its own message, and whether
 // the chosen folder is the problem (then the player chooses another one).
 
-#include "install/checking.h"
+#include "installation/checking.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "install/archive_step.h"
+#include "installation/archive_step.h"
 
-#include "install/archive_script.h"
+#include "installation/archive_script.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text_encoding.h"

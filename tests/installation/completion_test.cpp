@@ -1,6 +1,6 @@
 // What the player is told at the end, from the engine's report, the tool's end and its log.
 
-#include "install/completion.h"
+#include "installation/completion.h"
 #include "platform/file_system_reasons.h"
 #include "platform/windows_error_words.h"
 

@@ -1,4 +1,4 @@
-#include "install/game_folder.h"
+#include "installation/game_folder.h"
 
 #include "platform/file_system.h"
 

@@ -1,4 +1,4 @@
-#include "install/archive_script.h"
+#include "installation/archive_script.h"
 
 #include "platform/text_encoding.h"
 

@@ -1,6 +1,6 @@
-#include "install/cleo_folders.h"
+#include "installation/cleo_folders.h"
 
-#include "install/installation_record.h"
+#include "installation/installation_record.h"
 #include "platform/file_system.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // The archive step of the installation: write script.txt beside the program, start SparkCS.exe on it
 // without waiting, and at the end turn the engine's report and the tool's result into the message.
 
-#include "install/completion.h"
-#include "install/install_report.h"
+#include "installation/completion.h"
+#include "installation/install_report.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "install/checking.h"
+#include "installation/checking.h"
 
-#include "install/archive_script.h"
-#include "install/installation_record.h"
+#include "installation/archive_script.h"
+#include "installation/installation_record.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 

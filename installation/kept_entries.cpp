@@ -1,9 +1,9 @@
-#include "install/kept_entries.h"
+#include "installation/kept_entries.h"
 
-#include "install/archive_script.h"
-#include "install/checking.h"
-#include "install/installation_record.h"
-#include "install/space_check.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
+#include "installation/installation_record.h"
+#include "installation/space_check.h"
 
 #include <algorithm>
 

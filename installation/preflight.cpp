@@ -1,7 +1,7 @@
-#include "install/preflight.h"
+#include "installation/preflight.h"
 
-#include "install/archive_script.h"
-#include "install/space_check.h"
+#include "installation/archive_script.h"
+#include "installation/space_check.h"
 #include "platform/file_system.h"
 #include "platform/file_system_reasons.h"
 

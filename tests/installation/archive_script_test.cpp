@@ -1,6 +1,6 @@
 // The archive script's exact bytes, and the paths it must refuse.
 
-#include "install/archive_script.h"
+#include "installation/archive_script.h"
 #include "platform/fake/fake_text_encoding.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // it (record, cleo folders, copies, the archive's originals kept as the tool's exports leave them), then
 // what the player did since, then "Deinstallieren": what it puts back, what it leaves and says.
 
-#include "install/archive_script.h"
-#include "install/checking.h"
-#include "install/cleo_folders.h"
-#include "install/installation_record.h"
-#include "install/kept_entries.h"
-#include "install/sha256.h"
-#include "install/undo.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
+#include "installation/cleo_folders.h"
+#include "installation/installation_record.h"
+#include "installation/kept_entries.h"
+#include "installation/sha256.h"
+#include "installation/undo.h"
 #include "platform/fake/fake_file_system.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "install/install_report.h"
+#include "installation/install_report.h"
 
 namespace velmora::install {
 

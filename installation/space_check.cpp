@@ -1,7 +1,7 @@
-#include "install/space_check.h"
+#include "installation/space_check.h"
 
-#include "install/archive_script.h"
-#include "install/kept_entries.h"
+#include "installation/archive_script.h"
+#include "installation/kept_entries.h"
 #include "platform/file_system.h"
 
 namespace velmora::install {
