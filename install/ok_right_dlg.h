@@ -107,6 +107,11 @@ private:
     void startGame();
     void askForHelp();
     void finishUndo(const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote = {});
+    // The undo's runs of the tool, one after the other: the entries exported to be compared, the
+    // archive's lines, the rewriting.
+    void runUndoScript(const std::vector<std::string>& lines, ScriptEnd end);
+    void restoreArchive();
+    void compactOrFinish();
     bool startCompaction();
     std::string compactionNote();
 
@@ -121,8 +126,9 @@ private:
     UndoFiles undoFiles_;
     std::optional<ArchiveStep> undoStep_;
     int undoWaitTicks_ = 0;
-    // The tool rewrites gta3.img compactly after a complete undo; its size before that.
-    bool compacting_ = false;
+    enum class UndoRun { checking, restoring, compacting };
+    UndoRun undoRun_ = UndoRun::checking;
+    // gta3.img's size before the tool rewrites it compactly.
     std::uint64_t bytesBeforeCompaction_ = 0;
 };
 

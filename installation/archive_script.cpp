@@ -41,12 +41,13 @@ std::string DeleteLine(std::string_view name) {
 }
 
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
-                                 const std::vector<std::string>& importLines) {
+                                 const std::vector<std::string>& importLines, ScriptEnd end) {
     if (auto unsafe = UnsafePathReason(gameFolder))
         return {.ok = false, .utf8 = false, .bytes = {}, .error = *unsafe};
     std::vector<std::string> lines{OpenLine(gameFolder)};
     lines.insert(lines.end(), importLines.begin(), importLines.end());
-    lines.push_back("-save");
+    if (end == ScriptEnd::saveAndClose)
+        lines.push_back("-save");
     lines.push_back("-close");
     ArchiveScript script{.ok = true, .utf8 = false, .bytes = {}, .error = {}};
     for (const std::string& line : lines) {

@@ -36,8 +36,13 @@ struct ArchiveScript {
     std::string error; // German, when not ok
 };
 
-// The open line, the given lines in order, "-save" and "-close". Refused when the game folder is unsafe.
+// How a script ends: a script that only exports has nothing to save.
+enum class ScriptEnd { saveAndClose, close };
+
+// The open line, the given lines in order, "-save" (unless left out) and "-close". Refused when the game
+// folder is unsafe.
 ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
-                                 const std::vector<std::string>& importLines);
+                                 const std::vector<std::string>& importLines,
+                                 ScriptEnd end = ScriptEnd::saveAndClose);
 
 } // namespace velmora::install

@@ -7,38 +7,37 @@
 
 namespace velmora::install {
 
-namespace {
-
-std::string notInstalled() {
-    return " Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.";
-}
-
-} // namespace
-
 ArchiveStep::ArchiveStep(platform::FileSystem& fs, platform::TextEncoding& encoding, platform::Shell& shell,
-                         std::string applicationFolder)
+                         std::string applicationFolder, ArchiveWork work)
     : fs_(fs)
     , encoding_(encoding)
     , shell_(shell)
     , folder_(std::move(applicationFolder))
+    , work_(work)
     , startFailure_("das Skript wurde nicht geschrieben") {}
 
 ArchiveStep::~ArchiveStep() = default;
 
-StepResult ArchiveStep::writeScript(std::string_view gameFolder,
-                                    const std::vector<std::string>& importLines) {
+std::string ArchiveStep::nothingDone() const {
+    return work_ == ArchiveWork::undo
+               ? " In gta3.img wurde deshalb nichts zurückgesetzt."
+               : " Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.";
+}
+
+StepResult ArchiveStep::writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines,
+                                    ScriptEnd end) {
     if (auto unsafe = UnsafePathReason(folder_))
         return {false, *unsafe};
-    const ArchiveScript script = BuildArchiveScript(encoding_, gameFolder, importLines);
+    const ArchiveScript script = BuildArchiveScript(encoding_, gameFolder, importLines, end);
     if (!script.ok) {
         startFailure_ = script.error;
-        return {false, script.error + notInstalled()};
+        return {false, script.error + nothingDone()};
     }
     const platform::FileOutcome written = fs_.writeFile(scriptPath(), script.bytes);
     if (!written.ok) {
         startFailure_ = "die Skriptdatei konnte nicht geschrieben werden";
         return {false, "Die Skriptdatei " + scriptPath() + " konnte nicht geschrieben werden (" +
-                           written.reason + ")." + notInstalled()};
+                           written.reason + ")." + nothingDone()};
     }
     startFailure_.clear();
     return {};
@@ -51,7 +50,7 @@ StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
     if (!removed.ok) {
         startFailure_ =
             "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
-        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
+        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + nothingDone()};
     }
     return start("-script \"" + scriptPath() + "\"", ownerWindow);
 }
@@ -68,7 +67,7 @@ StepResult ArchiveStep::start(const std::string& parameters, std::uintptr_t owne
     if (!outcome.started) {
         startFailure_ = outcome.reason + " (" + toolPath() + ")";
         return {false, "Das Archivwerkzeug SparkCS.exe konnte nicht gestartet werden: " + startFailure_ +
-                           "." + notInstalled()};
+                           "." + nothingDone()};
     }
     started_ = true;
     tool_ = std::move(outcome.process);
@@ -91,7 +90,7 @@ ToolRun ArchiveStep::toolRun() {
 std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {
     const std::optional<std::string> log = fs_.readFile(logPath());
     return InstallationFailures(report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt,
-                                logPath());
+                                logPath(), work_);
 }
 
 ArchiveStep::Completion ArchiveStep::complete(const InstallReport& report) {

@@ -2,6 +2,7 @@
 // The archive step of the installation: write script.txt beside the program, start SparkCS.exe on it
 // without waiting, and at the end turn the engine's report and the tool's result into the message.
 
+#include "installation/archive_script.h"
 #include "installation/completion.h"
 #include "installation/install_report.h"
 
@@ -32,7 +33,7 @@ struct StepResult {
 class ArchiveStep {
 public:
     ArchiveStep(platform::FileSystem& fs, platform::TextEncoding& encoding, platform::Shell& shell,
-                std::string applicationFolder);
+                std::string applicationFolder, ArchiveWork work = ArchiveWork::install);
     ArchiveStep(const ArchiveStep&) = delete;
     ArchiveStep& operator=(const ArchiveStep&) = delete;
     ~ArchiveStep();
@@ -43,7 +44,8 @@ public:
     std::string failureListPath() const { return folder_ + "Installationsfehler.txt"; }
 
     // Creates or replaces script.txt. When this fails, nothing is written and the tool must not start.
-    StepResult writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines);
+    StepResult writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines,
+                           ScriptEnd end = ScriptEnd::saveAndClose);
     // Removes the log of an earlier run, so it cannot be taken for this one's, and starts the tool:
     // SparkCS.exe -script "<script.txt>", in the program's folder, owned by `ownerWindow`.
     StepResult startTool(std::uintptr_t ownerWindow);
@@ -66,11 +68,14 @@ public:
 
 private:
     StepResult start(const std::string& parameters, std::uintptr_t ownerWindow);
+    // The sentence after a failure that keeps the tool from running: what did not happen therefore.
+    std::string nothingDone() const;
 
     platform::FileSystem& fs_;
     platform::TextEncoding& encoding_;
     platform::Shell& shell_;
     std::string folder_;
+    ArchiveWork work_;
     bool started_ = false;
     std::string startFailure_;
     std::unique_ptr<platform::StartedProcess> tool_;

@@ -2,6 +2,7 @@
 
 #include "installation/archive_script.h"
 #include "installation/installation_record.h"
+#include "installation/leftovers.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
@@ -41,11 +42,11 @@ public:
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
         const std::string destination = game_ + to;
-        if (fs_.fileExists(destination) && !sameContent(source, destination) && !backUp(to)) {
-            record(StepKind::copy, source, destination,
-                   platform::FileOutcome::failure("nicht ersetzt, weil die vorhandene Datei nicht gesichert "
-                                                  "werden konnte"));
-            return;
+        if (fs_.fileExists(destination) && !sameContent(source, destination)) {
+            if (const std::optional<std::string> refused = backUp(to)) {
+                record(StepKind::copy, source, destination, platform::FileOutcome::failure(*refused));
+                return;
+            }
         }
         if (const platform::FileOutcome entered = enter(source, to); !entered.ok) {
             record(StepKind::copy, source, destination,
@@ -88,19 +89,9 @@ public:
         record(kind, source, {}, platform::FileOutcome::failure(reason));
     }
 
-    // A run cut short (a kill, a power loss) can leave a copy's temporary file in a folder the
-    // installation writes to. It is never a whole file, so it goes; only a failure to remove it is told.
     void removeLeftovers() {
-        std::string mask(1, '*');
-        mask += platform::temporarySuffix;
-        std::vector<std::string> leftovers;
-        CollectFiles(fs_, game_, mask, false, leftovers);
-        for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})
-            CollectFiles(fs_, game_ + folder, mask, true, leftovers);
-        for (const std::string& leftover : leftovers) {
-            if (const platform::FileOutcome removed = fs_.removeFile(leftover); !removed.ok)
-                record(StepKind::leftover, leftover, {}, removed);
-        }
+        for (const InstallFailure& failure : RemoveLeftovers(fs_, game_))
+            record(StepKind::leftover, failure.what, {}, platform::FileOutcome::failure(failure.reason));
     }
 
     const std::string& applicationFolder() const { return app_; }
@@ -132,16 +123,26 @@ private:
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
     // one holds the game's original, which a later installation must not overwrite with the mod's file.
     // A file under a backup's name is always whole: the copy is renamed onto it only once complete.
-    bool backUp(const std::string& relative) {
+    // Gives why the file must not be replaced, where the backup cannot be made or trusted.
+    std::optional<std::string> backUp(const std::string& relative) {
         const std::string backupRoot = game_ + backupFolderName + "\\";
         const std::string backup = backupRoot + relative;
-        if (fs_.fileExists(backup))
-            return true;
+        if (fs_.fileExists(backup)) {
+            // A backup the record does not name is the original of a file an earlier undo left to the
+            // player, who changed it: taking it for this file's original would lose the player's file.
+            if (record_ == nullptr || record_->contents().hasFile(relative))
+                return std::nullopt;
+            return "nicht ersetzt, weil in " + backup +
+                   " noch das Original einer Datei liegt, die eine frühere Deinstallation dir gelassen hat; "
+                   "verschiebe es an einen anderen Ort";
+        }
         platform::FileOutcome made = createFolders(backupRoot, parentOf(relative));
         if (made.ok)
             made = fs_.copyFile(game_ + relative, backup);
         record(StepKind::backup, game_ + relative, backup, made);
-        return made.ok;
+        if (!made.ok)
+            return "nicht ersetzt, weil die vorhandene Datei nicht gesichert werden konnte";
+        return std::nullopt;
     }
 
     platform::FileOutcome createFolders(std::string folder, const std::string& relative) {

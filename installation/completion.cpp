@@ -53,7 +53,8 @@ LogReading readLog(std::string_view log) {
 
 // `copied`: files went into the game folder, which now expects entries the archive lacks.
 std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std::string_view> log,
-                                         std::string_view logPath, bool copied) {
+                                         std::string_view logPath, bool copied, ArchiveWork work) {
+    const bool undo = work == ArchiveWork::undo;
     const std::string toolName = "SparkCS.exe";
     const std::string details = "; Einzelheiten stehen in " + std::string(logPath);
     switch (tool.state) {
@@ -61,7 +62,8 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
         return {{toolName + " starten", tool.reason}};
     case ToolState::running:
         return {{toolName, "arbeitet noch immer an gta3.img. Starte das Spiel erst, wenn das Fenster von " +
-                               toolName + " verschwunden ist; ob alles eingetragen wurde, steht dann in " +
+                               toolName + " verschwunden ist; ob alles " +
+                               (undo ? "zurückgesetzt" : "eingetragen") + " wurde, steht dann in " +
                                std::string(logPath)}};
     case ToolState::ended:
     case ToolState::unknown:
@@ -71,7 +73,8 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
     // Without an open archive every later line fails only for that; one reason, said once, is clearer.
     if (reading.openFailure) {
         InstallFailure open = *reading.openFailure;
-        open.reason += ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+        open.reason += undo ? ". Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"
+                            : ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
         if (copied)
             open.reason += "; die übrigen Dateien sind aber schon kopiert";
         return {open};
@@ -93,12 +96,12 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
 
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
                                                  std::optional<std::string_view> log,
-                                                 std::string_view logPath) {
+                                                 std::string_view logPath, ArchiveWork work) {
     std::vector<InstallFailure> failures = failuresOf(report);
     const bool copied = std::any_of(report.steps.begin(), report.steps.end(), [](const InstallStep& step) {
         return step.kind == StepKind::copy && step.ok;
     });
-    for (InstallFailure& failure : toolFailures(tool, log, logPath, copied))
+    for (InstallFailure& failure : toolFailures(tool, log, logPath, copied, work))
         failures.push_back(std::move(failure));
     return failures;
 }

@@ -28,6 +28,12 @@ inline constexpr const char* installAgainNote =
 // How many failures the message names; the rest are in the list file.
 inline constexpr std::size_t failuresShown = 5;
 
+// What a run of the archive tool is for; its failures say what did not happen in those words.
+enum class ArchiveWork {
+    install, // imports the models and textures
+    undo,    // exports the entries to compare them, imports originals back, deletes added entries
+};
+
 enum class ToolState {
     notStarted, // the start failed
     running,
@@ -48,7 +54,8 @@ struct ToolRun {
 // could not be opened, that one failure stands for the tool's. Empty: all went well.
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
                                                  std::optional<std::string_view> log,
-                                                 std::string_view logPath);
+                                                 std::string_view logPath,
+                                                 ArchiveWork work = ArchiveWork::install);
 
 // `listNote` says where the full list is (or why it is missing); unused when nothing failed. Windows
 // error codes in the tool's log come with their German words.

@@ -9,6 +9,17 @@
 
 namespace velmora::install {
 
+namespace {
+
+std::string folded(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return lower;
+}
+
+} // namespace
+
 std::string EntryNameOf(std::string_view importLine) {
     const std::string_view file = QuotedPath(importLine);
     const std::size_t separator = file.find_last_of('\\');
@@ -43,16 +54,27 @@ KeptEntries KeepArchiveOriginals(platform::FileSystem& fs, InstallationRecord& r
     for (const std::string& line : importLines) {
         const std::string name = EntryNameOf(line);
         const std::string path = KeptEntryPath(gameFolder, name);
-        kept.outcome = record.entryImported(name);
+        // A kept file the record does not name is the original of an entry an earlier undo left to the
+        // player: taking it for this installation's original would lose the player's entry.
+        if (fs.fileExists(path) && !record.contents().hasEntry(name)) {
+            kept.outcome = platform::FileOutcome::failure(
+                "in " + path +
+                " liegt noch das Original eines Eintrags, den eine frühere Deinstallation dir "
+                "gelassen hat; verschiebe die Datei an einen anderen Ort");
+            return kept;
+        }
+        const std::optional<std::string> imported = fs.readFile(QuotedPath(line));
+        kept.outcome = imported
+                           ? record.entryImported(name, *imported)
+                           : platform::FileOutcome::failure("die Datei " + std::string(QuotedPath(line)) +
+                                                            " ließ sich nicht lesen");
         if (!kept.outcome.ok)
             return kept;
         // The file system compares names without letter case, as the archive does.
-        std::string folded = name;
-        std::transform(folded.begin(), folded.end(), folded.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        if (fs.fileExists(path) || std::find(exported.begin(), exported.end(), folded) != exported.end())
+        if (fs.fileExists(path) ||
+            std::find(exported.begin(), exported.end(), folded(name)) != exported.end())
             continue;
-        exported.push_back(folded);
+        exported.push_back(folded(name));
         kept.exportLines.push_back(ExportLine(name, path));
     }
     return kept;

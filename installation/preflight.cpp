@@ -39,13 +39,15 @@ bool readOnly(platform::FileSystem& fs, const std::string& file) {
 } // namespace
 
 std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::string& archive,
-                                        std::string_view button) {
+                                        ArchiveWork work) {
+    const std::string_view button = work == ArchiveWork::undo ? "Deinstallieren" : "Installieren!";
     // The archive is changed last: if it cannot be written, the copies made before would leave the game
     // with the mod's data files but without its models.
     if (readOnly(fs, archive)) {
-        return refusal(archive +
-                       " ist schreibgeschützt, deshalb könnten die Modelle und Texturen nicht "
-                       "eingetragen werden. Nimm der Datei den Schreibschutz (Rechtsklick → "
+        return refusal(archive + " ist schreibgeschützt, deshalb könnten " +
+                       (work == ArchiveWork::undo ? "die Einträge nicht zurückgesetzt"
+                                                  : "die Modelle und Texturen nicht eingetragen") +
+                       " werden. Nimm der Datei den Schreibschutz (Rechtsklick → "
                        "Eigenschaften → Haken bei \"Schreibgeschützt\" entfernen)" +
                        tryAgain(button));
     }
@@ -77,7 +79,7 @@ Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection
         return refusal(*unsafe + " Verschiebe dazu Velmora mit seinen Dateien in einen solchen Ordner und "
                                  "starte es dort neu.");
     }
-    if (std::optional<Preflight> refused = ArchiveRefusal(fs, archive, "Installieren!"))
+    if (std::optional<Preflight> refused = ArchiveRefusal(fs, archive, ArchiveWork::install))
         return *refused;
     if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection))
         return {.ok = false, .folderProblem = false, .message = *noRoom};

@@ -3,6 +3,7 @@
 // the chosen folder is the problem (then the player chooses another one).
 
 #include "installation/checking.h"
+#include "installation/completion.h"
 
 #include <optional>
 #include <string>
@@ -24,9 +25,9 @@ struct Preflight {
 // script, the archive is neither read-only nor in use, and the drive has room.
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection);
 
-// Why the archive cannot be changed now (read-only, in use by the game, not writable), ending in what to do
-// and to click `button` again; nothing when it can.
+// Why the archive cannot be changed now for `work` (read-only, in use by the game, not writable), ending in
+// what to do and to click the work's button again; nothing when it can.
 std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::string& archive,
-                                        std::string_view button);
+                                        ArchiveWork work);
 
 } // namespace velmora::install

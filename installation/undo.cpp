@@ -2,8 +2,8 @@
 
 #include "installation/archive_script.h"
 #include "installation/checking.h"
-#include "installation/installation_record.h"
 #include "installation/kept_entries.h"
+#include "installation/leftovers.h"
 #include "installation/sha256.h"
 #include "installation/space_check.h"
 #include "platform/collect_files.h"
@@ -18,6 +18,10 @@ namespace {
 
 const std::string pressAgain =
     "Behebe das und klicke noch einmal auf \"Deinstallieren\", um den Rest zu erledigen.";
+
+std::string inArchive(const std::string& name) {
+    return name + " in gta3.img";
+}
 
 // Puts the recorded file back as it was before the first installation, unless it holds other bytes than
 // those the installation wrote.
@@ -34,12 +38,16 @@ void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedF
     }
     const std::optional<std::string> currentHash =
         current ? std::optional<std::string>(Sha256Hex(*current)) : std::nullopt;
-    if (currentHash == file.originalSha256)
-        return; // the original, or not there where the installation added it: done before
-    if (current && *currentHash != file.sha256) {
-        undo.changedByPlayer.push_back(file.path);
+    if (current && *currentHash != file.sha256 && currentHash != file.originalSha256) {
+        undo.changed.push_back({path, file.originalSha256 ? backup : std::string()});
+        if (!file.originalSha256)
+            undo.usedBackups.push_back(backup); // a later installation's copy of the mod's file, if any
         return;
     }
+    // Under the path the record names: the original, or a later installation's copy of the mod's file.
+    undo.usedBackups.push_back(backup);
+    if (currentHash == file.originalSha256)
+        return; // the original, or not there where the installation added it: done before
     if (!file.originalSha256) {
         if (const platform::FileOutcome removed = fs.removeFile(path); !removed.ok)
             undo.failures.push_back({path, "ließ sich nicht entfernen (" + removed.reason + ")"});
@@ -60,49 +68,92 @@ void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedF
         ++undo.restored;
 }
 
-// An empty kept file says the archive had no such entry; no kept file, that the archive was not changed.
-void undoEntry(platform::FileSystem& fs, std::string_view game, const std::string& name, UndoFiles& undo) {
-    const std::string kept = KeptEntryPath(game, name);
-    if (!fs.fileExists(kept))
-        return;
-    const std::optional<std::uint64_t> size = fs.fileSize(kept);
-    if (!size) {
-        undo.failures.push_back({kept, "die Größe ließ sich nicht lesen"});
-        return;
-    }
-    undo.archiveLines.push_back(*size == 0 ? DeleteLine(name) : ImportLine(kept));
+std::string currentEntryPath(std::string_view game, std::string_view name) {
+    return std::string(game) + currentEntriesFolder + "\\" + std::string(name);
 }
 
-void removeTree(platform::FileSystem& fs, const std::string& folder, std::vector<InstallFailure>& failures) {
-    for (const platform::FoundEntry& entry : fs.list(folder + "\\*")) {
-        if (entry.name == "." || entry.name == "..")
-            continue;
-        const std::string path = folder + "\\" + entry.name;
-        if (entry.isDirectory() && !entry.isReparsePoint()) {
-            removeTree(fs, path, failures);
-            continue;
+// `now`: the entry as the archive holds it (empty: there is none). The kept original tells what was there
+// before: bytes, an empty file where the archive had no such entry, or no file where the archive never
+// got the installation's import.
+void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEntry& entry,
+               const std::string& now, UndoFiles& undo) {
+    const std::string kept = KeptEntryPath(game, entry.name);
+    std::optional<std::string> original;
+    if (fs.fileExists(kept)) {
+        original = fs.readFile(kept);
+        if (!original) {
+            undo.failures.push_back(
+                {inArchive(entry.name), "die Sicherung " + kept + " ließ sich nicht lesen"});
+            return;
         }
-        if (const platform::FileOutcome removed = fs.removeFile(path); !removed.ok)
-            failures.push_back({path, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
+    // A record of the first format has no hash: there, whatever is not the original counts as the mod's.
+    const bool mods =
+        entry.sha256 ? Sha256Hex(now) == *entry.sha256 : original && !now.empty() && now != *original;
+    if (mods && !original) {
+        undo.failures.push_back({inArchive(entry.name),
+                                 "Original fehlt: die Sicherung " + kept +
+                                     " gibt es nicht mehr, deshalb behält der Eintrag die Bytes des Mods"});
+        return;
+    }
+    if (!original)
+        return; // the import never reached the archive
+    if (!mods && !now.empty() && now != *original) {
+        undo.changed.push_back({inArchive(entry.name), original->empty() ? std::string() : kept});
+        if (original->empty())
+            undo.usedBackups.push_back(kept);
+        return;
+    }
+    undo.usedBackups.push_back(kept);
+    if (now == *original)
+        return; // done before
+    // The mod's bytes, or the entry removed by the player where it had an original: it goes back.
+    undo.archiveLines.push_back(original->empty() ? DeleteLine(entry.name) : ImportLine(kept));
+}
+
+bool holdsAnything(platform::FileSystem& fs, const std::string& folder) {
+    const std::vector<platform::FoundEntry> found = fs.list(folder + "\\*");
+    return std::any_of(found.begin(), found.end(), [](const platform::FoundEntry& entry) {
+        return entry.name != "." && entry.name != "..";
+    });
+}
+
+// Removes the folders below and including `folder` that hold nothing; a folder with files stays.
+void removeEmptyFolders(platform::FileSystem& fs, const std::string& folder,
+                        std::vector<InstallFailure>& failures) {
+    for (const platform::FoundEntry& entry : fs.list(folder + "\\*")) {
+        if (entry.name != "." && entry.name != ".." && entry.isDirectory() && !entry.isReparsePoint())
+            removeEmptyFolders(fs, folder + "\\" + entry.name, failures);
+    }
+    if (holdsAnything(fs, folder))
+        return;
     if (const platform::FileOutcome removed = fs.removeFolder(folder); !removed.ok)
         failures.push_back({folder, "ließ sich nicht entfernen (" + removed.reason + ")"});
 }
 
-std::string leftOver(platform::FileSystem& fs, const std::string& game, const UndoFiles& files,
+std::string changedList(const UndoFiles& files) {
+    if (files.changed.empty())
+        return {};
+    std::string text = "\n\nWas du seit der Installation verändert hast, bleibt, wie es ist:";
+    for (const KeptChange& change : files.changed) {
+        text += "\n- " + change.shown +
+                (change.original.empty() ? " (vor der Installation gab es das nicht)"
+                                         : " (das Original liegt in " + change.original + ")");
+    }
+    return text;
+}
+
+std::string leftOver(const std::string& game, const UndoFiles& files,
                      const std::vector<InstallFailure>& failures) {
     std::string text = "Velmora wurde nicht vollständig entfernt.\n";
-    for (const std::string& changed : files.changedByPlayer) {
-        const std::string backup = game + backupFolderName + "\\" + changed;
-        text += "\n- " + game + changed +
-                ": Diese Datei wurde seit der Installation verändert und bleibt, wie sie ist. " +
-                (fs.fileExists(backup) ? "Ihr Original liegt in " + backup + "."
-                                       : std::string("Vor der Installation gab es sie nicht."));
-    }
     for (const InstallFailure& failure : failures)
         text += "\n- " + failure.what + ": " + failure.reason;
-    return text + "\n\nDie Sicherungen und das Installationsprotokoll in " + game + backupFolderName +
-           " bleiben erhalten. " + pressAgain;
+    return text + changedList(files) + "\n\nDie Sicherungen und das Installationsprotokoll in " + game +
+           backupFolderName + " bleiben erhalten. " + pressAgain;
+}
+
+std::string counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 } // namespace
@@ -123,20 +174,57 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder)
         return undo;
     }
     const RecordContents contents = ParseRecord(*text);
-    if (!contents.unreadLines.empty()) {
-        undo.refusal = "Das Installationsprotokoll " + path + " ist beschädigt (Zeile " +
-                       std::to_string(contents.unreadLines.front()) +
-                       "), deshalb wird nichts rückgängig gemacht. Es wurde nichts verändert.";
+    if (!contents.damage.empty()) {
+        undo.refusal = "Das Installationsprotokoll " + path + " " + contents.damage +
+                       ", deshalb wird nichts rückgängig gemacht. Es wurde nichts verändert.";
         return undo;
     }
+    undo.failures = RemoveLeftovers(fs, game);
     for (const RecordedFile& file : contents.files)
         undoFile(fs, game, file, undo);
-    for (const std::string& name : contents.entries)
-        undoEntry(fs, game, name, undo);
+    undo.entries = contents.entries;
     undo.createdFolders = contents.folders;
     undo.archiveBytesBefore = contents.archiveBytesBefore;
     undo.importedBytes = contents.importedBytes;
     return undo;
+}
+
+std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, std::string_view gameFolder,
+                                         UndoFiles& files) {
+    const std::string game(gameFolder);
+    if (files.entries.empty())
+        return {};
+    for (const std::string& folder : {game + backupFolderName + "\\models", game + currentEntriesFolder}) {
+        if (const platform::FileOutcome made = fs.createFolder(folder); !made.ok) {
+            files.failures.push_back({folder, "ließ sich nicht anlegen (" + made.reason + ")"});
+            return {};
+        }
+    }
+    std::vector<std::string> earlier;
+    platform::CollectFiles(fs, game + currentEntriesFolder, "*", false, earlier);
+    for (const std::string& file : earlier) {
+        if (const platform::FileOutcome removed = fs.removeFile(file); !removed.ok) {
+            files.failures.push_back({file, "ließ sich nicht entfernen (" + removed.reason + ")"});
+            return {};
+        }
+    }
+    std::vector<std::string> lines;
+    for (const RecordedEntry& entry : files.entries)
+        lines.push_back(ExportLine(entry.name, currentEntryPath(game, entry.name)));
+    return lines;
+}
+
+void UndoEntries(platform::FileSystem& fs, std::string_view gameFolder, UndoFiles& files) {
+    for (const RecordedEntry& entry : files.entries) {
+        const std::optional<std::string> now = fs.readFile(currentEntryPath(gameFolder, entry.name));
+        if (!now) {
+            files.failures.push_back({inArchive(entry.name),
+                                      "der Eintrag ließ sich nicht mit dem vergleichen, was Velmora "
+                                      "eingetragen hat (sein Export fehlt)"});
+            continue;
+        }
+        undoEntry(fs, gameFolder, entry, *now, files);
+    }
 }
 
 bool NeedsCompaction(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files) {
@@ -154,17 +242,14 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
     const std::string game(gameFolder);
     std::vector<InstallFailure> failures = files.failures;
     failures.insert(failures.end(), toolFailures.begin(), toolFailures.end());
-    if (!files.changedByPlayer.empty() || !failures.empty())
-        return {.complete = false, .message = leftOver(fs, game, files, failures)};
+    if (!failures.empty())
+        return {.complete = false, .message = leftOver(game, files, failures)};
 
     // The backups first and the record after them: until the record is gone a second undo can still run,
-    // and it tells a restored file by its hash, not by its backup.
-    const std::string backupRoot = game + backupFolderName;
-    std::vector<std::string> kept;
-    CollectFiles(fs, backupRoot, "*", true, kept);
-    for (const std::string& file : kept) {
-        if (file == game + recordPath)
-            continue;
+    // and it tells a restored file by its hash, not by its backup. Only what the record names goes.
+    std::vector<std::string> gone = files.usedBackups;
+    platform::CollectFiles(fs, game + currentEntriesFolder, "*", false, gone);
+    for (const std::string& file : gone) {
         if (const platform::FileOutcome removed = fs.removeFile(file); !removed.ok)
             failures.push_back({file, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
@@ -173,27 +258,45 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
             failures.push_back({game + recordPath, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
     if (!failures.empty())
-        return {.complete = false, .message = leftOver(fs, game, files, failures)};
+        return {.complete = false, .message = leftOver(game, files, failures)};
+
     // The record is gone: the undo is done. What is left now is named, but there is nothing to undo again.
-    std::vector<InstallFailure> leftovers;
-    removeTree(fs, backupRoot, leftovers);
-    std::string text = "Velmora wurde entfernt: " + std::to_string(files.restored) +
-                       (files.restored == 1 ? " Datei" : " Dateien") + " des Spiels wiederhergestellt, " +
-                       std::to_string(files.removed) + (files.removed == 1 ? " Datei" : " Dateien") +
-                       " des Mods entfernt, " + std::to_string(files.archiveLines.size()) +
-                       (files.archiveLines.size() == 1 ? " Eintrag" : " Einträge") +
-                       " in gta3.img zurückgesetzt. Der Spielordner ist wieder so wie vor der Installation." +
-                       std::string(compactionNote);
+    std::string left;
     for (auto folder = files.createdFolders.rbegin(); folder != files.createdFolders.rend(); ++folder) {
-        if (const platform::FileOutcome removed = fs.removeFolder(game + *folder); !removed.ok)
-            text += "\n\nDer Ordner " + game + *folder +
-                    " bleibt, weil er Dateien enthält, die nicht von Velmora stammen (" + removed.reason +
-                    ").";
+        const std::string path = game + *folder;
+        if (const platform::FileOutcome removed = fs.removeFolder(path); removed.ok)
+            continue;
+        else if (holdsAnything(fs, path))
+            left += "\n\nDer Ordner " + path +
+                    " bleibt, weil noch Dateien darin liegen, die du hineingelegt "
+                    "oder verändert hast.";
+        else
+            left += "\n\nDer Ordner " + path + " ließ sich nicht entfernen: " + removed.reason;
     }
-    for (const InstallFailure& leftover : leftovers)
-        text +=
-            "\n\nÜbrig bleibt " + leftover.what + ": " + leftover.reason + "; du kannst es selbst löschen.";
-    return {.complete = true, .message = text};
+    const std::string backupRoot = game + backupFolderName;
+    std::vector<std::string> kept;
+    platform::CollectFiles(fs, backupRoot, "*", true, kept);
+    for (const std::string& file : kept) {
+        if (std::none_of(files.changed.begin(), files.changed.end(),
+                         [&](const KeptChange& change) { return change.original == file; }))
+            left +=
+                "\n\nÜbrig bleibt " + file +
+                ": Das Installationsprotokoll nennt diese Datei nicht, deshalb hat die Deinstallation sie "
+                "nicht gelöscht.";
+    }
+    std::vector<InstallFailure> folders;
+    removeEmptyFolders(fs, backupRoot, folders);
+    for (const InstallFailure& folder : folders)
+        left += "\n\nÜbrig bleibt " + folder.what + ": " + folder.reason + "; du kannst es selbst löschen.";
+    const bool asBefore = files.changed.empty() && left.empty();
+    return {.complete = true,
+            .message = "Velmora wurde entfernt: " + counted(files.restored, "Datei", "Dateien") +
+                       " des Spiels wiederhergestellt, " + counted(files.removed, "Datei", "Dateien") +
+                       " des Mods entfernt, " + counted(files.archiveLines.size(), "Eintrag", "Einträge") +
+                       " in gta3.img zurückgesetzt." +
+                       (asBefore ? " Der Spielordner ist wieder so wie vor der Installation." : "") +
+                       std::string(compactionNote) + changedList(files) + left +
+                       (asBefore ? "" : "\n\nAlles andere ist wieder so wie vor der Installation.")};
 }
 
 } // namespace velmora::install

@@ -1,6 +1,7 @@
 // The installation record and the undo against a game folder in memory: an installation as the dialog runs
-// it (record, cleo folders, copies, the archive's originals kept as the tool's exports leave them), then
-// what the player did since, then "Deinstallieren": what it puts back, what it leaves and says.
+// it (record, cleo folders, copies, the archive's originals kept and the imports made by the archive tool's
+// stand-in), then what the player did since, then "Deinstallieren": what it puts back, what it leaves and
+// says.
 
 #include "installation/archive_script.h"
 #include "installation/checking.h"
@@ -10,6 +11,7 @@
 #include "installation/sha256.h"
 #include "installation/undo.h"
 #include "platform/fake/fake_file_system.h"
+#include "tests/support/fake_archive_tool.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +26,8 @@ using ::testing::Contains;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using velmora::testing::FakeArchiveTool;
+using velmora::testing::InSectors;
 using Lines = std::vector<std::string>;
 // Every path of a tree with its content; folders map to "<Ordner>".
 using Snapshot = std::map<std::string, std::string>;
@@ -44,6 +48,8 @@ TEST(Sha256Test, GivesTheStandardDigests) {
               "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
+// A record of the first format (no entry hashes, no closing line) is still read, and its lines merge per
+// path as they always did.
 TEST(RecordTest, LinesMergePerPathKeepingTheFirstOriginalAndRefuseWhatTheFormatDoesNotKnow) {
     const std::string a(64, 'a');
     const std::string b(64, 'b');
@@ -55,24 +61,29 @@ TEST(RecordTest, LinesMergePerPathKeepingTheFirstOriginalAndRefuseWhatTheFormatD
                                                 "Datei\tcleo\\x.cs\t1\t" +
                                                 a +
                                                 "\tneu\r\n"
-                                                "Eintrag\tandrom.dff\r\nEintrag\tANDROM.DFF\r\n"
+                                                "Eintrag\tandrom.dff\r\nEintrag\tANDROM.DFF\t" +
+                                                c +
+                                                "\r\n"
                                                 "Datei\tDATA\\GTA.DAT\t4\t" +
                                                 c + "\tneu\r\n");
+    EXPECT_EQ(contents.damage, "");
     ASSERT_EQ(contents.files.size(), 2u);
     EXPECT_EQ(contents.files[0].size, 4u);
     EXPECT_EQ(contents.files[0].sha256, c);
     EXPECT_EQ(contents.files[0].originalSha256, b);
     EXPECT_EQ(contents.files[1].originalSha256, std::nullopt);
     EXPECT_EQ(contents.folders, Lines{"cleo"});
-    EXPECT_EQ(contents.entries, Lines{"androm.dff"});
-    EXPECT_TRUE(contents.unreadLines.empty());
-    for (const std::string& bad : Lines{"Datei\tx\t1\t" + a, "Datei\tx\teins\t" + a + "\tneu",
-                                        "Datei\tx\t1\tzz\tneu", "Ordner\t", "Eintrag", "Kopie\tx"}) {
-        EXPECT_EQ(ParseRecord("Velmora-Installationsprotokoll 1\n" + bad + "\n").unreadLines,
-                  std::vector<std::size_t>{2})
+    ASSERT_EQ(contents.entries.size(), 1u);
+    EXPECT_EQ(contents.entries[0].name, "androm.dff");
+    EXPECT_EQ(contents.entries[0].sha256, c) << "the last import's bytes count";
+    for (const std::string& bad :
+         Lines{"Datei\tx\t1\t" + a, "Datei\tx\teins\t" + a + "\tneu", "Datei\tx\t1\tzz\tneu", "Ordner\t",
+               "Eintrag", "Eintrag\tx\tzz", "Kopie\tx"}) {
+        EXPECT_EQ(ParseRecord("Velmora-Installationsprotokoll 1\n" + bad + "\n").damage,
+                  "ist beschädigt (Zeile 2)")
             << bad;
     }
-    EXPECT_EQ(ParseRecord("etwas anderes\n").unreadLines, std::vector<std::size_t>{1});
+    EXPECT_EQ(ParseRecord("etwas anderes\n").damage, "ist beschädigt (Zeile 1)");
 }
 
 class Game {
@@ -88,6 +99,8 @@ public:
                                  "data\\maps\\country\\countryN.ipl", "stream.ini"})
             fs.addFile(game + file, std::string("alt:") + file);
         fs.addFile(game + "models\\gta3.img", "archiv");
+        // androm.dff is in the archive, krater.dff is not.
+        tool.entries["androm.dff"] = InSectors("original androm");
         selection.applicationFolder = app;
         selection.gameFolder = game;
         selection.map = true;
@@ -96,46 +109,74 @@ public:
         selection.mapFiles = {maps + "krater.dff"};
     }
 
-    // What "Installieren!" does, with the tool's exports as it leaves them: androm.dff was in the archive,
-    // krater.dff was not.
+    // What "Installieren!" does, the tool's run included.
     void install() {
         InstallationRecord record(fs, game);
-        ASSERT_TRUE(record.opened().ok);
+        ASSERT_TRUE(record.opened().ok) << record.opened().reason;
         ASSERT_TRUE(CreateCleoFolders(fs, game, record).ok);
         const CheckingResult result = Checking(fs, selection, &record);
         ASSERT_TRUE(failuresOf(result.report).empty());
         const KeptEntries entries = KeepArchiveOriginals(fs, record, game, result.importLines);
-        ASSERT_TRUE(entries.outcome.ok);
+        ASSERT_TRUE(entries.outcome.ok) << entries.outcome.reason;
         exportLines = entries.exportLines;
-        for (const std::string& line : exportLines) {
-            if (line.find("androm.dff") != std::string::npos)
-                fs.writeFile(kept + "androm.dff", "original androm");
-            if (line.find("krater.dff") != std::string::npos)
-                fs.writeFile(kept + "krater.dff", "");
-        }
+        Lines lines = exportLines;
+        lines.insert(lines.end(), result.importLines.begin(), result.importLines.end());
+        run(lines);
     }
 
-    // The game folder's tree.
+    void run(const Lines& lines) {
+        std::string script;
+        for (const std::string& line : lines)
+            script += line + "\r\n";
+        tool.run(fs, script);
+    }
+
+    // "Deinstallieren" up to the end of the archive's script, as the dialog runs it: the files, the entries
+    // exported and compared, the script.
+    UndoFiles undoArchive() {
+        UndoFiles files = UndoCopiedFiles(fs, game);
+        if (const Lines exports = EntryCheckLines(fs, game, files); !exports.empty()) {
+            run(exports);
+            UndoEntries(fs, game, files);
+        }
+        run(files.archiveLines);
+        return files;
+    }
+
+    // The game folder's tree and the archive's entries ("gta3.img:<name>").
     Snapshot snapshot() const {
         Snapshot tree;
         for (const std::string& path : fs.paths())
             if (path.starts_with(game))
                 tree[path] = fs.content(path).value_or("<Ordner>");
+        for (const auto& [name, bytes] : tool.entries)
+            tree["gta3.img:" + name] = bytes;
         return tree;
     }
 
     FakeFileSystem fs;
+    FakeArchiveTool tool;
     InstallSelection selection;
     Lines exportLines;
 };
 
+Snapshot filesOf(const Snapshot& tree) {
+    Snapshot files;
+    for (const auto& [path, content] : tree)
+        if (content != "<Ordner>")
+            files.emplace(path, content);
+    return files;
+}
+
 struct UndoCase {
     const char* name;
     std::function<void(Game&)> afterInstall; // what the player or a second installation did
-    Lines changed;                           // left alone and named
+    Lines changed;                           // snapshot keys the player's, left as they are
+    Lines originalsKept;                     // their originals, left in the backup folder
+    Lines told;                              // parts of the message
     std::size_t restored;
     std::size_t removed;
-    bool complete;
+    Lines archiveLines;
 };
 
 void PrintTo(const UndoCase& c, std::ostream* os) {
@@ -144,7 +185,9 @@ void PrintTo(const UndoCase& c, std::ostream* os) {
 
 class UndoTest : public ::testing::TestWithParam<UndoCase> {};
 
-TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
+const Lines bothEntriesBack{DeleteLine("krater.dff"), ImportLine(kept + "androm.dff")};
+
+TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndLeavesWhatThePlayerChanged) {
     const UndoCase& c = GetParam();
     Game g;
     const Snapshot before = g.snapshot();
@@ -153,79 +196,190 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndNamesWhatItLeaves) {
                                       ExportLine("androm.dff", kept + "androm.dff")}));
     ASSERT_TRUE(HasInstallationRecord(g.fs, game));
     c.afterInstall(g);
-    const UndoFiles files = UndoCopiedFiles(g.fs, game);
+    const Snapshot left = g.snapshot();
+    const UndoFiles files = g.undoArchive();
     EXPECT_EQ(files.refusal, "");
-    EXPECT_EQ(files.changedByPlayer, c.changed);
     EXPECT_TRUE(files.failures.empty());
     EXPECT_EQ(files.restored, c.restored);
     EXPECT_EQ(files.removed, c.removed);
-    // The replaced entry is imported back from its original, the added one removed.
-    EXPECT_EQ(files.archiveLines, (Lines{DeleteLine("krater.dff"), ImportLine(kept + "androm.dff")}));
+    EXPECT_EQ(files.archiveLines, c.archiveLines);
     const UndoEnd end = FinishUndo(g.fs, game, files, {});
-    EXPECT_EQ(end.complete, c.complete);
-    if (c.complete) {
-        EXPECT_THAT(end.message, HasSubstr("Velmora wurde entfernt"));
-        EXPECT_EQ(g.snapshot(), before) << "the folder as before the installation, no backup folder left";
+    EXPECT_TRUE(end.complete) << "what the player changed is theirs, not a failure";
+    EXPECT_THAT(end.message, AllOf(HasSubstr("Velmora wurde entfernt"), Not(HasSubstr("Behebe")),
+                                   Not(HasSubstr("noch einmal"))));
+    EXPECT_FALSE(HasInstallationRecord(g.fs, game));
+    for (const std::string& part : c.told)
+        EXPECT_THAT(end.message, HasSubstr(part));
+    if (c.changed.empty()) {
+        EXPECT_THAT(end.message, HasSubstr("Der Spielordner ist wieder so wie vor der Installation."));
+        EXPECT_EQ(g.snapshot(), before) << "the folder and the archive as before, no backup folder left";
         return;
     }
-    EXPECT_THAT(end.message, AllOf(HasSubstr("nicht vollständig entfernt"), Not(HasSubstr("wurde entfernt")),
-                                   HasSubstr("noch einmal auf \"Deinstallieren\"")));
     EXPECT_THAT(end.message,
-                AllOf(HasSubstr("stream.ini: Diese Datei wurde seit der Installation verändert und bleibt, "
-                                "wie sie ist. Ihr Original liegt in " +
-                                game + "Velmora-Sicherung\\stream.ini."),
-                      HasSubstr("teleport.cs: Diese Datei wurde seit der Installation verändert und "
-                                "bleibt, wie sie ist. Vor der Installation gab es sie nicht.")));
-    for (const std::string& changed : c.changed) {
-        EXPECT_THAT(end.message,
-                    HasSubstr(game + changed + ": Diese Datei wurde seit der Installation verändert"));
-        EXPECT_EQ(g.fs.content(game + changed), "vom Spieler") << "never overwritten";
-    }
-    EXPECT_TRUE(HasInstallationRecord(g.fs, game)) << "the record stays for another undo";
-    EXPECT_EQ(g.fs.content(kept + "androm.dff"), "original androm") << "the kept entry stays";
+                AllOf(HasSubstr("Was du seit der Installation verändert hast, bleibt, wie es ist:"),
+                      Not(HasSubstr("Der Spielordner ist wieder so")),
+                      HasSubstr("Alles andere ist wieder so wie vor der Installation.")));
+    Snapshot expected = filesOf(before);
+    for (const Lines* theirs : {&c.changed, &c.originalsKept})
+        for (const std::string& key : *theirs)
+            expected[key] = left.at(key);
+    EXPECT_EQ(filesOf(g.snapshot()), expected) << "everything else as before";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UndoTest,
     ::testing::Values(
         // Replaced: gta.dat, countN2.ipl, countryN.ipl, stream.ini; new: moonmod.ipl, gxthook.cleo,
-        // teleport.cs; created: cleo, cleo\text.
-        UndoCase{"files new and replaced, entries new and replaced", [](Game&) {}, {}, 4, 3, true},
-        UndoCase{"a replaced file and a new file changed by the player",
-                 [](Game& g) {
-                     g.fs.addFile(game + "stream.ini", "vom Spieler");
-                     g.fs.addFile(game + "cleo\\teleport.cs", "vom Spieler");
-                 },
-                 {"stream.ini", "cleo\\teleport.cs"},
+        // teleport.cs; created: cleo, cleo\text. Entries: androm.dff replaced, krater.dff added.
+        UndoCase{"files new and replaced, entries new and replaced",
+                 [](Game&) {},
+                 {},
+                 {},
+                 {},
+                 4,
                  3,
-                 2,
-                 false},
-        UndoCase{"a replaced file and a new file removed by the player",
+                 bothEntriesBack},
+        UndoCase{
+            "a replaced file and a new file changed by the player",
+            [](Game& g) {
+                g.fs.addFile(game + "stream.ini", "vom Spieler");
+                g.fs.addFile(game + "cleo\\teleport.cs", "vom Spieler");
+            },
+            {game + "stream.ini", game + "cleo\\teleport.cs"},
+            {game + "Velmora-Sicherung\\stream.ini"},
+            {"\n- " + game + "stream.ini (das Original liegt in " + game + "Velmora-Sicherung\\stream.ini)",
+             "\n- " + game + "cleo\\teleport.cs (vor der Installation gab es das nicht)",
+             "Der Ordner " + game +
+                 "cleo bleibt, weil noch Dateien darin liegen, die du hineingelegt oder verändert hast."},
+            3,
+            2,
+            bothEntriesBack},
+        UndoCase{"a replaced entry and an added entry changed by the player with another tool",
+                 [](Game& g) {
+                     g.tool.entries["androm.dff"] = InSectors("vom Spieler");
+                     g.tool.entries["krater.dff"] = InSectors("vom Spieler");
+                 },
+                 {"gta3.img:androm.dff", "gta3.img:krater.dff"},
+                 {kept + "androm.dff"},
+                 {"\n- androm.dff in gta3.img (das Original liegt in " + kept + "androm.dff)",
+                  "\n- krater.dff in gta3.img (vor der Installation gab es das nicht)",
+                  "0 Einträge in gta3.img zurückgesetzt"},
+                 4,
+                 3,
+                 {}},
+        UndoCase{"a replaced file, a new file and a replaced entry removed by the player",
                  [](Game& g) {
                      g.fs.removeFile(game + "stream.ini");
                      g.fs.removeFile(game + "cleo\\teleport.cs");
+                     g.tool.entries.erase("androm.dff");
                  },
+                 {},
+                 {},
                  {},
                  4,
                  2,
-                 true},
-        UndoCase{"a second installation of newer files over the first",
+                 bothEntriesBack},
+        UndoCase{"a second installation of newer files and entries over the first",
                  [](Game& g) {
                      g.fs.addFile(package + "data\\gta.dat", "neuer:data\\gta.dat");
                      g.fs.addFile(package + "cleo\\teleport.cs", "neuer:teleport.cs");
+                     g.fs.addFile(package + "models\\gta3.img\\shuttle\\androm.dff", "neuer shuttle");
                      g.install();
                      EXPECT_TRUE(g.exportLines.empty()) << "the first originals stay";
                      EXPECT_EQ(g.fs.content(game + "Velmora-Sicherung\\data\\gta.dat"), "alt:data\\gta.dat");
                  },
                  {},
+                 {},
+                 {},
                  4,
                  3,
-                 true}),
+                 bothEntriesBack}),
     [](const auto& param) {
         std::string name = param.param.name;
         std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
         return name;
     });
+
+// The record as it may be found: whole, cut by a crash or an editor at a line's end or inside one, or
+// edited. Only a whole record is acted on; any other changes nothing, and no installation appends to it.
+TEST(RecordStateTest, OnlyAWholeRecordIsUndoneAndAppendedTo) {
+    const auto withoutLast = [](std::string& text, int lines) {
+        for (int line = 0; line <= lines; ++line)
+            text.erase(text.rfind('\n', text.size() - 2) + 1);
+    };
+    struct State {
+        const char* name;
+        std::function<void(std::string&)> change;
+        const char* damage; // empty: read
+    } states[] = {
+        {"whole", [](std::string&) {}, ""},
+        {"the closing line cut off", [&](std::string& text) { withoutLast(text, 0); },
+         "ist unvollständig: seine Schlusszeile fehlt"},
+        {"cut after the last entry but one", [&](std::string& text) { withoutLast(text, 1); },
+         "ist unvollständig: seine Schlusszeile fehlt"},
+        {"cut inside a line", [](std::string& text) { text.resize(text.size() - 10); },
+         "ist beschädigt (Zeile"},
+        {"a hash edited",
+         [](std::string& text) {
+             const std::size_t hash = text.find("Datei\tstream.ini\t") + 20;
+             text[hash] = text[hash] == '0' ? '1' : '0';
+         },
+         "passt nicht zu seiner Schlusszeile: es wurde nach dem Schreiben verändert"},
+        {"a line taken out",
+         [](std::string& text) {
+             text.erase(text.find("Ordner"), text.find('\n', text.find("Ordner")) + 1 - text.find("Ordner"));
+         },
+         "passt nicht zu seiner Schlusszeile"},
+        {"a line after the closing line", [](std::string& text) { text += "Ordner\tcleo\r\n"; },
+         "steht nach der Schlusszeile"},
+        {"the first format",
+         [](std::string& text) {
+             text.replace(0, text.find('\r'), "Velmora-Installationsprotokoll 1");
+             text.erase(text.find("Ende\t"));
+         },
+         ""},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        Game g;
+        const Snapshot before = g.snapshot();
+        g.install();
+        std::string text = *g.fs.content(game + recordPath);
+        state.change(text);
+        g.fs.addFile(game + recordPath, text);
+        const Snapshot installed = g.snapshot();
+        const UndoFiles files = UndoCopiedFiles(g.fs, game);
+        if (*state.damage == '\0') {
+            EXPECT_EQ(files.refusal, "");
+            EXPECT_TRUE(InstallationRecord(g.fs, game).opened().ok);
+            EXPECT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
+            EXPECT_EQ(g.snapshot(), before);
+            continue;
+        }
+        EXPECT_THAT(files.refusal, AllOf(HasSubstr("Das Installationsprotokoll " + game + recordPath + " "),
+                                         HasSubstr(state.damage), HasSubstr("Es wurde nichts verändert.")));
+        EXPECT_THAT(InstallationRecord(g.fs, game).opened().reason, HasSubstr(state.damage));
+        EXPECT_EQ(g.snapshot(), installed);
+    }
+}
+
+// A record of the first format has no closing line, so a cut there goes unseen: the kept originals it
+// no longer names are not the undo's to delete.
+TEST(RecordStateTest, AKeptOriginalTheRecordDoesNotNameIsKeptAndNamed) {
+    Game g;
+    g.install();
+    std::string text = *g.fs.content(game + recordPath);
+    text.replace(0, text.find('\r'), "Velmora-Installationsprotokoll 1");
+    text.erase(text.find("Eintrag\tandrom.dff"));
+    g.fs.addFile(game + recordPath, text);
+    const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
+    EXPECT_TRUE(end.complete);
+    EXPECT_EQ(g.fs.content(kept + "androm.dff"), InSectors("original androm"));
+    EXPECT_THAT(end.message,
+                AllOf(HasSubstr("Übrig bleibt " + kept +
+                                "androm.dff: Das Installationsprotokoll nennt diese Datei nicht"),
+                      Not(HasSubstr("Der Spielordner ist wieder so"))));
+}
 
 // Every step of an undo can be cut short: what a second undo then finds it completes, and it calls nothing
 // the player's that the first one put back.
@@ -235,11 +389,18 @@ TEST(InterruptedUndoTest, ASecondUndoFinishesWhatTheFirstLeft) {
         std::function<void(Game&)> firstUndo; // up to where it was cut
     } cuts[] = {
         {"after the files, before the archive tool", [](Game& g) { UndoCopiedFiles(g.fs, game); }},
+        {"after the archive's script", [](Game& g) { g.undoArchive(); }},
         {"after some backups were removed",
          [](Game& g) {
-             UndoCopiedFiles(g.fs, game);
+             g.undoArchive();
              g.fs.removeFile(game + "Velmora-Sicherung\\stream.ini");
              g.fs.removeFile(kept + "androm.dff");
+         }},
+        {"in a restore and an export, leaving their temporary files",
+         [](Game& g) {
+             UndoCopiedFiles(g.fs, game);
+             g.fs.addFile(game + "data\\gta.dat.velmora-neu", "alt:da");
+             g.fs.addFile(game + currentEntriesFolder + "\\androm.dff.velmora-neu", "shu");
          }},
         {"before anything", [](Game&) {}},
     };
@@ -249,13 +410,26 @@ TEST(InterruptedUndoTest, ASecondUndoFinishesWhatTheFirstLeft) {
         const Snapshot before = g.snapshot();
         g.install();
         cut.firstUndo(g);
-        const UndoFiles files = UndoCopiedFiles(g.fs, game);
-        EXPECT_TRUE(files.changedByPlayer.empty());
+        const UndoFiles files = g.undoArchive();
+        EXPECT_TRUE(files.changed.empty());
         EXPECT_TRUE(files.failures.empty());
         const UndoEnd end = FinishUndo(g.fs, game, files, {});
         EXPECT_TRUE(end.complete) << end.message;
         EXPECT_EQ(g.snapshot(), before);
     }
+}
+
+// An undo killed while the tool rewrote gta3.img had put every entry back: the next one imports nothing
+// again (each import would leave another freed record) and rewrites the archive once more.
+TEST(InterruptedUndoTest, AfterACutRewritingTheEntriesAreNotImportedAgain) {
+    Game g;
+    g.install();
+    g.undoArchive();
+    g.fs.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
+    const UndoFiles files = g.undoArchive();
+    EXPECT_TRUE(files.archiveLines.empty());
+    EXPECT_TRUE(files.failures.empty());
+    EXPECT_TRUE(NeedsCompaction(g.fs, game, files));
 }
 
 // What the record cannot cover is not done: no copy the undo would not know of.
@@ -271,6 +445,25 @@ TEST(RecordTest, ACopyThatCannotBeEnteredIsNotMade) {
                                                    "geschrieben werden konnte"))));
     EXPECT_FALSE(g.fs.fileExists(game + "data\\maps\\moonmod.ipl"));
     EXPECT_EQ(g.fs.content(game + "stream.ini"), "alt:stream.ini");
+}
+
+// After an undo that left the player's file and entry with their originals, a new installation must not
+// take those originals for its own: it would overwrite the player's bytes with nothing of theirs kept.
+TEST(RecordTest, AnOriginalAnEarlierUndoLeftIsNotTakenForANewInstallationsBackup) {
+    Game g;
+    g.install();
+    g.fs.addFile(game + "stream.ini", "vom Spieler");
+    g.tool.entries["androm.dff"] = InSectors("vom Spieler");
+    ASSERT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
+    InstallationRecord record(g.fs, game);
+    const CheckingResult result = Checking(g.fs, g.selection, &record);
+    EXPECT_THAT(failuresOf(result.report),
+                Contains(Field(&InstallFailure::reason, HasSubstr("nicht ersetzt, weil in " + game +
+                                                                  "Velmora-Sicherung\\stream.ini noch "
+                                                                  "das Original einer Datei liegt"))));
+    EXPECT_EQ(g.fs.content(game + "stream.ini"), "vom Spieler");
+    const KeptEntries entries = KeepArchiveOriginals(g.fs, record, game, result.importLines);
+    EXPECT_THAT(entries.outcome.reason, HasSubstr("in " + kept + "androm.dff liegt noch das Original"));
 }
 
 // The record keeps gta3.img's size before the first installation and what it imported: the measure of
@@ -316,7 +509,7 @@ TEST(UndoFailureTest, AFailedArchiveScriptOrARestoreThatFailsKeepsTheRecordAndTh
     EXPECT_FALSE(toolFailed.complete);
     EXPECT_THAT(toolFailed.message, HasSubstr("- SparkCS.exe, Zeile 2: Datei nicht gefunden"));
     EXPECT_TRUE(HasInstallationRecord(g.fs, game));
-    EXPECT_EQ(g.fs.content(kept + "androm.dff"), "original androm");
+    EXPECT_EQ(g.fs.content(kept + "androm.dff"), InSectors("original androm"));
 
     Game h;
     h.install();
@@ -329,6 +522,40 @@ TEST(UndoFailureTest, AFailedArchiveScriptOrARestoreThatFailsKeepsTheRecordAndTh
     EXPECT_THAT(files.failures[1].reason, HasSubstr("ließ sich nicht wiederherstellen"));
     EXPECT_FALSE(FinishUndo(h.fs, game, files, {}).complete);
     EXPECT_TRUE(HasInstallationRecord(h.fs, game));
+}
+
+// An entry whose kept original is gone while the archive holds the mod's bytes cannot be put back: it is
+// told, the rest is undone, and the record stays for when the original is back.
+TEST(UndoFailureTest, AMissingOriginalOfAnEntryThatHoldsTheModsBytesIsToldAndKeepsTheRecord) {
+    Game g;
+    g.install();
+    g.fs.removeFile(kept + "androm.dff");
+    const UndoFiles files = g.undoArchive();
+    EXPECT_EQ(files.archiveLines, Lines{DeleteLine("krater.dff")});
+    const UndoEnd end = FinishUndo(g.fs, game, files, {});
+    EXPECT_FALSE(end.complete);
+    EXPECT_THAT(end.message, AllOf(HasSubstr("- androm.dff in gta3.img: Original fehlt: die Sicherung " +
+                                             kept + "androm.dff"),
+                                   Not(HasSubstr("wurde entfernt"))));
+    EXPECT_TRUE(HasInstallationRecord(g.fs, game));
+    EXPECT_EQ(g.tool.entries["androm.dff"], InSectors("shuttle")) << "the mod's bytes, as told";
+    EXPECT_EQ(g.tool.entries.count("krater.dff"), 0u) << "the rest is undone";
+}
+
+// The words of an expected case are plain: a created folder the player put a file in stays, without a
+// Windows error in the message and without the claim that the folder is as before.
+TEST(UndoWordsTest, AFolderThatStaysForThePlayersFileIsSaidInPlainWords) {
+    Game g;
+    g.install();
+    g.fs.addFile(game + "cleo\\text\\eigene.gxt", "vom Spieler");
+    const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
+    EXPECT_TRUE(end.complete);
+    EXPECT_THAT(end.message,
+                AllOf(HasSubstr("Der Ordner " + game +
+                                "cleo\\text bleibt, weil noch Dateien darin liegen, die du hineingelegt oder "
+                                "verändert hast."),
+                      Not(HasSubstr("nicht leer")), Not(HasSubstr(".).")),
+                      Not(HasSubstr("Der Spielordner ist wieder so wie vor der Installation"))));
 }
 
 } // namespace
