@@ -17,8 +17,8 @@ std::string UndoQuestion(const std::string& gameFolder) {
            " entfernen? Jede Datei des Spiels, die die Installation ersetzt hat, wird aus " +
            backupFolderName +
            " wiederhergestellt, jede Datei des Mods entfernt, und die Einträge in gta3.img bekommen ihren "
-           "früheren Inhalt zurück. Dateien, die du seit der Installation verändert hast, bleiben, wie sie "
-           "sind.";
+           "früheren Inhalt zurück. Dateien und Einträge, die du seit der Installation verändert hast, "
+           "bleiben, wie sie sind.";
 }
 
 void TOKRightDlg::UndoBtnClick() {
