@@ -179,7 +179,12 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder)
                        ", deshalb wird nichts rückgängig gemacht. Es wurde nichts verändert.";
         return undo;
     }
-    undo.failures = RemoveLeftovers(fs, game);
+    for (const InstallFailure& leftover : RemoveLeftovers(fs, game)) {
+        undo.failures.push_back(
+            {leftover.what, "die vorläufige Datei eines abgebrochenen Laufs ließ sich nicht "
+                            "entfernen (" +
+                                leftover.reason + ")"});
+    }
     for (const RecordedFile& file : contents.files)
         undoFile(fs, game, file, undo);
     undo.entries = contents.entries;
@@ -250,6 +255,10 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
     std::vector<std::string> gone = files.usedBackups;
     platform::CollectFiles(fs, game + currentEntriesFolder, "*", false, gone);
     for (const std::string& file : gone) {
+        // Most paths the record names have no backup; Windows refuses to remove a file from a folder that
+        // is not there.
+        if (!fs.fileExists(file))
+            continue;
         if (const platform::FileOutcome removed = fs.removeFile(file); !removed.ok)
             failures.push_back({file, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
