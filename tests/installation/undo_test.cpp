@@ -300,6 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The record as the first format wrote it: its old first line, entries without hashes, no closing line.
+void toFirstFormat(std::string& text) {
+    text.replace(0, text.find('\r'), "Velmora-Installationsprotokoll 1");
+    text.erase(text.find("Ende\t"));
+    for (std::size_t entry = text.find("Eintrag\t"); entry != std::string::npos;
+         entry = text.find("Eintrag\t", entry + 1)) {
+        const std::size_t hash = text.find('\t', entry + 8);
+        text.erase(hash, text.find('\r', hash) - hash);
+    }
+}
+
 // The record as it may be found: whole, cut by a crash or an editor at a line's end or inside one, or
 // edited. Only a whole record is acted on; any other changes nothing, and no installation appends to it.
 TEST(RecordStateTest, OnlyAWholeRecordIsUndoneAndAppendedTo) {
@@ -332,12 +343,7 @@ TEST(RecordStateTest, OnlyAWholeRecordIsUndoneAndAppendedTo) {
          "passt nicht zu seiner Schlusszeile"},
         {"a line after the closing line", [](std::string& text) { text += "Ordner\tcleo\r\n"; },
          "steht nach der Schlusszeile"},
-        {"the first format",
-         [](std::string& text) {
-             text.replace(0, text.find('\r'), "Velmora-Installationsprotokoll 1");
-             text.erase(text.find("Ende\t"));
-         },
-         ""},
+        {"the first format", toFirstFormat, ""},
     };
     for (const State& state : states) {
         SCOPED_TRACE(state.name);
@@ -363,13 +369,31 @@ TEST(RecordStateTest, OnlyAWholeRecordIsUndoneAndAppendedTo) {
     }
 }
 
+// An installation over a record of the first format appends in the second: the record is whole again,
+// with its closing line, and the undo puts everything back.
+TEST(RecordStateTest, ARecordOfTheFirstFormatTakesTheSecondWhenAppendedTo) {
+    Game g;
+    const Snapshot before = g.snapshot();
+    g.install();
+    std::string text = *g.fs.content(game + recordPath);
+    toFirstFormat(text);
+    g.fs.addFile(game + recordPath, text);
+    g.fs.addFile(package + "cleo\\teleport.cs", "neuer:teleport.cs");
+    g.install();
+    const std::string appended = *g.fs.content(game + recordPath);
+    EXPECT_TRUE(appended.starts_with("Velmora-Installationsprotokoll 2\r\n"));
+    EXPECT_EQ(ParseRecord(appended).damage, "");
+    EXPECT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
+    EXPECT_EQ(g.snapshot(), before);
+}
+
 // A record of the first format has no closing line, so a cut there goes unseen: the kept originals it
 // no longer names are not the undo's to delete.
 TEST(RecordStateTest, AKeptOriginalTheRecordDoesNotNameIsKeptAndNamed) {
     Game g;
     g.install();
     std::string text = *g.fs.content(game + recordPath);
-    text.replace(0, text.find('\r'), "Velmora-Installationsprotokoll 1");
+    toFirstFormat(text);
     text.erase(text.find("Eintrag\tandrom.dff"));
     g.fs.addFile(game + recordPath, text);
     const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
