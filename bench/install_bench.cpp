@@ -19,8 +19,8 @@
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/save_plan.h"
-#include "install/archive_script.h"
-#include "install/checking.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
 #include "platform/fake/fake_file_system.h"
 
 #include <fcntl.h>

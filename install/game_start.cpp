@@ -1,6 +1,6 @@
 #include "install/game_start.h"
 
-#include "install/archive_script.h"
+#include "installation/archive_script.h"
 #include "platform/shell.h"
 
 namespace velmora::install {

@@ -1,7 +1,7 @@
 #pragma once
 // The installation's steps and its result in the diagnostic log, so that a bug report shows what was done.
 
-#include "install/install_report.h"
+#include "installation/install_report.h"
 
 #include <string_view>
 

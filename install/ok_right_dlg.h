@@ -1,10 +1,10 @@
 #pragma once
 
-#include "install/archive_step.h"
-#include "install/checking.h"
-#include "install/install_report.h"
-#include "install/installation_record.h"
-#include "install/undo.h"
+#include "installation/archive_step.h"
+#include "installation/checking.h"
+#include "installation/install_report.h"
+#include "installation/installation_record.h"
+#include "installation/undo.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
@@ -107,6 +107,11 @@ private:
     void startGame();
     void askForHelp();
     void finishUndo(const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote = {});
+    // The undo's runs of the tool, one after the other: the entries exported to be compared, the
+    // archive's lines, the rewriting.
+    void runUndoScript(const std::vector<std::string>& lines, ScriptEnd end);
+    void restoreArchive();
+    void compactOrFinish();
     bool startCompaction();
     std::string compactionNote();
 
@@ -121,8 +126,9 @@ private:
     UndoFiles undoFiles_;
     std::optional<ArchiveStep> undoStep_;
     int undoWaitTicks_ = 0;
-    // The tool rewrites gta3.img compactly after a complete undo; its size before that.
-    bool compacting_ = false;
+    enum class UndoRun { checking, restoring, compacting };
+    UndoRun undoRun_ = UndoRun::checking;
+    // gta3.img's size before the tool rewrites it compactly.
     std::uint64_t bytesBeforeCompaction_ = 0;
 };
 

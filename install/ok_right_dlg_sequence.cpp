@@ -2,12 +2,12 @@
 // rises, then the engine copies, the archive tool is started and the bar fills; the end waits for the
 // tool.
 
-#include "install/archive_script.h"
-#include "install/checking.h"
-#include "install/completion.h"
 #include "install/install_log.h"
-#include "install/kept_entries.h"
 #include "install/ok_right_dlg.h"
+#include "installation/archive_script.h"
+#include "installation/checking.h"
+#include "installation/completion.h"
+#include "installation/kept_entries.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
 #include "windowset/return_to_launcher.h"

@@ -1,9 +1,9 @@
 // "Deinstallieren": the question, the same archive check as "Installieren!", the file work, one run of the
 // archive tool watched on `undoWatch`, and the end: the message, the dialog's own end state, the launcher.
 
-#include "install/archive_script.h"
 #include "install/ok_right_dlg.h"
-#include "install/preflight.h"
+#include "installation/archive_script.h"
+#include "installation/preflight.h"
 #include "platform/application_folder.h"
 #include "ui/diagnostic_log.h"
 #include "ui/dialogs.h"
@@ -17,8 +17,8 @@ std::string UndoQuestion(const std::string& gameFolder) {
            " entfernen? Jede Datei des Spiels, die die Installation ersetzt hat, wird aus " +
            backupFolderName +
            " wiederhergestellt, jede Datei des Mods entfernt, und die Einträge in gta3.img bekommen ihren "
-           "früheren Inhalt zurück. Dateien, die du seit der Installation verändert hast, bleiben, wie sie "
-           "sind.";
+           "früheren Inhalt zurück. Dateien und Einträge, die du seit der Installation verändert hast, "
+           "bleiben, wie sie sind.";
 }
 
 void TOKRightDlg::UndoBtnClick() {
@@ -28,7 +28,7 @@ void TOKRightDlg::UndoBtnClick() {
         ui::Answer::Yes)
         return;
     if (const std::optional<Preflight> refused =
-            ArchiveRefusal(services.fileSystem, gameFolder_ + "models\\gta3.img", undoCaption)) {
+            ArchiveRefusal(services.fileSystem, gameFolder_ + "models\\gta3.img", ArchiveWork::undo)) {
         dialogs.message(refused->message);
         return;
     }
@@ -41,13 +41,20 @@ void TOKRightDlg::UndoBtnClick() {
     UndoBtn.setEnabled(false);
     Label5.setCaption(undoRunningCaption);
     Label5.setVisible(true);
-    if (undoFiles_.archiveLines.empty()) {
-        finishUndo({});
+    undoStep_.emplace(services.fileSystem, services.textEncoding, services.shell,
+                      services.applicationFolder.path(), ArchiveWork::undo);
+    // The archive says what each entry holds now; only then is it known which are the mod's to put back.
+    const std::vector<std::string> exports = EntryCheckLines(services.fileSystem, gameFolder_, undoFiles_);
+    if (exports.empty()) {
+        restoreArchive();
         return;
     }
-    undoStep_.emplace(services.fileSystem, services.textEncoding, services.shell,
-                      services.applicationFolder.path());
-    StepResult started = undoStep_->writeScript(gameFolder_, undoFiles_.archiveLines);
+    undoRun_ = UndoRun::checking;
+    runUndoScript(exports, ScriptEnd::close);
+}
+
+void TOKRightDlg::runUndoScript(const std::vector<std::string>& lines, ScriptEnd end) {
+    StepResult started = undoStep_->writeScript(gameFolder_, lines, end);
     if (started.ok)
         started = undoStep_->startTool(0);
     if (!started.ok) {
@@ -58,25 +65,43 @@ void TOKRightDlg::UndoBtnClick() {
     undoWatch.setEnabled(true);
 }
 
+void TOKRightDlg::restoreArchive() {
+    if (undoFiles_.archiveLines.empty()) {
+        compactOrFinish();
+        return;
+    }
+    undoRun_ = UndoRun::restoring;
+    runUndoScript(undoFiles_.archiveLines, ScriptEnd::saveAndClose);
+}
+
+void TOKRightDlg::compactOrFinish() {
+    // Also when the entries were put back by an undo whose rewriting was cut short: it is done again.
+    if (undoFiles_.failures.empty() &&
+        NeedsCompaction(windows_.services().fileSystem, gameFolder_, undoFiles_) && startCompaction())
+        return;
+    finishUndo({});
+}
+
 void TOKRightDlg::undoWatchTimer() {
     if (undoStep_->toolRunning() && undoWaitTicks_ * undoWatch.interval() < toolWaitLimitMilliseconds) {
         ++undoWaitTicks_;
         return;
     }
-    if (compacting_) {
-        undoWatch.setEnabled(false);
-        compacting_ = false;
+    undoWatch.setEnabled(false);
+    if (undoRun_ == UndoRun::compacting) {
         finishUndo({}, compactionNote());
         return;
     }
-    const std::vector<InstallFailure> failures = undoStep_->failures({});
-    const bool restored =
-        failures.empty() && undoFiles_.failures.empty() && undoFiles_.changedByPlayer.empty();
-    if (restored && NeedsCompaction(windows_.services().fileSystem, gameFolder_, undoFiles_) &&
-        startCompaction())
+    if (const std::vector<InstallFailure> failures = undoStep_->failures({}); !failures.empty()) {
+        finishUndo(failures);
         return;
-    undoWatch.setEnabled(false);
-    finishUndo(failures);
+    }
+    if (undoRun_ == UndoRun::checking) {
+        UndoEntries(windows_.services().fileSystem, gameFolder_, undoFiles_);
+        restoreArchive();
+        return;
+    }
+    compactOrFinish();
 }
 
 bool TOKRightDlg::startCompaction() {
@@ -85,8 +110,9 @@ bool TOKRightDlg::startCompaction() {
     bytesBeforeCompaction_ = fs.fileSize(archive).value_or(0);
     if (!undoStep_->startRebuild(archive).ok)
         return false;
-    compacting_ = true;
+    undoRun_ = UndoRun::compacting;
     undoWaitTicks_ = 0;
+    undoWatch.setEnabled(true);
     return true;
 }
 

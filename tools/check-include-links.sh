@@ -24,7 +24,7 @@ while IFS=: read -r own visible; do
         done
     done
 done <"$1"
-rule_layers=(app launcher install compat guides pictures windowset ui ui/fake ui/win32 platform platform/fake
+rule_layers=(app launcher install installation compat guides pictures windowset ui ui/fake ui/win32 platform platform/fake
              platform/win32 imgarchive imgarchive/win32 assets)
 
 # The set of words, sorted, one a line.

@@ -18,7 +18,9 @@ allowed() {
     case $1 in
         app | bench | tools | tests/app | tests/e2e) echo "*" ;;
         launcher | compat | pictures) echo "windowset ui platform assets" ;;
-        install | guides) echo "windowset ui platform" ;;
+        install) echo "windowset ui platform installation" ;;
+        guides) echo "windowset ui platform" ;;
+        installation) echo "platform" ;;
         windowset) echo "ui" ;;
         ui) echo "" ;;
         ui/fake) echo "ui" ;;

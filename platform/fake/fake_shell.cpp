@@ -20,6 +20,8 @@ StartOutcome FakeShell::start(const ShellStart& request) {
     requests_.push_back(request);
     if (!failure_.empty())
         return {.started = false, .reason = failure_, .process = nullptr};
+    if (run_)
+        run_(request);
     return {.started = true, .reason = {}, .process = std::make_unique<FakeProcess>(state_)};
 }
 

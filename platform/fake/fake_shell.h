@@ -4,6 +4,7 @@
 
 #include "platform/shell.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     ProcessState& programState() { return *state_; }
 
     const std::vector<ShellStart>& requests() const { return requests_; }
+    // Called at each start that succeeds, as the program would begin its work.
+    void onStart(std::function<void(const ShellStart&)> run) { run_ = std::move(run); }
 
     StartOutcome start(const ShellStart& request) override;
 
@@ -25,6 +28,7 @@ private:
     std::string failure_;
     std::shared_ptr<ProcessState> state_ = std::make_shared<ProcessState>(ProcessState{true, 0, {}});
     std::vector<ShellStart> requests_;
+    std::function<void(const ShellStart&)> run_;
 };
 
 } // namespace velmora::platform

@@ -570,7 +570,7 @@ check_backups() {
     expected=$(printf './%s\n' "${replaced[@]}" Installation.txt | sort | tr '\n' ' ')
     [ "$saved" = "$expected" ] ||
         fail "the backup folder holds other files than the four replaced ones and the record: $saved"
-    head -n 1 "$backups/Installation.txt" | grep -q '^Velmora-Installationsprotokoll 1' ||
+    head -n 1 "$backups/Installation.txt" | grep -q '^Velmora-Installationsprotokoll 2' ||
         fail "the installation record does not begin with its header"
     "$nativeTool" -list "$1/models/gta3.img" >"$work/original-list.txt"
     [ "$(find "$backups/models/gta3.img" -type f | wc -l)" -eq 61 ] ||

@@ -2,8 +2,8 @@
 // The window set with a data package and a game folder in the fake file system, the other windows' faces
 // recorded, and the steps a player takes in the installation dialog.
 
-#include "install/checking.h"
 #include "install/ok_right_dlg.h"
+#include "installation/checking.h"
 #include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 

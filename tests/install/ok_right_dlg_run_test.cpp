@@ -1,7 +1,7 @@
 // The installation run on the virtual clock: the start with its folder and path checks, the three
 // phases, the archive step, the end that waits for the archive tool, the game start and the game watch.
 
-#include "install/completion.h"
+#include "installation/completion.h"
 #include "platform/file_system_reasons.h"
 #include "tests/install/install_dialog_fixture.h"
 

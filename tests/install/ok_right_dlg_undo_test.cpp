@@ -2,10 +2,11 @@
 // the archive check, the tool's run, the true message and the dialog's end, against the fakes. A later
 // run of the program is a second window set on the first one's file system.
 
-#include "install/archive_script.h"
-#include "install/installation_record.h"
-#include "install/undo.h"
+#include "installation/archive_script.h"
+#include "installation/installation_record.h"
+#include "installation/undo.h"
 #include "tests/install/install_dialog_fixture.h"
+#include "tests/support/fake_archive_tool.h"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +19,11 @@ using testing::app;
 using testing::game;
 using ::testing::HasSubstr;
 using testing::InstallDialogFixture;
+using velmora::testing::FakeArchiveTool;
+using velmora::testing::InSectors;
 
 const std::string kept = game + "Velmora-Sicherung\\models\\gta3.img\\";
+const std::string archive = game + "models\\gta3.img";
 
 std::map<std::string, std::string> gameFolderOf(const platform::FakeFileSystem& fs) {
     std::map<std::string, std::string> tree;
@@ -29,8 +33,19 @@ std::map<std::string, std::string> gameFolderOf(const platform::FakeFileSystem& 
     return tree;
 }
 
-// A first run that installs the map and the shuttle; the tool's exports are left as the tool leaves them
-// (krater.dff was in the archive, the others were not). Returns the game folder from before.
+// The archive tool's stand-in runs each script the fixture's program starts, on gta3.img's entries in
+// `tool`; every script it ran is kept.
+void runScriptsOf(InstallDialogFixture& f, FakeArchiveTool& tool, std::vector<std::string>& scripts) {
+    f.shell.onStart([&f, &tool, &scripts](const platform::ShellStart& start) {
+        if (!start.parameters.starts_with("-script"))
+            return;
+        scripts.push_back(f.fileSystem.content(app + "script.txt").value_or(""));
+        tool.run(f.fileSystem, scripts.back());
+    });
+}
+
+// A first run that installs the map (krater.dff was in the archive, the others were not). Returns the game
+// folder from before.
 std::map<std::string, std::string> installInFirstRun(InstallDialogFixture& first) {
     const auto before = gameFolderOf(first.fileSystem);
     first.show();
@@ -41,26 +56,33 @@ std::map<std::string, std::string> installInFirstRun(InstallDialogFixture& first
     first.install();
     EXPECT_EQ(first.dialog().UndoBtn.bounds(), (ui::Rect{707, 77, 75, 25})) << "not moved by the animation";
     EXPECT_FALSE(first.dialog().UndoBtn.enabled()) << "not from the installation's end state";
-    first.fileSystem.writeFile(kept + "krater.dff", "original krater");
-    for (const char* added : {"a2.dff", "B1.dff"})
-        first.fileSystem.writeFile(kept + added, "");
     return before;
 }
 
 struct LaterRun : ::testing::Test {
     LaterRun() {
+        tool.entries["krater.dff"] = InSectors("original krater");
+        entriesBefore = tool.entries;
+        runScriptsOf(first, tool, scripts);
         before = installInFirstRun(first);
+        EXPECT_EQ(first.fileSystem.content(kept + "krater.dff"), InSectors("original krater"));
+        scripts.clear();
         second.fileSystem = first.fileSystem;
+        runScriptsOf(second, tool, scripts);
         second.show();
         second.dialogs.forget();
     }
 
-    void undo(ui::Answer answer = ui::Answer::Yes) {
-        second.dialogs.answer(answer);
-        second.dialog().UndoBtn.click();
-        second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    void undo(InstallDialogFixture& run, ui::Answer answer = ui::Answer::Yes) {
+        run.dialogs.answer(answer);
+        run.dialog().UndoBtn.click();
+        run.clock.advanceUntil([&] { return !run.dialog().undoWatch.enabled(); }, 10'000);
     }
+    void undo(ui::Answer answer = ui::Answer::Yes) { undo(second, answer); }
 
+    FakeArchiveTool tool;
+    std::map<std::string, std::string> entriesBefore;
+    std::vector<std::string> scripts;
     InstallDialogFixture first;
     InstallDialogFixture second;
     std::map<std::string, std::string> before;
@@ -79,7 +101,7 @@ TEST(UndoButton, SitsUnderCancelInItsStyleAndWaitsForAConfirmedFolderWithARecord
     EXPECT_FALSE(d.UndoBtn.enabled()) << "the folder holds no record";
 }
 
-TEST_F(LaterRun, TheUndoAsksOnceRunsOneScriptAndLeavesTheFolderAsBefore) {
+TEST_F(LaterRun, TheUndoAsksOnceComparesTheEntriesRestoresThemAndLeavesTheFolderAsBefore) {
     second.confirmGame();
     ASSERT_TRUE(second.dialog().UndoBtn.enabled());
     second.shell.programState() = {true, 0, {}};
@@ -90,22 +112,29 @@ TEST_F(LaterRun, TheUndoAsksOnceRunsOneScriptAndLeavesTheFolderAsBefore) {
     EXPECT_EQ(second.dialogs.shown()[0].text, UndoQuestion(game));
     ASSERT_EQ(second.shell.requests().size(), 1u);
     EXPECT_EQ(second.shell.requests()[0].parameters, "-script \"" + app + "script.txt\"");
-    EXPECT_EQ(second.fileSystem.content(app + "script.txt"),
-              OpenLine(game) + "\r\n" + ImportLine(kept + "krater.dff") + "\r\n" + DeleteLine("a2.dff") +
-                  "\r\n" + DeleteLine("B1.dff") + "\r\n-save\r\n-close\r\n");
+    const std::string now = game + "Velmora-Sicherung\\models\\gta3.img.jetzt\\";
+    EXPECT_EQ(scripts.at(0), OpenLine(game) + "\r\n" + ExportLine("krater.dff", now + "krater.dff") + "\r\n" +
+                                 ExportLine("a2.dff", now + "a2.dff") + "\r\n" +
+                                 ExportLine("B1.dff", now + "B1.dff") + "\r\n-close\r\n")
+        << "first the entries as they are now, nothing saved";
     EXPECT_EQ(second.dialog().Label5.caption(), undoRunningCaption);
     second.dialog().CancelBtn.click();
     EXPECT_EQ(second.dialogs.texts().back(), refusalMessage) << "no cancelling while the tool works";
     EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game)) << "nothing removed before the tool ended";
     second.shell.programState() = {false, 0, {}};
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scripts[1], OpenLine(game) + "\r\n" + ImportLine(kept + "krater.dff") + "\r\n" +
+                              DeleteLine("a2.dff") + "\r\n" + DeleteLine("B1.dff") +
+                              "\r\n-save\r\n-close\r\n");
     EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));
     EXPECT_EQ(second.dialog().Label5.caption(), undoneCaption);
     EXPECT_FALSE(second.dialog().visible());
     EXPECT_GE(second.others.launcher.fadesIn, 1);
     EXPECT_FALSE(second.dialog().UndoBtn.enabled());
     EXPECT_EQ(gameFolderOf(second.fileSystem), before);
-    EXPECT_EQ(second.shell.requests().size(), 1u) << "an archive that has not grown is not rewritten";
+    EXPECT_EQ(tool.entries, entriesBefore);
+    EXPECT_EQ(second.shell.requests().size(), 2u) << "an archive that has not grown is not rewritten";
 }
 
 // Each installation and each undo append to gta3.img; once it has grown by more than the first
@@ -114,8 +143,8 @@ TEST_F(LaterRun, AGrownArchiveIsRewrittenCompactlyAtTheEndOfACompleteUndo) {
     second.fileSystem.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
     second.confirmGame();
     undo();
-    ASSERT_EQ(second.shell.requests().size(), 2u);
-    EXPECT_EQ(second.shell.requests()[1].parameters, "-rebuild \"" + game + "models\\gta3.img\"");
+    ASSERT_EQ(second.shell.requests().size(), 3u);
+    EXPECT_EQ(second.shell.requests()[2].parameters, "-rebuild \"" + archive + "\"");
     EXPECT_THAT(second.dialogs.texts().back(), AllOf(HasSubstr("Velmora wurde entfernt"),
                                                      HasSubstr("gta3.img wurde danach ohne die Lücken")));
 }
@@ -125,8 +154,8 @@ TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
     second.confirmGame();
     second.dialogs.answer(ui::Answer::Yes);
     second.dialog().UndoBtn.click();
-    second.clock.advanceUntil([&] { return second.shell.requests().size() == 2; }, 1'000);
-    ASSERT_EQ(second.shell.requests().size(), 2u) << "the script ended well, the rebuild is started";
+    second.clock.advanceUntil([&] { return second.shell.requests().size() == 3; }, 1'000);
+    ASSERT_EQ(second.shell.requests().size(), 3u) << "the scripts ended well, the rebuild is started";
     second.shell.programState() = {false, 1, {}};
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     EXPECT_THAT(second.dialogs.texts().back(),
@@ -181,6 +210,92 @@ TEST_F(LaterRun, AFailedScriptKeepsTheRecordSaysSoAndCanBePressedAgain) {
     undo();
     EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));
     EXPECT_EQ(gameFolderOf(second.fileSystem), before);
+    EXPECT_EQ(tool.entries, entriesBefore);
+}
+
+// A file the player changed is theirs: the undo is complete for the rest, the grown archive is rewritten
+// as after any complete undo, and nothing asks the player to fix anything.
+TEST_F(LaterRun, AFileThePlayerChangedStaysAndTheUndoIsCompleteForTheRest) {
+    second.fileSystem.addFile(game + "cleo\\gxthook.cleo", "vom Spieler");
+    second.fileSystem.addFile(archive, std::string(20'000, 'x'));
+    second.confirmGame();
+    undo();
+    ASSERT_EQ(second.shell.requests().size(), 3u);
+    EXPECT_EQ(second.shell.requests()[2].parameters, "-rebuild \"" + archive + "\"");
+    EXPECT_THAT(second.dialogs.texts().back(),
+                AllOf(HasSubstr("Velmora wurde entfernt"),
+                      HasSubstr(game + "cleo\\gxthook.cleo (vor der Installation gab es das nicht)"),
+                      Not(HasSubstr("Behebe")), Not(HasSubstr("nicht vollständig"))));
+    EXPECT_EQ(second.dialog().Label5.caption(), undoneCaption);
+    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, game));
+    EXPECT_FALSE(second.fileSystem.folderExists(game + "Velmora-Sicherung"));
+    EXPECT_FALSE(second.fileSystem.folderExists(game + "cleo\\text")) << "the empty created folder goes";
+    EXPECT_EQ(second.fileSystem.content(game + "cleo\\gxthook.cleo"), "vom Spieler");
+    EXPECT_EQ(tool.entries, entriesBefore);
+}
+
+// An undo killed while the tool rewrote gta3.img had put every entry back. The next one, in a later run,
+// compares the entries, imports none of them again and rewrites the archive.
+TEST_F(LaterRun, AnUndoCutInItsRewritingIsFinishedByRewritingAgainWithoutImports) {
+    second.fileSystem.addFile(archive, std::string(20'000, 'x'));
+    second.confirmGame();
+    second.dialogs.answer(ui::Answer::Yes);
+    second.dialog().UndoBtn.click();
+    second.clock.advanceUntil([&] { return second.shell.requests().size() == 3; }, 1'000);
+    ASSERT_EQ(second.shell.requests().size(), 3u) << "the rewriting started";
+    // Killed here: a later run finds the record and an archive that is still large.
+    InstallDialogFixture third;
+    third.fileSystem = second.fileSystem;
+    std::vector<std::string> thirdScripts;
+    runScriptsOf(third, tool, thirdScripts);
+    third.show();
+    third.confirmGame();
+    undo(third);
+    ASSERT_EQ(third.shell.requests().size(), 2u);
+    EXPECT_THAT(thirdScripts.at(0), HasSubstr("-export"));
+    EXPECT_EQ(third.shell.requests()[1].parameters, "-rebuild \"" + archive + "\"");
+    EXPECT_THAT(third.dialogs.texts().back(), AllOf(HasSubstr("Velmora wurde entfernt"),
+                                                    HasSubstr("0 Einträge in gta3.img zurückgesetzt")));
+    EXPECT_EQ(tool.entries, entriesBefore);
+}
+
+// The undo's failures say what did not happen in its own words: it puts back and removes, it enters
+// nothing.
+TEST_F(LaterRun, TheUndosRefusalsAndToolFailuresSayWhatWasNotPutBack) {
+    struct Case {
+        const char* name;
+        std::function<void(InstallDialogFixture&)> set;
+        const char* told;
+    } cases[] = {
+        {"a read-only gta3.img",
+         [](InstallDialogFixture& f) {
+             f.fileSystem.addFile(archive, "archiv", platform::attributeReadOnly);
+         },
+         "ist schreibgeschützt, deshalb könnten die Einträge nicht zurückgesetzt werden"},
+        {"the tool does not start",
+         [](InstallDialogFixture& f) { f.shell.failStarts("Datei nicht gefunden"); },
+         "In gta3.img wurde deshalb nichts zurückgesetzt."},
+        {"the tool cannot open the archive",
+         [](InstallDialogFixture& f) {
+             f.shell.programState() = {false, 1, {}};
+             f.shell.onStart([&f](const platform::ShellStart&) {
+                 f.fileSystem.writeFile(app + "script.log", "Fehler in Zeile 1: Zugriff verweigert\r\n");
+             });
+         },
+         "Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallDialogFixture run;
+        run.fileSystem = second.fileSystem;
+        c.set(run);
+        run.show();
+        run.confirmGame();
+        undo(run);
+        EXPECT_THAT(run.dialogs.texts().back(), AllOf(HasSubstr(c.told), Not(HasSubstr("eingetragen")),
+                                                      Not(HasSubstr("Modelle und Texturen"))));
+        EXPECT_TRUE(HasInstallationRecord(run.fileSystem, game));
+    }
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The installation record in the backup folder: what every automatic installation changed in the game
+// folder, so that "Deinstallieren" can put it back. Its format is described in install/README.md.
+
+#include "platform/file_system.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::install {
+
+// Below the game folder.
+inline constexpr const char* recordPath = "Velmora-Sicherung\\Installation.txt";
+// Where the archive's replaced entries are kept, below the game folder, under their entry names.
+inline constexpr const char* keptEntriesFolder = "Velmora-Sicherung\\models\\gta3.img";
+
+// A file the installations copied, over all lines of its path: the bytes last written, and what was
+// there before the first installation.
+struct RecordedFile {
+    std::string path; // relative to the game folder
+    std::uint64_t size = 0;
+    std::string sha256;
+    // The game's own file, kept under the backup folder; nothing when the installation added the file.
+    std::optional<std::string> originalSha256;
+};
+
+// An archive entry the installations imported, over all lines of its name.
+struct RecordedEntry {
+    std::string name;
+    // The bytes last imported, in whole sectors as the archive holds them; nothing in a record of the
+    // first format, which did not keep them.
+    std::optional<std::string> sha256;
+};
+
+struct RecordContents {
+    std::vector<RecordedFile> files;    // in the order first recorded
+    std::vector<std::string> folders;   // created, relative, parents before children
+    std::vector<RecordedEntry> entries; // in the order first recorded
+    // German, why the record cannot be trusted (a line the format does not know, its closing line
+    // missing or not matching what is above it); empty when it is whole.
+    std::string damage;
+    // gta3.img before the first installation changed it, and the bytes that installation imported.
+    std::optional<std::uint64_t> archiveBytesBefore;
+    std::uint64_t importedBytes = 0;
+
+    // Whether a line names the file (relative to the game folder) or the entry.
+    bool hasFile(std::string_view relative) const;
+    bool hasEntry(std::string_view name) const;
+};
+
+RecordContents ParseRecord(std::string_view text);
+
+// The SHA-256 of what the archive holds after importing `file`: its bytes padded with zeros to whole
+// sectors, which is also what the tool's export of the entry gives.
+std::string EntryDigest(std::string_view file);
+
+// Appends to the record of one game folder. Every line is written at once as a whole new record (written
+// beside it, flushed and renamed, as every write is), so the record on the disk always covers what was
+// changed, and an interrupted installation leaves a record that is whole. Each rewrite ends with the
+// closing line, so a record cut anywhere is told from a whole one.
+class InstallationRecord {
+public:
+    // Reads the record a former installation left; the backup folder is made with the first line.
+    InstallationRecord(platform::FileSystem& fs, std::string gameFolder);
+
+    // The failure to read a record that is there, or its damage, if any; then every line below fails too:
+    // appending would give a damaged record a closing line it does not deserve.
+    const platform::FileOutcome& opened() const { return opened_; }
+    const RecordContents& contents() const { return contents_; }
+
+    platform::FileOutcome folderCreated(std::string_view relative);
+    // `written`: the bytes the copy puts there; `original`: the game's file as backed up, if there was one.
+    platform::FileOutcome fileCopied(std::string_view relative, std::string_view written,
+                                     const std::optional<std::string>& original);
+    // `imported`: the file the archive tool imports under `name`.
+    platform::FileOutcome entryImported(std::string_view name, std::string_view imported);
+    // Entered once, by the first installation that imports.
+    platform::FileOutcome archiveMeasured(std::uint64_t bytesBefore, std::uint64_t importedBytes);
+
+private:
+    platform::FileOutcome append(const std::string& line);
+
+    platform::FileSystem& fs_;
+    std::string gameFolder_;
+    std::string text_;      // the first line and every line after it, without the closing line
+    std::size_t lines_ = 0; // below the first line
+    RecordContents contents_;
+    platform::FileOutcome opened_;
+};
+
+} // namespace velmora::install

@@ -1,0 +1,27 @@
+#include "installation/leftovers.h"
+
+#include "installation/checking.h"
+#include "platform/collect_files.h"
+#include "platform/file_system.h"
+
+#include <string>
+
+namespace velmora::install {
+
+std::vector<InstallFailure> RemoveLeftovers(platform::FileSystem& fs, std::string_view gameFolder) {
+    const std::string game(gameFolder);
+    std::string mask(1, '*');
+    mask += platform::temporarySuffix;
+    std::vector<std::string> leftovers;
+    platform::CollectFiles(fs, game, mask, false, leftovers);
+    for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})
+        platform::CollectFiles(fs, game + folder, mask, true, leftovers);
+    std::vector<InstallFailure> failures;
+    for (const std::string& leftover : leftovers) {
+        if (const platform::FileOutcome removed = fs.removeFile(leftover); !removed.ok)
+            failures.push_back({leftover, removed.reason});
+    }
+    return failures;
+}
+
+} // namespace velmora::install

@@ -1,0 +1,43 @@
+#pragma once
+// Whether the game folder's drive has room for the installation before anything is written: the copies,
+// the backups and what the archive grows by, with a margin.
+
+#include "installation/checking.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora::platform {
+class FileSystem;
+}
+
+namespace velmora::install {
+
+inline constexpr std::uint64_t archiveSector = 2048;
+// What `bytes` take in the archive: whole sectors.
+constexpr std::uint64_t inSectors(std::uint64_t bytes) {
+    return (bytes + archiveSector - 1) / archiveSector * archiveSector;
+}
+// Room for what the estimate leaves out: the archive's directory growing over entries that must move,
+// its journal, the tool's log, and the file system's own bookkeeping.
+inline constexpr std::uint64_t spaceMarginBytes = 16u << 20;
+
+struct SpaceNeed {
+    std::uint64_t copies = 0;        // the package's files, each whole beside the file it replaces
+    std::uint64_t backups = 0;       // the game's files and the archive's entries saved for the first time
+    std::uint64_t archiveGrowth = 0; // each import in whole sectors, and its directory record
+    std::uint64_t margin = 0;
+
+    std::uint64_t total() const { return copies + backups + archiveGrowth + margin; }
+};
+
+// What the engine would write for `selection`, found by running it over the file system without
+// letting it change anything.
+SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selection);
+
+// The German refusal when the drive has less free space than needed; nothing when it has enough or the
+// system does not say how much it has (then the copies report a full disk themselves).
+std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection);
+
+} // namespace velmora::install
