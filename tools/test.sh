@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the includes against the layering rule, builds both trees and runs
-# every test: natively, then under Wine in a private prefix on a virtual X display. VELMORA_JOBS sets the
-# number of parallel jobs (default: all cores).
+# every test: natively, then under Wine in private prefixes on virtual X displays (tools/wine-tests.sh).
+# VELMORA_JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/jobs.sh"
