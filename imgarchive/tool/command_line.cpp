@@ -78,6 +78,9 @@ void warn(const std::vector<std::string>& notes, Report& console) {
 int listArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
     Inspection inspection = openForInspection(fs, archive);
     warn(inspection.notes, console);
+    if (inspection.writesRefused) {
+        warn({*inspection.writesRefused}, console);
+    }
     console.line("   Nr.    Sektor   Größe  Name");
     forEachRecord(inspection.files, inspection.shape, [&](std::size_t i, const Record& record) {
         const char* note = isFreeSpace(record.name) ? "  (freier Platz)"
@@ -104,6 +107,12 @@ int checkArchive(const std::filesystem::path& archive, FileSystem& fs, Report& c
     if (report.total > 0) {
         console.line(std::to_string(report.total) +
                      " Verstöße gegen die Leseregeln des Spiels (Reparatur: SparkCS -rebuild)");
+    }
+    if (inspection.writesRefused) {
+        // The records may all read right and still miss an entry a half-written directory lost.
+        console.line("Fehler: " + *inspection.writesRefused);
+    }
+    if (report.total > 0 || inspection.writesRefused) {
         return exitFailure;
     }
     console.line("In Ordnung: " + std::to_string(inspection.shape.count) +
