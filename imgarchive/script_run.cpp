@@ -34,11 +34,11 @@ bool unsaved(const Archive& archive) {
 
 class ScriptSession {
 public:
-    ScriptSession(FileSystem& fs, Report& report, std::size_t commandCount, std::filesystem::path log)
+    ScriptSession(FileSystem& fs, Report& report, std::size_t commandCount, RunFiles own)
         : fs_(fs)
         , report_(report)
         , commandCount_(commandCount)
-        , log_(std::move(log)) {}
+        , own_(std::move(own)) {}
 
     void run(const ScriptLine& line, std::size_t position) {
         const auto* command = std::get_if<ScriptCommand>(&line.command);
@@ -115,13 +115,15 @@ private:
 
     // An entry whose original could not be kept is not replaced: the original would be lost.
     void exportEntry(const ScriptCommand& command) {
-        if (!log_.empty() && fs_.sameFile(command.path, log_)) {
-            failedExports_.push_back(command.name);
-            throw ArchiveError(shownPath(command.path) +
-                               " ist das Protokoll, das dieses Skript gerade schreibt; dorthin wird nicht "
-                               "exportiert");
-        }
         try {
+            for (const auto& [path, what] :
+                 {std::pair{own_.log, "das Protokoll, das dieses Skript gerade schreibt"},
+                  std::pair{own_.script, "das Skript, das gerade läuft"}}) {
+                if (!path.empty() && fs_.sameFile(command.path, path)) {
+                    throw ArchiveError(shownPath(command.path) + " ist " + what +
+                                       "; dorthin wird nicht exportiert");
+                }
+            }
             const ExportResult result = current().exportEntry(command.name, command.path);
             if (!result.found) {
                 report_.line(
@@ -156,7 +158,7 @@ private:
                                    " ist das Archiv, das dieses Skript geöffnet hat; es lässt sich nicht in "
                                    "sich selbst importieren");
             }
-            if (!log_.empty() && fs_.sameFile(file, log_)) {
+            if (!own_.log.empty() && fs_.sameFile(file, own_.log)) {
                 throw ArchiveError(
                     shownPath(file) +
                     " ist das Protokoll, das dieses Skript gerade schreibt; es lässt sich nicht "
@@ -203,7 +205,7 @@ private:
     FileSystem& fs_;
     Report& report_;
     std::size_t commandCount_;
-    std::filesystem::path log_;
+    RunFiles own_;
     std::optional<Archive> archive_;
     std::vector<std::string> failed_;
     std::vector<std::string> failedExports_; // entry names
@@ -212,8 +214,7 @@ private:
 
 } // namespace
 
-bool runScript(FileSystem& fs, std::string_view scriptText, Report& report,
-               const std::filesystem::path& log) {
+bool runScript(FileSystem& fs, std::string_view scriptText, Report& report, const RunFiles& own) {
     const Script script = parseScript(scriptText);
     if (!script.refusal.empty()) {
         report.line("Fehler: " + script.refusal + ".");
@@ -224,7 +225,7 @@ bool runScript(FileSystem& fs, std::string_view scriptText, Report& report,
         report.line("Fehler: das Skript ist leer, es enthält keinen Befehl.");
         return false;
     }
-    ScriptSession session(fs, report, lines.size(), log);
+    ScriptSession session(fs, report, lines.size(), own);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         session.run(lines[i], i + 1);
     }

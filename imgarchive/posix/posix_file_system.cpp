@@ -262,6 +262,11 @@ public:
         flushFolder(path);
     }
 
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        struct stat info {};
+        return holdsControlCharacter(path) || (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
+    }
+
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         struct stat one {};
         struct stat two {};

@@ -59,7 +59,8 @@ int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& c
     std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + shownPath(script));
-    return runScript(fs, text, report, log ? logPath : std::filesystem::path()) ? exitSuccess : exitFailure;
+    return runScript(fs, text, report, {script, log ? logPath : std::filesystem::path()}) ? exitSuccess
+                                                                                          : exitFailure;
 }
 
 std::string column(std::uint64_t number, std::size_t width) {

@@ -285,6 +285,16 @@ public:
     // nothing is done here beyond refusing what the layer never opens.
     void flushFolderOf(const std::filesystem::path& path) override { refuseUnusablePath(path); }
 
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        if (holdsControlCharacter(path) || namesDevice(path)) {
+            return true;
+        }
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes &
+                (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0;
+    }
+
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         const auto one = identityOf(first);
         const auto two = identityOf(second);

@@ -8,6 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace velmora::imgarchive::testing {
 namespace {
 
@@ -245,6 +250,73 @@ TEST_F(CommandLineTest, RefusedExportsAndDeletesSayWhyAndKeepTheOriginals) {
     }
 }
 
+// Reproducers: an export onto the journal's name was reported a success and the next save removed the
+// exported original; exports replaced /dev/null, a FIFO and a symbolic link, and overwrote a queued
+// import's file and the running script. Each target is refused, stays as it was, and so the import that
+// would replace the entry is refused too.
+struct ExportTarget {
+    const char* what;
+    std::string target;                                        // in the test folder, or absolute
+    std::function<void(const std::filesystem::path&)> prepare; // makes what lies there before
+    const char* says;
+};
+
+void PrintTo(const ExportTarget& c, std::ostream* os) {
+    *os << c.what;
+}
+
+void nothingThere(const std::filesystem::path&) {}
+
+const ExportTarget exportTargets[] = {
+    {"the journal's name, no file there yet", "gta3.img.journal", nothingThere, "gehört zu dem Archiv"},
+    {"the journal's name in other letters", "GTA3.img.Journal", nothingThere, "gehört zu dem Archiv"},
+    {"a queued import's file", "at400.txd", nothingThere, "ist zum Import vorgemerkt"},
+    {"the running script", "script.txt", nothingThere, "ist das Skript, das gerade läuft"},
+    {"a folder", "kept", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+     "ist keine gewöhnliche Datei"},
+#ifndef _WIN32
+    {"a device", "/dev/null", nothingThere, "ist keine gewöhnliche Datei"},
+    {"a FIFO", "fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "ist keine gewöhnliche Datei"},
+    {"a symbolic link", "link.dff",
+     [](const std::filesystem::path& p) {
+         writeBytes(p.parent_path() / "other.dff", patterned(10, 5));
+         std::filesystem::create_symlink("other.dff", p);
+     },
+     "ist keine gewöhnliche Datei"},
+#endif
+};
+
+class ExportTargetTest : public CommandLineTest, public ::testing::WithParamInterface<ExportTarget> {};
+
+TEST_P(ExportTargetTest, IsRefusedAndLeftAsItWas) {
+    file("at400.txd", patterned(500, 3));
+    file("androm.dff", patterned(6000, 9));
+    const std::string& name = GetParam().target;
+    const bool absolute = std::filesystem::path(name).is_absolute();
+    const std::filesystem::path target = absolute ? std::filesystem::path(name) : folder / name;
+    GetParam().prepare(target);
+    const GameView archiveBefore = gameView(img);
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@at400.txd\"",
+                              "-export \"androm.dff\" \"" + (absolute ? name : "@" + name) + "\"",
+                              "-import \"@androm.dff\"", "-save", "-close"});
+    const auto before = std::filesystem::symlink_status(target).type();
+    const Bytes scriptBefore = readBytes(path);
+    const Bytes importBefore = readBytes(folder / "at400.txd");
+
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 3: "), HasSubstr(GetParam().says))));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 4: nicht importiert, weil der Export")));
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(), before);
+    EXPECT_EQ(readBytes(path), scriptBefore);
+    EXPECT_EQ(readBytes(folder / "at400.txd"), importBefore);
+    EXPECT_EQ(gameView(img).at("androm.dff"), archiveBefore.at("androm.dff"));
+    EXPECT_EQ(gameView(img).at("at400.txd"), padded(importBefore));
+    EXPECT_FALSE(std::filesystem::exists(folder / "gta3.img.journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportTargetTest, ::testing::ValuesIn(exportTargets));
+
 TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
     EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
               exitFailure);
@@ -314,6 +386,9 @@ public:
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
     void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        return inner_.namesOtherThanAFile(path);
+    }
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         return inner_.sameFile(first, second);
     }
