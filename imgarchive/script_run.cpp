@@ -4,6 +4,7 @@
 #include "imgarchive/archive_error.h"
 #include "imgarchive/entry_name.h"
 #include "imgarchive/script.h"
+#include "imgarchive/shown_text.h"
 #include "imgarchive/text_encoding.h"
 
 #include <new>
@@ -90,11 +91,12 @@ private:
             importFile(command.path);
             return;
         case CommandKind::exportEntry:
-            report_.line("Exportiere " + command.name + " nach " + shownPath(command.path) + progress);
+            report_.line("Exportiere " + shownGivenName(command.name) + " nach " + shownPath(command.path) +
+                         progress);
             exportEntry(command);
             return;
         case CommandKind::removeEntry:
-            report_.line("Lösche " + command.name + progress);
+            report_.line("Lösche " + shownGivenName(command.name) + progress);
             if (!current().remove(command.name)) {
                 report_.line("Hinweis: " + command.name +
                              " ist nicht im Archiv, es bleibt nichts zu löschen");
@@ -141,7 +143,8 @@ private:
         const std::string name = displayText(file.filename());
         for (const std::string& failed : failedExports_) {
             if (sameName(gameKey(failed), gameKey(name))) {
-                throw ArchiveError("nicht importiert, weil der Export des bisherigen Eintrags " + failed +
+                throw ArchiveError("nicht importiert, weil der Export des bisherigen Eintrags " +
+                                   shownGivenName(failed) +
                                    " fehlgeschlagen ist; so geht das Original nicht verloren");
             }
         }

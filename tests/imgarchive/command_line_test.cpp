@@ -317,6 +317,24 @@ TEST_P(ExportTargetTest, IsRefusedAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ExportTargetTest, ::testing::ValuesIn(exportTargets));
 
+// Reproducer: with a name of 2 MB, "Name zu lang", "Exportiere … nach …" and "Lösche …" printed lines of
+// 2 MB to the console and the log.
+TEST_F(CommandLineTest, EchoesOfAHugeNameAreCutEverywhere) {
+    const std::string huge(std::size_t{2} << 20, 'x');
+    for (const std::string& line :
+         {"-import \"@" + huge + ".dff\"", "-export \"" + huge + ".dff\" \"@e.dff\"",
+          "-delete \"" + huge + ".dff\""}) {
+        EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", line, "-close"})}), exitFailure);
+        EXPECT_THAT(console.lines,
+                    Contains(AllOf(HasSubstr("Fehler in Zeile 2: Name zu lang: „" + huge.substr(0, 40) + "…"),
+                                   HasSubstr("(2097156 Bytes)“"))));
+        for (const std::string& shown : console.lines) {
+            EXPECT_LT(shown.size(), 1200u) << shown.substr(0, 80);
+        }
+        EXPECT_LT(logText().size(), 4000u);
+    }
+}
+
 TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
     EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
               exitFailure);
