@@ -292,6 +292,12 @@ ExportResult Archive::exportEntry(std::string_view name, const std::filesystem::
         bytes = readEntry(image_.records[*record]);
         result.bytes = bytes.size();
     }
+    // Said as what the player wrote: the create below would name only the temporary file.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!fs_->exists(folder)) {
+        throw ArchiveError("Ordner nicht gefunden: " + shownPath(folder) + " (SparkCS legt keinen an, " +
+                           shownPath(file.filename()) + " wird nicht geschrieben)");
+    }
     const std::filesystem::path temporary = std::filesystem::path(file) += platform::temporarySuffix;
     try {
         {

@@ -2,6 +2,8 @@
 
 #include "imgarchive/text_encoding.h"
 
+#include "platform/windows_error_words.h"
+
 namespace velmora::imgarchive {
 namespace {
 
@@ -28,10 +30,27 @@ std::string describe(FileErrorKind kind, const std::filesystem::path& path, cons
     return "Dateifehler bei " + shown + (detail.empty() ? std::string() : " (" + detail + ")");
 }
 
+std::string inWords(SystemErrorCode code) {
+    using System = SystemErrorCode::System;
+    if (code.system == System::none) {
+        return {};
+    }
+    const bool windows = code.system == System::windows;
+    const auto words = windows ? platform::WindowsErrorInWords(code.value)
+                               : platform::PosixErrorInWords(static_cast<int>(code.value));
+    return (words ? std::string(*words) + ", " : std::string()) +
+           (windows ? "Windows-Fehler " : "POSIX-Fehler ") + std::to_string(code.value);
+}
+
 } // namespace
 
-FileError::FileError(FileErrorKind kind, const std::filesystem::path& path, const std::string& systemDetail)
-    : ArchiveError(describe(kind, path, systemDetail))
+FileError::FileError(FileErrorKind kind, const std::filesystem::path& path, SystemErrorCode code)
+    : ArchiveError(describe(kind, path, inWords(code)))
+    , kind_(kind)
+    , code_(code) {}
+
+FileError::FileError(FileErrorKind kind, const std::filesystem::path& path, const std::string& detail)
+    : ArchiveError(describe(kind, path, detail))
     , kind_(kind) {}
 
 } // namespace velmora::imgarchive

@@ -2,6 +2,7 @@
 // Errors of the archive library. Every message is written for the player (German) and names the file or
 // entry concerned, so a caller can show it as it is.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,15 +25,27 @@ enum class FileErrorKind {
     other
 };
 
+// The system's own number for a failure: what support asks for, and what the result file carries.
+struct SystemErrorCode {
+    enum class System : std::uint8_t { none, windows, posix };
+    System system = System::none;
+    std::uint32_t value = 0;
+};
+
 // A failed file operation. `kind` lets callers and tests tell an archive held by the game ("in use") from
-// a missing or unreadable file without parsing the text.
+// a missing or unreadable file without parsing the text. A failure of no known kind is said in the
+// German words of the system's code.
 class FileError : public ArchiveError {
 public:
-    FileError(FileErrorKind kind, const std::filesystem::path& path, const std::string& systemDetail = {});
+    FileError(FileErrorKind kind, const std::filesystem::path& path, SystemErrorCode code = {});
+    // A failure said in words of the caller's own (a test's simulated fault).
+    FileError(FileErrorKind kind, const std::filesystem::path& path, const std::string& detail);
     FileErrorKind kind() const { return kind_; }
+    SystemErrorCode code() const { return code_; }
 
 private:
     FileErrorKind kind_;
+    SystemErrorCode code_;
 };
 
 } // namespace velmora::imgarchive

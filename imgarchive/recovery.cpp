@@ -143,8 +143,8 @@ std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, st
     std::string text;
     for (const auto& replacement : replacementsOf(paths)) {
         if (fs.exists(replacement)) {
-            text += "; " + asideNote("die Datei " + nameOf(replacement) + " dieses Neuschreibens",
-                                     setAside(fs, replacement, foreignSuffix));
+            text += "; die Datei " + nameOf(replacement) + " dieses Neuschreibens ist beiseitegelegt als " +
+                    nameOf(setAside(fs, replacement, foreignSuffix));
             ++kept;
         }
     }

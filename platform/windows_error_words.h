@@ -5,6 +5,7 @@
 
 #include "platform/file_system_reasons.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,12 +56,32 @@ inline constexpr WindowsErrorWords windowsErrorWords[] = {
     {1392, "Die Datei oder der Ordner ist beschädigt und nicht lesbar"},
     {1455, "Nicht genug Arbeitsspeicher"},
     {1920, "Auf die Datei kann nicht zugegriffen werden"},
+    {1921, "Der Name der Datei lässt sich nicht auflösen (zu viele Verweise)"},
 };
 
 inline std::optional<std::string_view> WindowsErrorInWords(std::uint32_t code) {
     for (const WindowsErrorWords& known : windowsErrorWords) {
         if (known.code == code)
             return known.words;
+    }
+    return std::nullopt;
+}
+
+// A POSIX error a file operation can meet, in the words of the Windows error of the same meaning, so
+// that both systems say it alike.
+inline std::optional<std::string_view> PosixErrorInWords(int error) {
+    struct Equivalent {
+        int posix;
+        std::uint32_t windows;
+    };
+    constexpr Equivalent equivalents[] = {
+        {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},         {EACCES, 5},   {EPERM, 5},
+        {ENOMEM, 8}, {EROFS, 19},  {EBUSY, 32},   {ETXTBSY, 32},       {ENOSPC, 112}, {EEXIST, 80},
+        {EIO, 1117}, {EFBIG, 112}, {ELOOP, 1921}, {ENAMETOOLONG, 206},
+    };
+    for (const Equivalent& known : equivalents) {
+        if (known.posix == error)
+            return WindowsErrorInWords(known.windows);
     }
     return std::nullopt;
 }

@@ -13,25 +13,25 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace velmora::imgarchive {
 namespace {
 
 FileError errorFromErrno(int error, const std::filesystem::path& path) {
+    const SystemErrorCode code{SystemErrorCode::System::posix, static_cast<std::uint32_t>(error)};
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return FileError(FileErrorKind::notFound, path);
+        return FileError(FileErrorKind::notFound, path, code);
     case EACCES:
     case EPERM:
     case EROFS:
-        return FileError(FileErrorKind::accessDenied, path);
+        return FileError(FileErrorKind::accessDenied, path, code);
     case EISDIR:
-        return FileError(FileErrorKind::isFolder, path);
+        return FileError(FileErrorKind::isFolder, path, code);
     default:
-        return FileError(FileErrorKind::other, path, std::strerror(error));
+        return FileError(FileErrorKind::other, path, code);
     }
 }
 

@@ -29,20 +29,22 @@ bool isFolder(const std::filesystem::path& path) {
 }
 
 FileError errorFromCode(DWORD code, const std::filesystem::path& path) {
+    const SystemErrorCode system{SystemErrorCode::System::windows, code};
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-        return FileError(FileErrorKind::notFound, path);
+        return FileError(FileErrorKind::notFound, path, system);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return FileError(FileErrorKind::inUse, path);
+        return FileError(FileErrorKind::inUse, path, system);
     case ERROR_ACCESS_DENIED:
-        return FileError(isFolder(path) ? FileErrorKind::isFolder : FileErrorKind::accessDenied, path);
+        return FileError(isFolder(path) ? FileErrorKind::isFolder : FileErrorKind::accessDenied, path,
+                         system);
     case ERROR_HANDLE_EOF:
-        return FileError(FileErrorKind::endOfFile, path);
+        return FileError(FileErrorKind::endOfFile, path, system);
     default:
-        return FileError(FileErrorKind::other, path, "Windows-Fehler " + std::to_string(code));
+        return FileError(FileErrorKind::other, path, system);
     }
 }
 

@@ -335,6 +335,38 @@ TEST_F(CommandLineTest, EchoesOfAHugeNameAreCutEverywhere) {
     }
 }
 
+// Reproducers: a missing folder was reported as the missing temporary file "…e1.dff.velmora-neu", and a
+// failure of no known kind came in the system's English ("File name too long").
+struct Wording {
+    const char* what;
+    std::string line; // the script's second line
+    const char* says;
+    const char* notSaid;
+};
+
+void PrintTo(const Wording& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const Wording wordings[] = {
+    {"a missing folder", "-export \"androm.dff\" \"@nope/dir/e1.dff\"",
+     "Ordner nicht gefunden: ", ".velmora-neu"},
+#ifndef _WIN32
+    {"a name the system finds too long", "-import \"@" + std::string(300, 'd') + "/a.dff\"",
+     "(Der Dateiname oder der Pfad ist zu lang, POSIX-Fehler 36)", "too long"},
+#endif
+};
+
+class WordingTest : public CommandLineTest, public ::testing::WithParamInterface<Wording> {};
+
+TEST_P(WordingTest, SaysWhatThePlayerWroteInGerman) {
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", GetParam().line, "-close"})}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 2: "), HasSubstr(GetParam().says))));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr(GetParam().notSaid))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WordingTest, ::testing::ValuesIn(wordings));
+
 TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
     EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
               exitFailure);
@@ -427,7 +459,8 @@ private:
         void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
             if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
-                throw FileError(FileErrorKind::other, path_, "Windows-Fehler 112");
+                throw FileError(FileErrorKind::other, path_,
+                                SystemErrorCode{SystemErrorCode::System::windows, 112});
             }
             inner_->write(offset, bytes);
         }
@@ -464,8 +497,8 @@ TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
         {"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-import \"@radar05.txd\"", "-save", "-close"});
     FullDisk disk(*fs, ".img", 0);
     EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitFailure);
-    EXPECT_THAT(console.lines,
-                Contains(AllOf(HasSubstr("Fehler in Zeile 4: "), HasSubstr("Windows-Fehler 112"))));
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 4: "),
+                                              HasSubstr("(Der Datenträger ist voll, Windows-Fehler 112)"))));
     EXPECT_THAT(console.lines,
                 Contains("Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern "
                          "fehlgeschlagen ist; das Archiv ist unverändert"));

@@ -294,6 +294,8 @@ TEST_P(DamagedJournalTest, IsSetAsideSaidAndTheRunLeavesTheArchive) {
     EXPECT_THAT(console.lines,
                 Contains(AllOf(HasSubstr("Fehler in Zeile 1: gta3.img.journal"), HasSubstr("ist beschädigt"),
                                HasSubstr("beiseitegelegt als gta3.img.journal.beschädigt"),
+                               HasSubstr("gta3.img bleibt unverändert, bis du gta3.img.journal.beschädigt "
+                                         "löschst, kann aber halb geschrieben sein"),
                                HasSubstr("spiele eine Sicherung zurück"))));
     if (GetParam().kindKnown) {
         EXPECT_THAT(console.lines, Contains(HasSubstr("gta3.img.journal eines unterbrochenen Speicherns ist "
@@ -386,6 +388,11 @@ TEST_P(LateCutJournalTest, IsDamagedNotCutShort) {
     EXPECT_EQ(readBytes(damagedAside), cut);
     if (GetParam().rebuild) {
         EXPECT_EQ(readBytes(folder / "gta3.dir.neu.fremd"), waiting);
+        EXPECT_THAT(
+            console.lines,
+            Contains(AllOf(HasSubstr("; die Datei gta3.dir.neu dieses Neuschreibens ist beiseitegelegt als "
+                                     "gta3.dir.neu.fremd. gta3.img und gta3.dir bleiben unverändert"),
+                           HasSubstr("löschst, können aber halb geschrieben sein"))));
     }
 }
 
