@@ -14,6 +14,13 @@ std::string describe(FileErrorKind kind, const std::filesystem::path& path, cons
         return "Datei nicht gefunden: " + shown;
     case FileErrorKind::inUse:
         return "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): " + shown;
+    case FileErrorKind::inUseByWriter:
+        return "Datei wird gerade von einem anderen Programm geschrieben, wohl von einem anderen Lauf von "
+               "SparkCS (einem "
+               "Skript zwischen -open und -close oder einem -rebuild); warte, bis er fertig ist, und "
+               "versuche es "
+               "dann noch einmal: " +
+               shown;
     case FileErrorKind::accessDenied:
         return "Zugriff verweigert: " + shown;
     case FileErrorKind::isFolder:

@@ -16,7 +16,8 @@ public:
 
 enum class FileErrorKind {
     notFound,
-    inUse,
+    inUse,         // by a program that only reads it, such as the game
+    inUseByWriter, // by a program writing it, such as another run of this tool
     accessDenied,
     isFolder,
     notRegular,

@@ -98,7 +98,11 @@ RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) 
     } catch (...) {
         // Removes the unfinished replacement files, or completes the rebuild if its journal got whole.
         old = {};
-        openForChanges(fs, paths, result.notes);
+        try {
+            openForChanges(fs, paths, result.notes);
+        } catch (const ArchiveError&) {
+            // The first failure is the one to report; the next open recovers.
+        }
         throw;
     }
     result.entries = kept.size();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace velmora::imgarchive {
 namespace {
@@ -295,6 +297,33 @@ bool anythingToRecover(FileSystem& fs, const ArchivePaths& paths) {
            fs.exists(paths.replacement(paths.directory));
 }
 
+// Another run that opened the archive in the moment between the renames and this open lets go at once,
+// since the journal this process holds refuses it; so such a refusal is tried again for a moment.
+constexpr int reopenAttempts = 40;
+constexpr auto reopenPause = std::chrono::milliseconds(25);
+
+ArchiveFiles reopenReplaced(FileSystem& fs, const ArchivePaths& paths) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return openArchiveFiles(fs, paths, OpenMode::readWrite);
+        } catch (const FileError& error) {
+            const bool inUse =
+                error.kind() == FileErrorKind::inUse || error.kind() == FileErrorKind::inUseByWriter;
+            if (!inUse) {
+                throw;
+            }
+            if (attempt == reopenAttempts) {
+                throw ArchiveError(
+                    nameOf(paths.data) +
+                    " ist neu geschrieben und ersetzt; nur sein Journal bleibt liegen, bis ein "
+                    "späterer Lauf von SparkCS es entfernt, weil " +
+                    error.what());
+            }
+        }
+        std::this_thread::sleep_for(reopenPause);
+    }
+}
+
 ArchiveFiles recoverAndOpen(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
     ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
     if (!anythingToRecover(fs, paths)) {
@@ -318,7 +347,7 @@ ArchiveFiles completeReplacement(FileSystem& fs, const ArchivePaths& paths, Arch
             fs.rename(waiting, target);
         }
     }
-    ArchiveFiles replaced = openArchiveFiles(fs, paths, OpenMode::readWrite);
+    ArchiveFiles replaced = reopenReplaced(fs, paths);
     removeOwnJournal(fs, paths, std::move(journal));
     return replaced;
 }
