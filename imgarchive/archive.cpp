@@ -5,9 +5,8 @@
 #include "imgarchive/journal.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/recovery.h"
+#include "imgarchive/replace_file.h"
 #include "imgarchive/text_encoding.h"
-
-#include "platform/file_system.h"
 
 #include <algorithm>
 #include <new>
@@ -298,27 +297,7 @@ ExportResult Archive::exportEntry(std::string_view name, const std::filesystem::
         throw ArchiveError("Ordner nicht gefunden: " + shownPath(folder) + " (SparkCS legt keinen an, " +
                            shownPath(file.filename()) + " wird nicht geschrieben)");
     }
-    const std::filesystem::path temporary = std::filesystem::path(file) += platform::temporarySuffix;
-    try {
-        {
-            const auto out = fs_->open(temporary, OpenMode::create);
-            if (!bytes.empty()) {
-                out->write(0, bytes);
-            }
-            out->flush();
-        }
-        fs_->rename(temporary, file);
-    } catch (...) {
-        // A temporary file is never whole; one left by a crash the installer's next run removes.
-        try {
-            if (fs_->exists(temporary)) {
-                fs_->remove(temporary);
-            }
-        } catch (const FileError&) {
-            // The first failure is the one to report.
-        }
-        throw;
-    }
+    replaceFile(*fs_, file, bytes);
     return result;
 }
 

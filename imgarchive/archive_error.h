@@ -14,6 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A journal of an interrupted run is damaged, so the archive may be half written; or one set aside as
+// damaged still lies beside it. The player must put the archive right.
+class JournalDamaged : public ArchiveError {
+public:
+    using ArchiveError::ArchiveError;
+};
+
 enum class FileErrorKind {
     notFound,
     inUse,         // by a program that only reads it, such as the game

@@ -155,8 +155,8 @@ std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, st
 
 // A journal that fails its check may be one a save or a rebuild had already acted upon, so neither it nor
 // the archive is touched: the player decides, told what the state allows.
-ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
-                            const JournalReading& reading, const std::string& why) {
+JournalDamaged damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
+                              const JournalReading& reading, const std::string& why) {
     // Whose journal it is, as far as its first stage or the header of the damaged one tells.
     const std::optional<JournalKind> kind =
         reading.stages.empty() ? reading.damagedKind : std::optional(reading.stages.front().kind);
@@ -188,7 +188,7 @@ ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const Arc
             "spiele eine Sicherung zurück und lösche dann " +
             nameOf(aside) + "; SparkCS -rebuild holt keinen verlorenen Eintrag zurück";
     }
-    return ArchiveError(text);
+    return JournalDamaged(text);
 }
 
 void removeOwnReplacements(FileSystem& fs, const ArchivePaths& paths, const Journal& started) {
@@ -366,7 +366,7 @@ std::optional<std::string> writesRefusedBecause(FileSystem& fs, const ArchivePat
 
 ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
     if (const auto refusal = writesRefusedBecause(fs, paths)) {
-        throw ArchiveError(*refusal);
+        throw JournalDamaged(*refusal);
     }
     return recoverAndOpen(fs, paths, notes);
 }

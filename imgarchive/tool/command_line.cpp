@@ -5,10 +5,13 @@
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/rebuild.h"
+#include "imgarchive/replace_file.h"
 #include "imgarchive/script_run.h"
 #include "imgarchive/shown_text.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/log_file_report.h"
+
+#include "platform/archive_tool_result.h"
 
 #include <array>
 #include <functional>
@@ -59,8 +62,28 @@ int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& c
     std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + shownPath(script));
-    return runScript(fs, text, report, {script, log ? logPath : std::filesystem::path()}) ? exitSuccess
-                                                                                          : exitFailure;
+    // An earlier run's result must not stand for this one's while it runs, nor if it is cut short.
+    const std::filesystem::path resultPath =
+        pathFromScriptText(platform::ToolResultPathFor(displayText(logPath)), ScriptEncoding::utf8);
+    try {
+        if (fs.exists(resultPath)) {
+            fs.remove(resultPath);
+        }
+    } catch (const ArchiveError& error) {
+        report.line(std::string("Warnung: das Ergebnis eines früheren Laufs bleibt liegen, ") + error.what());
+    }
+    platform::ToolResult result;
+    const bool succeeded =
+        runScript(fs, text, report, {script, log ? logPath : std::filesystem::path()}, &result);
+    result.exitStatus = succeeded ? exitSuccess : exitFailure;
+    const std::string resultText = platform::FormatToolResult(result);
+    try {
+        replaceFile(fs, resultPath,
+                    std::span(reinterpret_cast<const std::uint8_t*>(resultText.data()), resultText.size()));
+    } catch (const ArchiveError& error) {
+        report.line(std::string("Warnung: kein Ergebnis geschrieben, ") + error.what());
+    }
+    return result.exitStatus;
 }
 
 std::string column(std::uint64_t number, std::size_t width) {

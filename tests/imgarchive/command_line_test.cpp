@@ -4,6 +4,7 @@
 #include "imgarchive/archive_error.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/command_line.h"
+#include "platform/archive_tool_result.h"
 #include "tests/imgarchive/archive_test_support.h"
 
 #include <gmock/gmock.h>
@@ -367,6 +368,81 @@ TEST_P(WordingTest, SaysWhatThePlayerWroteInGerman) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WordingTest, ::testing::ValuesIn(wordings));
 
+// The result file beside the log: one typed line per command, whatever the messages say.
+struct ResultCase {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<platform::ToolCommandResult> commands;
+    int exit;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+using platform::ToolOutcome;
+#ifdef _WIN32
+constexpr auto fileSystemsOwn = platform::ErrorSystem::windows;
+#else
+constexpr auto fileSystemsOwn = platform::ErrorSystem::posix;
+#endif
+constexpr std::uint32_t noSuchFile = 2; // ERROR_FILE_NOT_FOUND and ENOENT alike
+
+const ResultCase resultCases[] = {
+    {"all well",
+     {"-open \"@gta3.img\"", "-import \"@good.dff\"", "-save", "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-import", ToolOutcome::ok, {}, 0, "good.dff"},
+      {3, "-save", ToolOutcome::ok, {}, 0, ""},
+      {4, "-close", ToolOutcome::ok, {}, 0, ""}},
+     exitSuccess},
+    {"entries that are not there",
+     {"-open \"@gta3.img\"", "-export \"moon.dff\" \"@moon.dff\"", "", "-delete \"moon.dff\"", "-save",
+      "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-export", ToolOutcome::absent, {}, 0, "moon.dff"},
+      {4, "-delete", ToolOutcome::absent, {}, 0, "moon.dff"},
+      {5, "-save", ToolOutcome::ok, {}, 0, ""},
+      {6, "-close", ToolOutcome::ok, {}, 0, ""}},
+     exitSuccess},
+    {"a missing file, a line that is no command, an import left unsaved",
+     {"-open \"@gta3.img\"", "-import \"@missing.dff\"", "-jump", "-import \"@good.dff\""},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-import", ToolOutcome::notFound, fileSystemsOwn, noSuchFile, "missing.dff"},
+      {3, "-", ToolOutcome::invalidLine, {}, 0, ""},
+      {4, "-import", ToolOutcome::ok, {}, 0, "good.dff"},
+      {0, "Skriptende", ToolOutcome::unsaved, {}, 0, ""}},
+     exitFailure},
+    {"no archive, so nothing after it",
+     {"-open \"@nope.img\"", "-import \"@good.dff\"", "-close"},
+     {{1, "-open", ToolOutcome::notFound, fileSystemsOwn, noSuchFile, "nope.img"},
+      {2, "-import", ToolOutcome::notOpen, {}, 0, "good.dff"},
+      {3, "-close", ToolOutcome::notOpen, {}, 0, ""}},
+     exitFailure},
+    {"a name the game would read as another",
+     {"-open \"@gta3.img\"", "-delete \"a.dff.bak\"", "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-delete", ToolOutcome::refused, {}, 0, "a.dff.bak"},
+      {3, "-close", ToolOutcome::ok, {}, 0, ""}},
+     exitFailure},
+    {"an empty script", {}, {{0, "-", ToolOutcome::invalidScript, {}, 0, ""}}, exitFailure},
+};
+
+class ResultFileTest : public CommandLineTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultFileTest, SaysWhatBecameOfEachCommand) {
+    file("good.dff", patterned(10, 2));
+    EXPECT_EQ(run({"-script", script(GetParam().lines)}), GetParam().exit);
+    const Bytes bytes = readBytes(folder / "script.ergebnis");
+    const auto result = platform::ParseToolResult(std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->commands, GetParam().commands);
+    EXPECT_EQ(result->exitStatus, GetParam().exit);
+    EXPECT_FALSE(std::filesystem::exists(folder / "script.ergebnis.velmora-neu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ResultFileTest, ::testing::ValuesIn(resultCases));
+
 TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
     EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
               exitFailure);
@@ -524,8 +600,8 @@ TEST_F(CommandLineTest, ANulInTheOpenPathIsAnErrorOfItsLineAndTheArchiveStays) {
     EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitFailure);
     EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 1: Steuerzeichen 0x00")));
     EXPECT_EQ(readBytes(img), before);
-    EXPECT_EQ(filesIn(folder.path()),
-              (std::vector{folder / "gta3.img", folder / "script.log", folder / "script.txt"}));
+    EXPECT_EQ(filesIn(folder.path()), (std::vector{folder / "gta3.img", folder / "script.ergebnis",
+                                                   folder / "script.log", folder / "script.txt"}));
 }
 
 // Reproducer: "Importiere obj00001.txd", exit 0, and real.dff's bytes under that name.

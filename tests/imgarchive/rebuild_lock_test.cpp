@@ -127,7 +127,8 @@ TEST_P(RebuildLockTest, AScriptTriedMeanwhileFailsAtItsOpenAndTheRebuildComplete
     EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
     EXPECT_EQ(gameView(img).at("b.txd"), storedContent("b.txd", 1));
     EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {}),
-                UnorderedElementsAre(img, folder / "new.dff", script, folder / "script.log"));
+                UnorderedElementsAre(img, folder / "new.dff", script, folder / "script.log",
+                                     folder / "script.ergebnis"));
 
     // Once the rebuild is done the script runs.
     RecordingReport again;
