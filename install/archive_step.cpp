@@ -47,11 +47,13 @@ StepResult ArchiveStep::writeScript(std::string_view gameFolder,
 StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
     if (!startFailure_.empty())
         return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "."};
-    const platform::FileOutcome removed = fs_.removeFile(logPath());
-    if (!removed.ok) {
-        startFailure_ =
-            "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
-        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
+    for (const auto& [path, what] :
+         {std::pair{logPath(), "das alte Protokoll "}, std::pair{resultPath(), "das alte Ergebnis "}}) {
+        const platform::FileOutcome removed = fs_.removeFile(path);
+        if (!removed.ok) {
+            startFailure_ = what + path + " ließ sich nicht entfernen (" + removed.reason + ")";
+            return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + notInstalled()};
+        }
     }
     return start("-script \"" + scriptPath() + "\"", ownerWindow);
 }
@@ -89,8 +91,8 @@ ToolRun ArchiveStep::toolRun() {
 }
 
 std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {
-    const std::optional<std::string> log = fs_.readFile(logPath());
-    return InstallationFailures(report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt,
+    const std::optional<std::string> text = fs_.readFile(resultPath());
+    return InstallationFailures(report, toolRun(), text ? platform::ParseToolResult(*text) : std::nullopt,
                                 logPath());
 }
 
