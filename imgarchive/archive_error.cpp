@@ -38,11 +38,10 @@ std::string describe(FileErrorKind kind, const std::filesystem::path& path, cons
 }
 
 std::string inWords(SystemErrorCode code) {
-    using System = SystemErrorCode::System;
-    if (code.system == System::none) {
+    if (code.system == ErrorSystem::none) {
         return {};
     }
-    const bool windows = code.system == System::windows;
+    const bool windows = code.system == ErrorSystem::windows;
     const auto words = windows ? platform::WindowsErrorInWords(code.value)
                                : platform::PosixErrorInWords(static_cast<int>(code.value));
     return (words ? std::string(*words) + ", " : std::string()) +

@@ -2,7 +2,8 @@
 // Errors of the archive library. Every message is written for the player (German) and names the file or
 // entry concerned, so a caller can show it as it is.
 
-#include <cstdint>
+#include "platform/system_error_code.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -33,12 +34,8 @@ enum class FileErrorKind {
     other
 };
 
-// The system's own number for a failure: what support asks for, and what the result file carries.
-struct SystemErrorCode {
-    enum class System : std::uint8_t { none, windows, posix };
-    System system = System::none;
-    std::uint32_t value = 0;
-};
+using platform::ErrorSystem;
+using platform::SystemErrorCode;
 
 // A failed file operation. `kind` lets callers and tests tell an archive held by the game ("in use") from
 // a missing or unreadable file without parsing the text. A failure of no known kind is said in the

@@ -57,11 +57,8 @@ platform::ToolCommandResult failureOf(const ArchiveError& error) {
     failure.outcome = ToolOutcome::refused;
     if (const auto* file = dynamic_cast<const FileError*>(&error)) {
         failure.outcome = outcomeOf(file->kind());
-        const SystemErrorCode code = file->code();
-        failure.system = code.system == SystemErrorCode::System::windows ? platform::ErrorSystem::windows
-                         : code.system == SystemErrorCode::System::posix ? platform::ErrorSystem::posix
-                                                                         : platform::ErrorSystem::none;
-        failure.code = code.value;
+        failure.system = file->code().system;
+        failure.code = file->code().value;
     } else if (dynamic_cast<const JournalDamaged*>(&error)) {
         failure.outcome = ToolOutcome::damagedJournal;
     } else if (dynamic_cast<const NoArchiveOpen*>(&error)) {

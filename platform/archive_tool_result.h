@@ -7,6 +7,8 @@
 // number, command, outcome, system, code, name), and a last line "Ende", tab, exit status. A file
 // without that last line is unfinished and says nothing.
 
+#include "platform/system_error_code.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,8 +38,6 @@ enum class ToolOutcome {
     invalidLine,   // a line that is no command
     invalidScript, // the script as a whole: empty, or not clean UTF-16
 };
-
-enum class ErrorSystem { none, windows, posix };
 
 struct ToolCommandResult {
     std::uint64_t line = 0; // 0: the script as a whole or its end

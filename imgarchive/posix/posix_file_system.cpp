@@ -19,7 +19,7 @@ namespace velmora::imgarchive {
 namespace {
 
 FileError errorFromErrno(int error, const std::filesystem::path& path) {
-    const SystemErrorCode code{SystemErrorCode::System::posix, static_cast<std::uint32_t>(error)};
+    const SystemErrorCode code{ErrorSystem::posix, static_cast<std::uint32_t>(error)};
     switch (error) {
     case ENOENT:
     case ENOTDIR:

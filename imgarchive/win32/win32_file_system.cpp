@@ -29,7 +29,7 @@ bool isFolder(const std::filesystem::path& path) {
 }
 
 FileError errorFromCode(DWORD code, const std::filesystem::path& path) {
-    const SystemErrorCode system{SystemErrorCode::System::windows, code};
+    const SystemErrorCode system{ErrorSystem::windows, code};
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:

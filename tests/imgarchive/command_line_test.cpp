@@ -536,7 +536,7 @@ private:
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
             if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
                 throw FileError(FileErrorKind::other, path_,
-                                SystemErrorCode{SystemErrorCode::System::windows, 112});
+                                SystemErrorCode{ErrorSystem::windows, 112});
             }
             inner_->write(offset, bytes);
         }
