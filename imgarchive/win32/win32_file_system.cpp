@@ -48,6 +48,14 @@ FileError errorFromCode(DWORD code, const std::filesystem::path& path) {
     }
 }
 
+// A symbolic link or a junction; other reparse points (a cloud drive's placeholder, say) are files.
+bool isLink(const std::filesystem::path& path) {
+    WIN32_FIND_DATAW found{};
+    const platform::FindHandle search(FindFirstFileW(path.c_str(), &found));
+    return search &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
 bool holdsControlCharacter(const std::filesystem::path& path) {
     return std::ranges::any_of(path.native(), [](wchar_t c) { return c < 0x20; });
 }
@@ -292,9 +300,13 @@ public:
             return true;
         }
         const DWORD attributes = GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES &&
-               (attributes &
-                (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0;
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return false;
+        }
+        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
+            return true;
+        }
+        return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLink(path);
     }
 
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
