@@ -24,7 +24,13 @@ public:
 };
 class ChangesUnsaved : public ArchiveError {
 public:
-    using ArchiveError::ArchiveError;
+    ChangesUnsaved(const std::string& text, bool afterFailedSave)
+        : ArchiveError(text)
+        , afterFailedSave_(afterFailedSave) {}
+    bool afterFailedSave() const { return afterFailedSave_; }
+
+private:
+    bool afterFailedSave_;
 };
 
 ToolOutcome outcomeOf(FileErrorKind kind) {
@@ -63,8 +69,8 @@ platform::ToolCommandResult failureOf(const ArchiveError& error) {
         failure.outcome = ToolOutcome::damagedJournal;
     } else if (dynamic_cast<const NoArchiveOpen*>(&error)) {
         failure.outcome = ToolOutcome::notOpen;
-    } else if (dynamic_cast<const ChangesUnsaved*>(&error)) {
-        failure.outcome = ToolOutcome::unsaved;
+    } else if (const auto* unsaved = dynamic_cast<const ChangesUnsaved*>(&error)) {
+        failure.outcome = unsaved->afterFailedSave() ? ToolOutcome::saveFailed : ToolOutcome::unsaved;
     }
     return failure;
 }
@@ -282,11 +288,11 @@ private:
         archive_.reset();
         if (left && saveFailed_) {
             // A failed save puts the old state back (or leaves it to the journal at the next open).
-            throw ChangesUnsaved(changes +
-                                 ", weil das Speichern fehlgeschlagen ist; das Archiv ist unverändert");
+            throw ChangesUnsaved(
+                changes + ", weil das Speichern fehlgeschlagen ist; das Archiv ist unverändert", true);
         }
         if (left) {
-            throw ChangesUnsaved(changes + " (vor -close fehlt -save)");
+            throw ChangesUnsaved(changes + " (vor -close fehlt -save)", false);
         }
     }
 

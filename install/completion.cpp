@@ -25,23 +25,24 @@ std::string wordsOf(ToolOutcome outcome) {
     return "unbekanntes Ergebnis";
 }
 
-// A failure of the system is said in the words of its code, where the table has them; every code is
-// named, for support.
+// Every code is named, for support, with its words where the table has them.
+std::string codeText(const platform::ToolCommandResult& command) {
+    const bool windows = command.system == platform::ErrorSystem::windows;
+    const std::optional<std::string_view> words =
+        windows ? platform::WindowsErrorInWords(command.code)
+                : platform::PosixErrorInWords(static_cast<int>(command.code));
+    return (words ? std::string(*words) + ", " : std::string()) + (windows ? "Windows-Fehler " : "Fehler ") +
+           std::to_string(command.code);
+}
+
 InstallFailure failureOf(const platform::ToolCommandResult& command) {
     std::string what = toolName;
     if (command.line > 0)
         what += ", Zeile " + std::to_string(command.line);
-    const bool windows = command.system == platform::ErrorSystem::windows;
-    const std::optional<std::string_view> codeWords =
-        command.system == platform::ErrorSystem::none ? std::nullopt
-        : windows                                     ? platform::WindowsErrorInWords(command.code)
-                  : platform::PosixErrorInWords(static_cast<int>(command.code));
     std::string reason = command.name.empty() ? "" : command.name + ": ";
-    reason += command.outcome == ToolOutcome::systemError && codeWords ? std::string(*codeWords)
-                                                                       : wordsOf(command.outcome);
+    reason += wordsOf(command.outcome);
     if (command.system != platform::ErrorSystem::none)
-        reason +=
-            std::string(windows ? " (Windows-Fehler " : " (Fehler ") + std::to_string(command.code) + ")";
+        reason += " (" + codeText(command) + ")";
     return {what, reason};
 }
 

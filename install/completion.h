@@ -74,6 +74,8 @@ inline constexpr ToolOutcomeWords toolOutcomeWords[] = {
      "Laufs ist beschädigt: spiele eine Sicherung zurück"},
     {platform::ToolOutcome::notOpen, "kein Archiv geöffnet"},
     {platform::ToolOutcome::unsaved, "Änderungen wurden nicht gespeichert"},
+    {platform::ToolOutcome::saveFailed, "Änderungen wurden nicht gespeichert, weil das Speichern "
+                                        "fehlgeschlagen ist; das Archiv ist unverändert"},
     {platform::ToolOutcome::outOfMemory, "nicht genug Arbeitsspeicher"},
     {platform::ToolOutcome::invalidLine, "die Zeile ist kein Befehl von SparkCS"},
     {platform::ToolOutcome::invalidScript, "das Skript ist leer oder unlesbar"},

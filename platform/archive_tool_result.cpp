@@ -11,7 +11,7 @@ constexpr std::string_view firstLine = "SparkCS-Ergebnis 1";
 constexpr std::string_view lastLineStart = "Ende\t";
 constexpr std::string_view lineEnd = "\r\n";
 
-constexpr std::array<std::pair<ToolOutcome, std::string_view>, 18> outcomeTokens{{
+constexpr std::array<std::pair<ToolOutcome, std::string_view>, 19> outcomeTokens{{
     {ToolOutcome::ok, "ok"},
     {ToolOutcome::absent, "absent"},
     {ToolOutcome::notFound, "notFound"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<ToolOutcome, std::string_view>, 18> outcomeTokens
     {ToolOutcome::damagedJournal, "damagedJournal"},
     {ToolOutcome::notOpen, "notOpen"},
     {ToolOutcome::unsaved, "unsaved"},
+    {ToolOutcome::saveFailed, "saveFailed"},
     {ToolOutcome::outOfMemory, "outOfMemory"},
     {ToolOutcome::invalidLine, "invalidLine"},
     {ToolOutcome::invalidScript, "invalidScript"},

@@ -34,6 +34,7 @@ enum class ToolOutcome {
     damagedJournal, // a journal of an interrupted run is damaged: the archive may be half written
     notOpen,        // no archive open, because an -open before failed or is missing
     unsaved,        // changes left unsaved at -close or at the script's end
+    saveFailed,     // the same after a -save that failed and put the archive back as it was
     outOfMemory,
     invalidLine,   // a line that is no command
     invalidScript, // the script as a whole: empty, or not clean UTF-16

@@ -535,8 +535,7 @@ private:
         void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
             if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
-                throw FileError(FileErrorKind::other, path_,
-                                SystemErrorCode{ErrorSystem::windows, 112});
+                throw FileError(FileErrorKind::other, path_, SystemErrorCode{ErrorSystem::windows, 112});
             }
             inner_->write(offset, bytes);
         }
@@ -580,6 +579,14 @@ TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
                          "fehlgeschlagen ist; das Archiv ist unverändert"));
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("fehlt -save"))));
     EXPECT_EQ(readBytes(img), before);
+    const Bytes result = readBytes(folder / "script.ergebnis");
+    const auto parsed = platform::ParseToolResult(std::string(result.begin(), result.end()));
+    ASSERT_TRUE(parsed.has_value());
+    const auto& commands = parsed->commands;
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[3], (platform::ToolCommandResult{4, "-save", platform::ToolOutcome::systemError,
+                                                        ErrorSystem::windows, 112, ""}));
+    EXPECT_EQ(commands[4].outcome, platform::ToolOutcome::saveFailed);
 }
 
 TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {

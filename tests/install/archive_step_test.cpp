@@ -120,7 +120,8 @@ TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
               std::string::npos);
     EXPECT_EQ(fs.content(step.failureListPath()),
               FailureListText(
-                  {{"SparkCS.exe, Zeile 2", "x.dff: Datei oder Ordner nicht gefunden (Windows-Fehler 2)"}}));
+                  {{"SparkCS.exe, Zeile 2",
+                    "x.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}));
 
     shell.programState() = {false, 0, {}};
     fs.addFile(app + "script.ergebnis", platform::FormatToolResult(cleanRun));

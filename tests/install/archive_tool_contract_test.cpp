@@ -95,7 +95,8 @@ TEST_P(ArchiveToolContractTest, TheInstallerJudgesTheToolsRealResult) {
     EXPECT_EQ(InstallationFailures({}, tool, result, logPath), expected);
 }
 
-const std::string notFound = "Datei oder Ordner nicht gefunden (Fehler " + std::to_string(ENOENT) + ")";
+const std::string notFound =
+    "Datei oder Ordner nicht gefunden (Datei nicht gefunden, Fehler " + std::to_string(ENOENT) + ")";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ArchiveToolContractTest,

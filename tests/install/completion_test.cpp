@@ -36,7 +36,7 @@ const ToolResult archiveInUse{{{1, "-open", ToolOutcome::inUse, ErrorSystem::win
 const ToolResult diskFull{{done(1, "-open", "gta3.img"),
                            done(2, "-import", "androm.dff"),
                            {3, "-save", ToolOutcome::systemError, ErrorSystem::windows, 112, ""},
-                           {4, "-close", ToolOutcome::unsaved, ErrorSystem::none, 0, ""}},
+                           {4, "-close", ToolOutcome::saveFailed, ErrorSystem::none, 0, ""}},
                           1};
 
 InstallReport reportWithFailedCopy() {
@@ -70,7 +70,8 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheResult) {
          {},
          {ToolState::ended, 1, {}},
          failedImport,
-         {{"SparkCS.exe, Zeile 2", "androm.dff: Datei oder Ordner nicht gefunden (Windows-Fehler 2)"}}},
+         {{"SparkCS.exe, Zeile 2",
+           "androm.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}},
         {"the archive in use: its open fails, and that is the one reason",
          reportWithFailedCopy(),
          {ToolState::ended, 1, {}},
@@ -79,7 +80,8 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheResult) {
            platform::reasons::accessDenied},
           {"SparkCS.exe, Zeile 1",
            "gta3.img: die Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?) "
-           "(Windows-Fehler 32). Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert; "
+           "(die Datei wird gerade von einem anderen Programm benutzt, Windows-Fehler 32). Deshalb wurde "
+           "nichts in gta3.img eingetragen, das Archiv ist unverändert; "
            "die übrigen Dateien sind aber schon "
            "kopiert"}}},
         {"the archive in use, nothing copied",
@@ -88,13 +90,15 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheResult) {
          archiveInUse,
          {{"SparkCS.exe, Zeile 1",
            "gta3.img: die Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?) "
-           "(Windows-Fehler 32). Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert"}}},
+           "(die Datei wird gerade von einem anderen Programm benutzt, Windows-Fehler 32). Deshalb wurde "
+           "nichts in gta3.img eingetragen, das Archiv ist unverändert"}}},
         {"a full disk at the save: the code in words, the close naming what was not saved",
          {},
          {ToolState::ended, 1, {}},
          diskFull,
-         {{"SparkCS.exe, Zeile 3", "Der Datenträger ist voll (Windows-Fehler 112)"},
-          {"SparkCS.exe, Zeile 4", "Änderungen wurden nicht gespeichert"}}},
+         {{"SparkCS.exe, Zeile 3", "ein Fehler des Systems (Der Datenträger ist voll, Windows-Fehler 112)"},
+          {"SparkCS.exe, Zeile 4", "Änderungen wurden nicht gespeichert, weil das Speichern fehlgeschlagen "
+                                   "ist; das Archiv ist unverändert"}}},
         {"exit code 1 without a result",
          {},
          {ToolState::ended, 1, {}},
@@ -140,7 +144,8 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheResult) {
          {},
          {ToolState::unknown, 0, waitFailed},
          failedImport,
-         {{"SparkCS.exe, Zeile 2", "androm.dff: Datei oder Ordner nicht gefunden (Windows-Fehler 2)"}}},
+         {{"SparkCS.exe, Zeile 2",
+           "androm.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,11 +184,13 @@ TEST(CompletionTest, SystemCodesComeWithTheWordsOfTheOneTable) {
         std::string expected;
     };
     const Case cases[] = {
-        {ErrorSystem::windows, 112, "SparkCS.exe, Zeile 3: Der Datenträger ist voll (Windows-Fehler 112)"},
+        {ErrorSystem::windows, 112,
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Datenträger ist voll, Windows-Fehler 112)"},
         {ErrorSystem::posix, ENOSPC,
-         "SparkCS.exe, Zeile 3: Der Datenträger ist voll (Fehler " + std::to_string(ENOSPC) + ")"},
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Datenträger ist voll, Fehler " +
+             std::to_string(ENOSPC) + ")"},
         {ErrorSystem::posix, ENAMETOOLONG,
-         "SparkCS.exe, Zeile 3: Der Dateiname oder der Pfad ist zu lang (Fehler " +
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Dateiname oder der Pfad ist zu lang, Fehler " +
              std::to_string(ENAMETOOLONG) + ")"},
         {ErrorSystem::windows, 4242, "SparkCS.exe, Zeile 3: ein Fehler des Systems (Windows-Fehler 4242)"},
     };
