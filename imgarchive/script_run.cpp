@@ -147,6 +147,9 @@ public:
         }
         platform::ToolCommandResult done{
             line.number, std::string(keywordOf(command->kind)), ToolOutcome::ok, {}, 0, concernOf(*command)};
+        if (done.name.empty() && archive_) {
+            done.name = shownGivenName(displayText(archive_->paths().data.filename())); // -save, -close
+        }
         try {
             absent_ = false;
             perform(*command, " (" + std::to_string(position) + "/" + std::to_string(commandCount_) + ")");

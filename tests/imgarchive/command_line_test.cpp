@@ -393,8 +393,8 @@ const ResultCase resultCases[] = {
      {"-open \"@gta3.img\"", "-import \"@good.dff\"", "-save", "-close"},
      {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
       {2, "-import", ToolOutcome::ok, {}, 0, "good.dff"},
-      {3, "-save", ToolOutcome::ok, {}, 0, ""},
-      {4, "-close", ToolOutcome::ok, {}, 0, ""}},
+      {3, "-save", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {4, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
      exitSuccess},
     {"entries that are not there",
      {"-open \"@gta3.img\"", "-export \"moon.dff\" \"@moon.dff\"", "", "-delete \"moon.dff\"", "-save",
@@ -402,8 +402,8 @@ const ResultCase resultCases[] = {
      {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
       {2, "-export", ToolOutcome::absent, {}, 0, "moon.dff"},
       {4, "-delete", ToolOutcome::absent, {}, 0, "moon.dff"},
-      {5, "-save", ToolOutcome::ok, {}, 0, ""},
-      {6, "-close", ToolOutcome::ok, {}, 0, ""}},
+      {5, "-save", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {6, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
      exitSuccess},
     {"a missing file, a line that is no command, an import left unsaved",
      {"-open \"@gta3.img\"", "-import \"@missing.dff\"", "-jump", "-import \"@good.dff\""},
@@ -423,7 +423,7 @@ const ResultCase resultCases[] = {
      {"-open \"@gta3.img\"", "-delete \"a.dff.bak\"", "-close"},
      {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
       {2, "-delete", ToolOutcome::refused, {}, 0, "a.dff.bak"},
-      {3, "-close", ToolOutcome::ok, {}, 0, ""}},
+      {3, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
      exitFailure},
     {"an empty script", {}, {{0, "-", ToolOutcome::invalidScript, {}, 0, ""}}, exitFailure},
 };
@@ -585,7 +585,7 @@ TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
     const auto& commands = parsed->commands;
     ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[3], (platform::ToolCommandResult{4, "-save", platform::ToolOutcome::systemError,
-                                                        ErrorSystem::windows, 112, ""}));
+                                                        ErrorSystem::windows, 112, "gta3.img"}));
     EXPECT_EQ(commands[4].outcome, platform::ToolOutcome::saveFailed);
 }
 
