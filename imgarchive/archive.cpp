@@ -5,9 +5,8 @@
 #include "imgarchive/journal.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/recovery.h"
+#include "imgarchive/replace_file.h"
 #include "imgarchive/text_encoding.h"
-
-#include "platform/file_system.h"
 
 #include <algorithm>
 #include <new>
@@ -32,6 +31,16 @@ std::string thousands(std::uint64_t number) {
 constexpr std::size_t openImportsAtMost = 256;
 // What the save copies at a time from an open import, and how many bytes of them go out in one write.
 constexpr std::size_t copyPiece = std::size_t{1} << 20;
+
+// Whether `path` names `own`, whether or not either exists yet: one file, or one name in one folder.
+bool namesTheFile(FileSystem& fs, const std::filesystem::path& path, const std::filesystem::path& own) {
+    if (fs.sameFile(path, own)) {
+        return true;
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return sameName(displayText(path.filename()), displayText(own.filename())) &&
+           fs.sameFile(folder, own.parent_path());
+}
 
 std::uint64_t checkedLength(File& file, const std::filesystem::path& path) {
     const std::uint64_t size = file.size();
@@ -254,10 +263,24 @@ ExportResult Archive::exportEntry(std::string_view name, const std::filesystem::
     }
     refuseQueued(name, "exportiere vor dem -import oder -delete oder nach dem -save");
     for (const std::filesystem::path& own : {paths_.data, paths_.directory, paths_.journal()}) {
-        if (!own.empty() && fs_->sameFile(file, own)) {
+        if (!own.empty() && namesTheFile(*fs_, file, own)) {
             throw ArchiveError(shownPath(file) +
                                " gehört zu dem Archiv, das dieses Skript geöffnet hat; dorthin wird nicht "
                                "exportiert");
+        }
+    }
+    if (fs_->namesOtherThanAFile(file)) {
+        throw ArchiveError(
+            shownPath(file) +
+            " ist keine gewöhnliche Datei (ein Ordner, ein Gerät, eine Pipe, ein FIFO oder ein "
+            "Verweis); dorthin wird nicht exportiert");
+    }
+    // Its bytes are copied only at the save.
+    for (const PendingEntry& entry : pending_) {
+        if (fs_->sameFile(file, entry.path)) {
+            throw ArchiveError(shownPath(file) +
+                               " ist zum Import vorgemerkt und wird erst beim -save gelesen; dorthin wird "
+                               "nicht exportiert");
         }
     }
     const std::optional<std::size_t> record = names_.find(name);
@@ -268,27 +291,13 @@ ExportResult Archive::exportEntry(std::string_view name, const std::filesystem::
         bytes = readEntry(image_.records[*record]);
         result.bytes = bytes.size();
     }
-    const std::filesystem::path temporary = std::filesystem::path(file) += platform::temporarySuffix;
-    try {
-        {
-            const auto out = fs_->open(temporary, OpenMode::create);
-            if (!bytes.empty()) {
-                out->write(0, bytes);
-            }
-            out->flush();
-        }
-        fs_->rename(temporary, file);
-    } catch (...) {
-        // A temporary file is never whole; one left by a crash the installer's next run removes.
-        try {
-            if (fs_->exists(temporary)) {
-                fs_->remove(temporary);
-            }
-        } catch (const FileError&) {
-            // The first failure is the one to report.
-        }
-        throw;
+    // Said as what the player wrote: the create below would name only the temporary file.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!fs_->exists(folder)) {
+        throw ArchiveError("Ordner nicht gefunden: " + shownPath(folder) + " (SparkCS legt keinen an, " +
+                           shownPath(file.filename()) + " wird nicht geschrieben)");
     }
+    replaceFile(*fs_, file, bytes);
     return result;
 }
 

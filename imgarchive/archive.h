@@ -50,8 +50,9 @@ public:
     // Writes the saved bytes of the entry the game takes for `name` (found by its key) to `file`: first
     // under a temporary name beside it, flushed, then renamed onto it, so a file under its name is always
     // whole. Without such an entry the file is written empty, which no entry can be: it says "there was
-    // none", and an import refuses it. Refused for a name with a change queued and for the archive's own
-    // files. Throws ArchiveError with the reason; `file` is then as before.
+    // none", and an import refuses it. Refused for a name with a change queued, for the archive's own files
+    // (by name too, before they exist), for what is not a regular file, for a queued import's file and for
+    // a folder that does not exist. Throws ArchiveError with the reason; `file` is then as before.
     ExportResult exportEntry(std::string_view name, const std::filesystem::path& file);
 
     // Queues the removal of the entry the game takes for `name`; the save turns its record into free

@@ -53,9 +53,41 @@ std::filesystem::path ArchivePaths::replacement(const std::filesystem::path& fil
     return std::filesystem::path(file) += ".neu";
 }
 
+namespace {
+
+// Which kind of program holds an archive's file this open cannot have: one that only reads it (the game)
+// lets another reader in, a writer (another run of this tool from -open to -close, or its -rebuild) does
+// not.
+std::unique_ptr<File> openArchiveFile(FileSystem& fs, const std::filesystem::path& path, OpenMode mode) {
+    try {
+        return fs.open(path, mode);
+    } catch (const FileError& error) {
+        if (error.kind() != FileErrorKind::inUse) {
+            throw;
+        }
+        bool readersOnly = false;
+        if (mode != OpenMode::read) {
+            try {
+                fs.open(path, OpenMode::read);
+                readersOnly = true;
+            } catch (const FileError& probe) {
+                if (probe.kind() != FileErrorKind::inUse) {
+                    throw;
+                }
+            }
+        }
+        if (readersOnly) {
+            throw;
+        }
+        throw FileError(FileErrorKind::inUseByWriter, path, error.code());
+    }
+}
+
+} // namespace
+
 ArchiveFiles openArchiveFiles(FileSystem& fs, const ArchivePaths& paths, OpenMode mode) {
     ArchiveFiles files;
-    files.data = fs.open(paths.data, mode);
+    files.data = openArchiveFile(fs, paths.data, mode);
     const Magic magic = readMagic(*files.data);
     if (magic == versionTwoMagic) {
         files.version = ArchiveVersion::v2;
@@ -74,7 +106,7 @@ ArchiveFiles openArchiveFiles(FileSystem& fs, const ArchivePaths& paths, OpenMod
                            shownPath(paths.data));
     }
     files.version = ArchiveVersion::v1;
-    files.directory = fs.open(paths.directory, mode);
+    files.directory = openArchiveFile(fs, paths.directory, mode);
     return files;
 }
 

@@ -51,7 +51,7 @@ std::string_view gameKey(std::string_view name) {
 }
 
 std::optional<std::string> nameProblem(std::string_view name) {
-    const auto quoted = [&] { return "„" + shownName(name) + "“"; };
+    const auto quoted = [&] { return "„" + shownGivenName(name) + "“"; };
     if (!std::ranges::all_of(name, [](char c) { return c >= 0x20 && c <= 0x7e; })) {
         return "Ungültiger Name " + quoted() + ": nur druckbare ASCII-Zeichen sind erlaubt (keine Umlaute)";
     }

@@ -60,6 +60,9 @@ public:
     // this layer creates need not survive a power loss by name (a log, a rebuild's file before its
     // rename, which makes it so).
     virtual void flushFolderOf(const std::filesystem::path& path) = 0;
+    // Whether `path` names something there that is not a regular file: a folder, a device, a FIFO, or a
+    // symbolic link (not followed). False when it names nothing. What a writer must not replace.
+    virtual bool namesOtherThanAFile(const std::filesystem::path& path) = 0;
     // Whether both paths name one file, after links (hard links too); false when either names nothing.
     virtual bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) = 0;
     // Replaces `to` with `from` atomically; returns once the change is on the device.

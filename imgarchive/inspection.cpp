@@ -9,6 +9,7 @@ Inspection openForInspection(FileSystem& fs, const std::filesystem::path& path) 
     Inspection inspection;
     inspection.files = openForReading(fs, paths, inspection.notes);
     inspection.shape = directoryShape(inspection.files);
+    inspection.writesRefused = writesRefusedBecause(fs, paths);
     return inspection;
 }
 

@@ -7,6 +7,7 @@
 #include "imgarchive/reading_rules.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace velmora::imgarchive {
 struct Inspection {
     ArchiveFiles files;
     DirectoryShape shape;
-    std::vector<std::string> notes; // what recovery found that the player must be told
+    std::vector<std::string> notes;           // what recovery found that the player must be told
+    std::optional<std::string> writesRefused; // why no run may change the archive now, if none may
 };
 Inspection openForInspection(FileSystem& fs, const std::filesystem::path& path);
 

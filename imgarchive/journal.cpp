@@ -94,6 +94,14 @@ public:
         at_ += static_cast<std::size_t>(count);
         return result;
     }
+    // Up to `count` bytes: as many as there are; the reader is then spent if they were fewer.
+    std::span<const std::uint8_t> available(std::uint64_t count) {
+        const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes_.size() - at_));
+        const auto result = bytes_.subspan(at_, take);
+        at_ += take;
+        good_ = good_ && take == count;
+        return result;
+    }
     FileIdentity identity() {
         FileIdentity identity;
         identity.length = number<std::uint64_t>();
@@ -159,8 +167,9 @@ void appendBody(Bytes& bytes, const Journal& journal) {
         return;
     case JournalKind::rebuildStarted:
         appendLittleEndian(bytes, static_cast<std::uint32_t>(journal.replacing.size()));
-        for (const FileRole role : journal.replacing) {
-            bytes.push_back(static_cast<std::uint8_t>(role));
+        for (const StartedFile& file : journal.replacing) {
+            bytes.push_back(static_cast<std::uint8_t>(file.role));
+            appendIdentity(bytes, file.original);
         }
         return;
     }
@@ -209,7 +218,7 @@ BodyFit decodeBody(std::span<const std::uint8_t> bytes, Journal& journal) {
             break;
         }
         case JournalKind::rebuildStarted:
-            journal.replacing.push_back(static_cast<FileRole>(role));
+            journal.replacing.push_back({static_cast<FileRole>(role), reader.identity()});
             break;
         }
     }
@@ -302,6 +311,7 @@ JournalReading readJournalBytes(std::span<const std::uint8_t> bytes) {
                 body.first(static_cast<std::size_t>(std::min<std::uint64_t>(body.size(), bodyLength)));
             reading.state = decodeBody(present, stage) == BodyFit::invalid ? JournalState::damaged
                                                                            : JournalState::cutShort;
+            reading.cutBody.assign(present.begin(), present.end());
             return reading;
         }
         const std::uint64_t stageLength = stageHeaderBytes + bodyLength + 8;
@@ -406,6 +416,54 @@ bool fitsChangedFile(File& file, const ChangedFile& changed) {
         }
     }
     return maskedChecksum(file, changed.identityLength, changed.regions) == changed.identityChecksum;
+}
+
+bool cutSaveFindsFilesUntouched(std::span<const std::uint8_t> cutBody, ArchiveFiles& files) {
+    Reader reader(cutBody);
+    const auto fileCount = reader.number<std::uint32_t>();
+    for (std::uint32_t f = 0; f < fileCount && reader.good(); ++f) {
+        const auto role = static_cast<FileRole>(reader.number<std::uint8_t>());
+        const auto oldLength = reader.number<std::uint64_t>();
+        if (!reader.good()) {
+            break;
+        }
+        if (role == FileRole::directory && !files.directory) {
+            return false;
+        }
+        File& file = files.fileOf(role);
+        if (file.size() != oldLength) {
+            return false;
+        }
+        reader.number<std::uint64_t>(); // the new length
+        reader.number<std::uint64_t>(); // the identity's length and checksum, which the regions decide here
+        reader.number<std::uint64_t>();
+        const auto regionCount = reader.number<std::uint32_t>();
+        for (std::uint32_t r = 0; r < regionCount && reader.good(); ++r) {
+            const auto offset = reader.number<std::uint64_t>();
+            const auto size = reader.number<std::uint64_t>();
+            const auto known = reader.available(size);
+            if (known.empty()) {
+                break;
+            }
+            if (offset > oldLength || known.size() > oldLength - offset) {
+                return false;
+            }
+            Bytes now(known.size());
+            file.read(offset, now);
+            if (!std::ranges::equal(now, known)) {
+                return false;
+            }
+            reader.bytes(size); // the new bytes
+        }
+    }
+    return true;
+}
+
+bool rebuildFindsOriginals(const Journal& started, ArchiveFiles& files) {
+    return std::ranges::all_of(started.replacing, [&](const StartedFile& file) {
+        return (file.role == FileRole::data || files.directory) &&
+               identify(files.fileOf(file.role), file.original.identityLength) == file.original;
+    });
 }
 
 HeldJournal writeJournal(FileSystem& fs, const ArchivePaths& paths, const Journal& journal) {

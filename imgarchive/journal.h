@@ -52,6 +52,12 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// A file a rebuild is about to replace, as it was when the rebuild began.
+struct StartedFile {
+    FileRole role = FileRole::data;
+    FileIdentity original;
+};
+
 // A file a rebuild replaces.
 struct ReplacedFile {
     FileRole role = FileRole::data;
@@ -69,7 +75,7 @@ struct Journal {
     JournalKind kind = JournalKind::rollBack;
     std::vector<ChangedFile> changed;   // roll back: what to restore
     std::vector<ReplacedFile> replaced; // complete replacement: the files to rename into place
-    std::vector<FileRole> replacing;    // rebuild started: whose replacement files it writes
+    std::vector<StartedFile> replacing; // rebuild started: whose replacement files it writes
 };
 
 // One stage, as the file holds it.
@@ -87,7 +93,8 @@ enum class JournalState { cutShort, whole, damaged, foreign };
 struct JournalReading {
     JournalState state = JournalState::foreign;
     std::vector<Journal> stages;            // the whole stages, also before a cut or a damage
-    std::optional<JournalKind> damagedKind; // of the stage that is damaged, when its header held
+    std::optional<JournalKind> damagedKind; // of the stage that is damaged or cut, when its header held
+    Bytes cutBody;                          // what there is of the body of a stage cut short
 };
 JournalReading readJournalBytes(std::span<const std::uint8_t> bytes);
 // The last stage of a whole journal; nothing otherwise.
@@ -104,6 +111,13 @@ std::uint64_t maskedChecksum(File& file, std::uint64_t length, std::vector<Saved
                              bool takeOldBytes);
 // Whether `file` is in a state that a save with this journal, or its roll-back, can have left.
 bool fitsChangedFile(File& file, const ChangedFile& changed);
+// Whether the files are still, as far as `cutBody` (what there is of a save's stage cut short) tells, what
+// that save found: their old lengths, and the old bytes of every region it names. A save writes nothing
+// before its journal is whole, so a journal cut short by a crash always finds them so; one that finds
+// them changed was cut after the save had acted on it, and is damaged.
+bool cutSaveFindsFilesUntouched(std::span<const std::uint8_t> cutBody, ArchiveFiles& files);
+// Whether every file a rebuild started on is still the original it found.
+bool rebuildFindsOriginals(const Journal& started, ArchiveFiles& files);
 
 // A journal this process wrote and still holds open for writing: meanwhile no other run of the tool can
 // open it, so none decides about it, even while the archive's own files are closed (a rebuild's renames).

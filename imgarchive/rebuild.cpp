@@ -53,14 +53,18 @@ RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) 
     const std::vector<Record> kept = recordsToKeep(image, result.leftOut);
     try {
         const bool versionTwo = old.version == ArchiveVersion::v2;
+        const std::uint64_t oldSpan = identitySpan(directoryBytes(old.version, image.records.size()));
+        const std::uint64_t newSpan = identitySpan(directoryBytes(old.version, kept.size()));
+        // The originals as found, so that a journal cut short later can tell whether they were replaced.
+        Journal started{JournalKind::rebuildStarted, {}, {}, {}};
+        if (versionTwo) {
+            started.replacing.push_back({FileRole::data, identify(*old.data, oldSpan)});
+        } else {
+            started.replacing.push_back({FileRole::data, identify(*old.data, identitySpan(0))});
+            started.replacing.push_back({FileRole::directory, identify(*old.directory, oldSpan)});
+        }
         // Written before the replacement files, so that unfinished ones are known as this rebuild's.
-        HeldJournal journal =
-            writeJournal(fs, paths,
-                         Journal{JournalKind::rebuildStarted,
-                                 {},
-                                 {},
-                                 versionTwo ? std::vector{FileRole::data}
-                                            : std::vector{FileRole::data, FileRole::directory}});
+        HeldJournal journal = writeJournal(fs, paths, started);
         // Which files the journal may be completed on: these originals and these replacements.
         Journal replacement{JournalKind::completeReplacement, {}, {}, {}};
         {
@@ -76,16 +80,14 @@ RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) 
             writeCompactArchive(
                 old.version, names, [&](std::size_t i) { return readRecordSectors(*old.data, kept[i]); },
                 *newData, newDirectory.get());
-            const std::uint64_t oldSpan = identitySpan(directoryBytes(old.version, image.records.size()));
-            const std::uint64_t newSpan = identitySpan(directoryBytes(old.version, kept.size()));
             if (versionTwo) {
                 replacement.replaced.push_back(
-                    {FileRole::data, identify(*old.data, oldSpan), identify(*newData, newSpan)});
+                    {FileRole::data, started.replacing[0].original, identify(*newData, newSpan)});
             } else {
-                replacement.replaced.push_back({FileRole::data, identify(*old.data, identitySpan(0)),
-                                                identify(*newData, identitySpan(0))});
-                replacement.replaced.push_back({FileRole::directory, identify(*old.directory, oldSpan),
-                                                identify(*newDirectory, newSpan)});
+                replacement.replaced.push_back(
+                    {FileRole::data, started.replacing[0].original, identify(*newData, identitySpan(0))});
+                replacement.replaced.push_back(
+                    {FileRole::directory, started.replacing[1].original, identify(*newDirectory, newSpan)});
             }
         } // closed: Windows renames no open file
         // Their names on the device before the stage that names them: a power loss could otherwise leave
@@ -96,7 +98,11 @@ RebuildResult rebuildArchive(FileSystem& fs, const std::filesystem::path& path) 
     } catch (...) {
         // Removes the unfinished replacement files, or completes the rebuild if its journal got whole.
         old = {};
-        openForChanges(fs, paths, result.notes);
+        try {
+            openForChanges(fs, paths, result.notes);
+        } catch (const ArchiveError&) {
+            // The first failure is the one to report; the next open recovers.
+        }
         throw;
     }
     result.entries = kept.size();

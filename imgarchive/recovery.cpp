@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace velmora::imgarchive {
 namespace {
@@ -20,15 +22,22 @@ std::string nameOf(const std::filesystem::path& path) {
     return shownPath(path.filename());
 }
 
+// The name setAside gives the `number`th file set aside with `suffix`.
+std::filesystem::path asideName(const std::filesystem::path& path, const std::filesystem::path& suffix,
+                                int number) {
+    std::filesystem::path aside = path;
+    aside += suffix;
+    if (number > 1) {
+        aside += std::to_string(number);
+    }
+    return aside;
+}
+
 // Renames `path` beside itself with `suffix` (then suffix2 …), never over another file.
 std::filesystem::path setAside(FileSystem& fs, const std::filesystem::path& path,
                                const std::filesystem::path& suffix) {
     for (int number = 1;; ++number) {
-        std::filesystem::path aside = path;
-        aside += suffix;
-        if (number > 1) {
-            aside += std::to_string(number);
-        }
+        const auto aside = asideName(path, suffix, number);
         if (!fs.exists(aside)) {
             fs.rename(path, aside);
             return aside;
@@ -136,8 +145,8 @@ std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, st
     std::string text;
     for (const auto& replacement : replacementsOf(paths)) {
         if (fs.exists(replacement)) {
-            text += "; " + asideNote("die Datei " + nameOf(replacement) + " dieses Neuschreibens",
-                                     setAside(fs, replacement, foreignSuffix));
+            text += "; die Datei " + nameOf(replacement) + " dieses Neuschreibens ist beiseitegelegt als " +
+                    nameOf(setAside(fs, replacement, foreignSuffix));
             ++kept;
         }
     }
@@ -146,19 +155,20 @@ std::string setAsideReplacementsOf(FileSystem& fs, const ArchivePaths& paths, st
 
 // A journal that fails its check may be one a save or a rebuild had already acted upon, so neither it nor
 // the archive is touched: the player decides, told what the state allows.
-ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
-                            const JournalReading& reading) {
+JournalDamaged damagedJournal(FileSystem& fs, const ArchivePaths& paths, const ArchiveFiles& files,
+                              const JournalReading& reading, const std::string& why) {
     // Whose journal it is, as far as its first stage or the header of the damaged one tells.
     const std::optional<JournalKind> kind =
         reading.stages.empty() ? reading.damagedKind : std::optional(reading.stages.front().kind);
     const bool save = kind == JournalKind::rollBack;
     const bool rebuild = kind && !save;
+    const std::filesystem::path aside = setAside(fs, paths.journal(), damagedSuffix);
     std::string text = asideNote(nameOf(paths.journal()) +
                                      (save      ? " eines unterbrochenen Speicherns"
                                       : rebuild ? " eines unterbrochenen Neuschreibens"
                                                 : "") +
-                                     " ist beschädigt (es besteht seine Prüfung nicht)",
-                                 setAside(fs, paths.journal(), damagedSuffix));
+                                     " ist beschädigt (" + why + ")",
+                                 aside);
     std::size_t waiting = 0;
     text += setAsideReplacementsOf(fs, paths, waiting);
     const std::string archive = nameOf(paths.data);
@@ -167,24 +177,47 @@ ArchiveError damagedJournal(FileSystem& fs, const ArchivePaths& paths, const Arc
     const bool mixed = files.version == ArchiveVersion::v1 && waiting == 1;
     if (rebuild && !mixed) {
         text += ". " + archive +
-                " ist ganz (das alte oder schon das neu geschriebene Archiv) und bleibt in "
-                "diesem Lauf unverändert: führe SparkCS -rebuild noch einmal aus";
+                " ist ganz (das alte oder schon das neu geschriebene Archiv) und bleibt unverändert, bis "
+                "du " +
+                nameOf(aside) + " löschst: lösche es und führe SparkCS -rebuild noch einmal aus";
     } else {
-        text += ". " + archive + (mixed ? " und " + nameOf(paths.directory) + " bleiben" : " bleibt") +
-                " in diesem Lauf unverändert, können aber halb geschrieben sein (ein Eintrag kann fehlen, "
-                "auch wenn -check nichts findet): spiele eine Sicherung zurück; SparkCS -rebuild holt keinen "
-                "verlorenen Eintrag zurück";
+        text +=
+            ". " + archive + (mixed ? " und " + nameOf(paths.directory) + " bleiben" : " bleibt") +
+            " unverändert, bis du " + nameOf(aside) + " löschst, " + (mixed ? "können" : "kann") +
+            " aber halb geschrieben sein (ein Eintrag kann fehlen, auch wenn -check sonst nichts findet): "
+            "spiele eine Sicherung zurück und lösche dann " +
+            nameOf(aside) + "; SparkCS -rebuild holt keinen verlorenen Eintrag zurück";
     }
-    return ArchiveError(text);
+    return JournalDamaged(text);
 }
 
 void removeOwnReplacements(FileSystem& fs, const ArchivePaths& paths, const Journal& started) {
-    for (const FileRole role : started.replacing) {
-        const auto replacement = paths.replacement(paths.pathOf(role));
+    for (const StartedFile& file : started.replacing) {
+        const auto replacement = paths.replacement(paths.pathOf(file.role));
         if (fs.exists(replacement)) {
             fs.remove(replacement);
         }
     }
+}
+
+bool anyReplacement(FileSystem& fs, const ArchivePaths& paths) {
+    return std::ranges::any_of(replacementsOf(paths), [&](const auto& path) { return fs.exists(path); });
+}
+
+// Whether a journal whose last stage is cut short may be taken as never acted upon: only while the files
+// are provably as its writer found them. The same cut is also what a whole journal becomes when the end
+// of its file is lost later, after its save or rebuild had already changed the archive.
+bool neverActedOn(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles& files,
+                  const JournalReading& reading) {
+    if (!reading.stages.empty()) {
+        // A rebuild's start, whole, and its replacement stage not: nothing may have been renamed yet.
+        return rebuildFindsOriginals(reading.stages.front(), files);
+    }
+    if (reading.damagedKind == JournalKind::rollBack) {
+        return cutSaveFindsFilesUntouched(reading.cutBody, files);
+    }
+    // A rebuild writes its replacement files only once its first stage is whole.
+    return !anyReplacement(fs, paths);
 }
 
 // Recovers with the archive's files open for writing; returns them, or the files that replaced them.
@@ -204,7 +237,13 @@ ArchiveFiles recoverHeld(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles
                                       setAside(fs, paths.journal(), foreignSuffix)));
         } else if (reading.state == JournalState::damaged) {
             found->held.close();
-            throw damagedJournal(fs, paths, files, reading);
+            throw damagedJournal(fs, paths, files, reading, "es besteht seine Prüfung nicht");
+        } else if ((first == nullptr ||
+                    (first->kind == JournalKind::rebuildStarted && reading.stages.size() == 1)) &&
+                   !neverActedOn(fs, paths, files, reading)) {
+            found->held.close();
+            throw damagedJournal(fs, paths, files, reading,
+                                 "es ist abgeschnitten, aber das Archiv ist nicht mehr, wie es es vorfand");
         } else if (first == nullptr) {
             // Cut short before it was whole: nothing was done on its strength.
             removeOwnJournal(fs, paths, std::move(found->held));
@@ -238,9 +277,59 @@ ArchiveFiles recoverHeld(FileSystem& fs, const ArchivePaths& paths, ArchiveFiles
     return files;
 }
 
+// Names of damaged journals looked for; a player who keeps more than this many beside one archive has
+// been told often enough.
+constexpr int damagedAsideNamesLookedFor = 9;
+
+// A journal set aside as damaged that still lies beside the archive, if any.
+std::optional<std::filesystem::path> damagedJournalAside(FileSystem& fs, const ArchivePaths& paths) {
+    for (int number = 1; number <= damagedAsideNamesLookedFor; ++number) {
+        const auto aside = asideName(paths.journal(), damagedSuffix, number);
+        if (fs.exists(aside)) {
+            return aside;
+        }
+    }
+    return std::nullopt;
+}
+
 bool anythingToRecover(FileSystem& fs, const ArchivePaths& paths) {
     return fs.exists(paths.journal()) || fs.exists(paths.replacement(paths.data)) ||
            fs.exists(paths.replacement(paths.directory));
+}
+
+// Another run that opened the archive in the moment between the renames and this open lets go at once,
+// since the journal this process holds refuses it; so such a refusal is tried again for a moment.
+constexpr int reopenAttempts = 40;
+constexpr auto reopenPause = std::chrono::milliseconds(25);
+
+ArchiveFiles reopenReplaced(FileSystem& fs, const ArchivePaths& paths) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return openArchiveFiles(fs, paths, OpenMode::readWrite);
+        } catch (const FileError& error) {
+            const bool inUse =
+                error.kind() == FileErrorKind::inUse || error.kind() == FileErrorKind::inUseByWriter;
+            if (!inUse) {
+                throw;
+            }
+            if (attempt == reopenAttempts) {
+                throw ArchiveError(
+                    nameOf(paths.data) +
+                    " ist neu geschrieben und ersetzt; nur sein Journal bleibt liegen, bis ein "
+                    "späterer Lauf von SparkCS es entfernt, weil " +
+                    error.what());
+            }
+        }
+        std::this_thread::sleep_for(reopenPause);
+    }
+}
+
+ArchiveFiles recoverAndOpen(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
+    ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
+    if (!anythingToRecover(fs, paths)) {
+        return files;
+    }
+    return recoverHeld(fs, paths, std::move(files), notes);
 }
 
 } // namespace
@@ -258,17 +347,28 @@ ArchiveFiles completeReplacement(FileSystem& fs, const ArchivePaths& paths, Arch
             fs.rename(waiting, target);
         }
     }
-    ArchiveFiles replaced = openArchiveFiles(fs, paths, OpenMode::readWrite);
+    ArchiveFiles replaced = reopenReplaced(fs, paths);
     removeOwnJournal(fs, paths, std::move(journal));
     return replaced;
 }
 
-ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
-    ArchiveFiles files = openArchiveFiles(fs, paths, OpenMode::readWrite);
-    if (!anythingToRecover(fs, paths)) {
-        return files;
+std::optional<std::string> writesRefusedBecause(FileSystem& fs, const ArchivePaths& paths) {
+    const auto aside = damagedJournalAside(fs, paths);
+    if (!aside) {
+        return std::nullopt;
     }
-    return recoverHeld(fs, paths, std::move(files), notes);
+    return nameOf(paths.data) + " wird nicht verändert, solange " + nameOf(*aside) +
+           " daneben liegt: das Journal eines unterbrochenen Laufs war beschädigt, das Archiv kann halb "
+           "geschrieben sein. Spiele eine Sicherung zurück (nach einem unterbrochenen Neuschreiben ist es "
+           "ganz) und lösche dann " +
+           nameOf(*aside);
+}
+
+ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
+    if (const auto refusal = writesRefusedBecause(fs, paths)) {
+        throw JournalDamaged(*refusal);
+    }
+    return recoverAndOpen(fs, paths, notes);
 }
 
 ArchiveFiles openForReading(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes) {
@@ -277,7 +377,7 @@ ArchiveFiles openForReading(FileSystem& fs, const ArchivePaths& paths, std::vect
         return files;
     }
     files = {};
-    openForChanges(fs, paths, notes);
+    recoverAndOpen(fs, paths, notes);
     return openArchiveFiles(fs, paths, OpenMode::read);
 }
 

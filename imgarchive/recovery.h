@@ -17,13 +17,18 @@
 #include "imgarchive/file_system.h"
 #include "imgarchive/journal.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora::imgarchive {
 
-// The archive's files open for writing, after recovery. What the player must be told (a journal set
-// aside) goes to `notes`.
+// Why the archive may not be changed now, if it may not: a journal set aside as damaged lies beside it,
+// so it may be half written, and stays so until the player has put it right and removed that journal.
+std::optional<std::string> writesRefusedBecause(FileSystem& fs, const ArchivePaths& paths);
+
+// The archive's files open for writing, after recovery; refused while writesRefusedBecause says so. What the
+// player must be told (a journal set aside) goes to `notes`.
 ArchiveFiles openForChanges(FileSystem& fs, const ArchivePaths& paths, std::vector<std::string>& notes);
 // The archive's files open for reading; recovers first when there is anything to recover, which needs
 // write access then.

@@ -41,8 +41,6 @@ constexpr std::string_view blanks = " \t";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view littleEndianMark = "\xFF\xFE";
 constexpr std::string_view bigEndianMark = "\xFE\xFF";
-// What a message echoes of a word or of text where none belongs; a command is a few letters long.
-constexpr std::size_t echoedCharacters = 40;
 
 void appendUtf8(std::string& text, char32_t value) {
     if (value < 0x80) {
@@ -149,7 +147,7 @@ private:
 
     // Script text is in the system's code page or UTF-8; messages are UTF-8.
     std::string shown(std::string_view scriptText) const {
-        return shownExcerpt(displayText(pathFromScriptText(scriptText, encoding_)), echoedCharacters);
+        return shownExcerpt(displayText(pathFromScriptText(scriptText, encoding_)), longestShownWord);
     }
 
     std::variant<ScriptCommand, std::string> command(const Keyword& keyword, std::string_view rest) const {

@@ -128,6 +128,13 @@ std::string shownExcerpt(std::string_view utf8, std::size_t characters) {
     return shownText(utf8.substr(0, end)) + "… (" + std::to_string(utf8.size()) + " Bytes)";
 }
 
+std::string shownGivenName(std::string_view name) {
+    if (name.size() <= longestShownWord) {
+        return shownName(name);
+    }
+    return shownName(name.substr(0, longestShownWord)) + "… (" + std::to_string(name.size()) + " Bytes)";
+}
+
 std::string shownPath(const std::filesystem::path& path) {
     return shownExcerpt(displayText(path), longestShownPath);
 }

@@ -19,6 +19,12 @@ std::string shownText(std::string_view utf8);
 std::string shownExcerpt(std::string_view utf8, std::size_t characters);
 // Paths in messages are cut after this many characters: far beyond any real path.
 inline constexpr std::size_t longestShownPath = 1024;
+// What a message echoes of a word, a name or text where none belongs; a command is a few letters long,
+// an entry name at most 23.
+inline constexpr std::size_t longestShownWord = 40;
+// An entry name given by the player as shownName shows it, cut after longestShownWord bytes like
+// shownExcerpt.
+std::string shownGivenName(std::string_view name);
 // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isUtf8(std::string_view text);
 

@@ -46,11 +46,13 @@ StepResult ArchiveStep::writeScript(std::string_view gameFolder, const std::vect
 StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
     if (!startFailure_.empty())
         return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "."};
-    const platform::FileOutcome removed = fs_.removeFile(logPath());
-    if (!removed.ok) {
-        startFailure_ =
-            "das alte Protokoll " + logPath() + " ließ sich nicht entfernen (" + removed.reason + ")";
-        return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + nothingDone()};
+    for (const auto& [path, what] :
+         {std::pair{logPath(), "das alte Protokoll "}, std::pair{resultPath(), "das alte Ergebnis "}}) {
+        const platform::FileOutcome removed = fs_.removeFile(path);
+        if (!removed.ok) {
+            startFailure_ = what + path + " ließ sich nicht entfernen (" + removed.reason + ")";
+            return {false, "SparkCS.exe wurde nicht gestartet: " + startFailure_ + "." + nothingDone()};
+        }
     }
     return start("-script \"" + scriptPath() + "\"", ownerWindow);
 }
@@ -88,8 +90,8 @@ ToolRun ArchiveStep::toolRun() {
 }
 
 std::vector<InstallFailure> ArchiveStep::failures(const InstallReport& report) {
-    const std::optional<std::string> log = fs_.readFile(logPath());
-    return InstallationFailures(report, toolRun(), log ? std::optional<std::string_view>(*log) : std::nullopt,
+    const std::optional<std::string> text = fs_.readFile(resultPath());
+    return InstallationFailures(report, toolRun(), text ? platform::ParseToolResult(*text) : std::nullopt,
                                 logPath(), work_);
 }
 

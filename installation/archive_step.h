@@ -5,6 +5,7 @@
 #include "installation/archive_script.h"
 #include "installation/completion.h"
 #include "installation/install_report.h"
+#include "platform/archive_tool_result.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,13 +41,15 @@ public:
 
     std::string scriptPath() const { return folder_ + "script.txt"; }
     std::string logPath() const { return folder_ + "script.log"; }
+    std::string resultPath() const { return platform::ToolResultPathFor(logPath()); }
     std::string toolPath() const { return folder_ + "SparkCS.exe"; }
     std::string failureListPath() const { return folder_ + "Installationsfehler.txt"; }
 
     // Creates or replaces script.txt. When this fails, nothing is written and the tool must not start.
     StepResult writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines,
                            ScriptEnd end = ScriptEnd::saveAndClose);
-    // Removes the log of an earlier run, so it cannot be taken for this one's, and starts the tool:
+    // Removes the log and the result of an earlier run, so they cannot be taken for this one's, and starts
+    // the tool:
     // SparkCS.exe -script "<script.txt>", in the program's folder, owned by `ownerWindow`.
     StepResult startTool(std::uintptr_t ownerWindow);
     // Starts SparkCS.exe -rebuild "<archive>" the same way; its result is the exit code alone.
@@ -54,7 +57,7 @@ public:
 
     ToolRun toolRun();
     bool toolRunning() { return toolRun().state == ToolState::running; }
-    // The engine's failures in `report`, then the tool's, read from its state, exit code and log.
+    // The engine's failures in `report`, then the tool's, read from its state, exit code and result file.
     std::vector<InstallFailure> failures(const InstallReport& report);
 
     struct Completion {

@@ -1,6 +1,5 @@
 #include "installation/completion.h"
 
-#include "installation/text_lines.h"
 #include "platform/windows_error_words.h"
 
 #include <algorithm>
@@ -10,52 +9,48 @@ namespace velmora::install {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view errorPrefix = "Fehler";
-constexpr std::string_view linePrefix = "Fehler in ";
-// The installation writes the archive's -open as the script's first line.
-constexpr std::string_view openLineFailure = "Fehler in Zeile 1: ";
+const std::string toolName = "SparkCS.exe";
 
-// The tool's failure lines: "Fehler in Zeile 4: <reason>", "Fehler in Skriptende: <reason>", or
-// "Fehler: <reason>" for the script as a whole.
-std::optional<InstallFailure> logFailure(std::string_view line) {
-    if (!line.starts_with(errorPrefix))
-        return std::nullopt;
-    const std::size_t colon = line.find(": ");
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    std::string what = "SparkCS.exe";
-    if (line.starts_with(linePrefix))
-        what += ", " + std::string(line.substr(linePrefix.size(), colon - linePrefix.size()));
-    return InstallFailure{what, platform::WithWindowsErrorWords(line.substr(colon + 2))};
+using platform::ToolOutcome;
+
+bool succeeded(ToolOutcome outcome) {
+    return outcome == ToolOutcome::ok || outcome == ToolOutcome::absent;
 }
 
-struct LogReading {
-    std::vector<InstallFailure> failures;
-    bool finished = false;                     // the closing "Fertig..." line is there
-    std::optional<InstallFailure> openFailure; // gta3.img was not opened
-};
-
-LogReading readLog(std::string_view log) {
-    if (log.starts_with(byteOrderMark))
-        log.remove_prefix(byteOrderMark.size());
-    LogReading reading;
-    while (!log.empty()) {
-        const std::string_view line = TakeLine(log);
-        if (auto failure = logFailure(line)) {
-            if (line.starts_with(openLineFailure))
-                reading.openFailure = failure;
-            reading.failures.push_back(*failure);
-        }
-        reading.finished = reading.finished || line.starts_with("Fertig");
+std::string wordsOf(ToolOutcome outcome) {
+    for (const ToolOutcomeWords& known : toolOutcomeWords) {
+        if (known.outcome == outcome)
+            return known.words;
     }
-    return reading;
+    return "unbekanntes Ergebnis";
+}
+
+// Every code is named, for support, with its words where the table has them.
+std::string codeText(const platform::ToolCommandResult& command) {
+    const bool windows = command.system == platform::ErrorSystem::windows;
+    const std::optional<std::string_view> words =
+        windows ? platform::WindowsErrorInWords(command.code)
+                : platform::PosixErrorInWords(static_cast<int>(command.code));
+    return (words ? std::string(*words) + ", " : std::string()) + (windows ? "Windows-Fehler " : "Fehler ") +
+           std::to_string(command.code);
+}
+
+InstallFailure failureOf(const platform::ToolCommandResult& command) {
+    std::string what = toolName;
+    if (command.line > 0)
+        what += ", Zeile " + std::to_string(command.line);
+    std::string reason = command.name.empty() ? "" : command.name + ": ";
+    reason += wordsOf(command.outcome);
+    if (command.system != platform::ErrorSystem::none)
+        reason += " (" + codeText(command) + ")";
+    return {what, reason};
 }
 
 // `copied`: files went into the game folder, which now expects entries the archive lacks.
-std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std::string_view> log,
+std::vector<InstallFailure> toolFailures(const ToolRun& tool,
+                                         const std::optional<platform::ToolResult>& result,
                                          std::string_view logPath, bool copied, ArchiveWork work) {
     const bool undo = work == ArchiveWork::undo;
-    const std::string toolName = "SparkCS.exe";
     const std::string details = "; Einzelheiten stehen in " + std::string(logPath);
     switch (tool.state) {
     case ToolState::notStarted:
@@ -69,21 +64,34 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
     case ToolState::unknown:
         break;
     }
-    const LogReading reading = log ? readLog(*log) : LogReading{};
-    // Without an open archive every later line fails only for that; one reason, said once, is clearer.
-    if (reading.openFailure) {
-        InstallFailure open = *reading.openFailure;
-        open.reason += undo ? ". Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"
-                            : ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
-        if (copied)
-            open.reason += "; die übrigen Dateien sind aber schon kopiert";
-        return {open};
+    std::vector<InstallFailure> failures;
+    if (result) {
+        for (const platform::ToolCommandResult& command : result->commands) {
+            if (succeeded(command.outcome))
+                continue;
+            // Without an open archive every later line fails only for that; one reason, said once, is
+            // clearer.
+            if (command.command == "-open") {
+                InstallFailure open = failureOf(command);
+                open.reason += undo
+                                   ? ". Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"
+                                   : ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+                if (copied)
+                    open.reason += "; die übrigen Dateien sind aber schon kopiert";
+                return {open};
+            }
+            failures.push_back(failureOf(command));
+        }
     }
-    if (!reading.failures.empty())
-        return reading.failures;
-    if (tool.state == ToolState::ended && tool.exitCode != 0)
-        return {{toolName, "endete mit dem Fehlercode " + std::to_string(tool.exitCode) + details}};
-    if (tool.state == ToolState::unknown && !reading.finished) {
+    if (!failures.empty())
+        return failures;
+    const std::optional<std::uint32_t> exitCode =
+        tool.state == ToolState::ended
+            ? std::optional(tool.exitCode)
+            : (result ? std::optional(static_cast<std::uint32_t>(result->exitStatus)) : std::nullopt);
+    if (exitCode && *exitCode != 0)
+        return {{toolName, "endete mit dem Fehlercode " + std::to_string(*exitCode) + details}};
+    if (!exitCode) {
         const std::string because = tool.reason.empty() ? "" : " (" + tool.reason + ")";
         return {{toolName, "wie es geendet hat, lässt sich nicht feststellen" + because +
                                ", deshalb ist nicht bestätigt, dass gta3.img vollständig und heil ist" +
@@ -95,13 +103,13 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool, std::optional<std:
 } // namespace
 
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
-                                                 std::optional<std::string_view> log,
+                                                 const std::optional<platform::ToolResult>& result,
                                                  std::string_view logPath, ArchiveWork work) {
     std::vector<InstallFailure> failures = failuresOf(report);
     const bool copied = std::any_of(report.steps.begin(), report.steps.end(), [](const InstallStep& step) {
         return step.kind == StepKind::copy && step.ok;
     });
-    for (InstallFailure& failure : toolFailures(tool, log, logPath, copied, work))
+    for (InstallFailure& failure : toolFailures(tool, result, logPath, copied, work))
         failures.push_back(std::move(failure));
     return failures;
 }

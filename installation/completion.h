@@ -4,6 +4,7 @@
 // reasons, and where the full list is.
 
 #include "installation/install_report.h"
+#include "platform/archive_tool_result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,17 +49,46 @@ struct ToolRun {
     std::string reason;
 };
 
-// Every failure: the engine's, then the archive tool's, read from its exit code and its log (the text
-// of script.log, UTF-8 with or without byte-order mark; nothing when there is no log). An unknown end is
-// a failure unless the log is there to tell. When the archive
-// could not be opened, that one failure stands for the tool's. Empty: all went well.
+// Every failure: the engine's, then the archive tool's, decided from its exit code and its result file
+// (nothing when there is none or it is unfinished), said in the words of toolOutcomeWords, never in the
+// tool's own. An unknown end is a failure unless the result is there to tell. When the archive could not
+// be opened, that one failure stands for the tool's. Empty: all went well.
 std::vector<InstallFailure> InstallationFailures(const InstallReport& report, const ToolRun& tool,
-                                                 std::optional<std::string_view> log,
+                                                 const std::optional<platform::ToolResult>& result,
                                                  std::string_view logPath,
                                                  ArchiveWork work = ArchiveWork::install);
 
-// `listNote` says where the full list is (or why it is missing); unused when nothing failed. Windows
-// error codes in the tool's log come with their German words.
+// The installer's words for what became of a command of the tool.
+struct ToolOutcomeWords {
+    platform::ToolOutcome outcome;
+    const char* words;
+};
+inline constexpr ToolOutcomeWords toolOutcomeWords[] = {
+    {platform::ToolOutcome::notFound, "Datei oder Ordner nicht gefunden"},
+    {platform::ToolOutcome::inUse,
+     "die Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?)"},
+    {platform::ToolOutcome::inUseByWriter,
+     "die Datei wird gerade von einem anderen Lauf von SparkCS geschrieben"},
+    {platform::ToolOutcome::accessDenied, "Zugriff verweigert (schreibgeschützt oder keine Berechtigung)"},
+    {platform::ToolOutcome::isFolder, "das ist ein Ordner, keine Datei"},
+    {platform::ToolOutcome::notRegular, "keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Verweis)"},
+    {platform::ToolOutcome::invalidPath, "der Pfad enthält ein Steuerzeichen"},
+    {platform::ToolOutcome::endOfFile, "die Datei ist kürzer als erwartet"},
+    {platform::ToolOutcome::systemError, "ein Fehler des Systems"},
+    {platform::ToolOutcome::refused, "von SparkCS abgelehnt"},
+    {platform::ToolOutcome::damagedJournal,
+     "gta3.img kann halb geschrieben sein, denn das Journal eines unterbrochenen "
+     "Laufs ist beschädigt: spiele eine Sicherung zurück"},
+    {platform::ToolOutcome::notOpen, "kein Archiv geöffnet"},
+    {platform::ToolOutcome::unsaved, "Änderungen wurden nicht gespeichert"},
+    {platform::ToolOutcome::saveFailed, "Änderungen wurden nicht gespeichert, weil das Speichern "
+                                        "fehlgeschlagen ist; das Archiv ist unverändert"},
+    {platform::ToolOutcome::outOfMemory, "nicht genug Arbeitsspeicher"},
+    {platform::ToolOutcome::invalidLine, "die Zeile ist kein Befehl von SparkCS"},
+    {platform::ToolOutcome::invalidScript, "das Skript ist leer oder unlesbar"},
+};
+
+// `listNote` says where the full list is (or why it is missing); unused when nothing failed.
 std::string CompletionMessage(const std::vector<InstallFailure>& failures, std::string_view listNote);
 
 // Writes every failure, one per line, UTF-8 with byte-order mark and CR LF as Windows editors expect.

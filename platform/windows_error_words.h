@@ -1,13 +1,13 @@
 #pragma once
 // Windows error codes in German words, for every report a player reads. The codes are the system's
-// fixed numbers, so this needs no Windows header and also serves text that another program wrote, such
-// as the archive tool's log.
+// fixed numbers, so this needs no Windows header and also serves codes another program reports, such
+// as the archive tool's result file.
 
 #include "platform/file_system_reasons.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace velmora::platform {
@@ -55,6 +55,7 @@ inline constexpr WindowsErrorWords windowsErrorWords[] = {
     {1392, "Die Datei oder der Ordner ist beschädigt und nicht lesbar"},
     {1455, "Nicht genug Arbeitsspeicher"},
     {1920, "Auf die Datei kann nicht zugegriffen werden"},
+    {1921, "Der Name der Datei lässt sich nicht auflösen (zu viele Verweise)"},
 };
 
 inline std::optional<std::string_view> WindowsErrorInWords(std::uint32_t code) {
@@ -65,25 +66,23 @@ inline std::optional<std::string_view> WindowsErrorInWords(std::uint32_t code) {
     return std::nullopt;
 }
 
-// `text` with the words put before every "Windows-Fehler <code>" whose code has them:
-// "… (Windows-Fehler 112)" becomes "… (Der Datenträger ist voll, Windows-Fehler 112)".
-inline std::string WithWindowsErrorWords(std::string_view text) {
-    constexpr std::string_view marker = "Windows-Fehler ";
-    std::string result;
-    for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker)) {
-        std::size_t end = at + marker.size();
-        std::uint32_t code = 0;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9' && code < 100'000'000)
-            code = code * 10 + static_cast<std::uint32_t>(text[end++] - '0');
-        result += text.substr(0, at);
-        const std::optional<std::string_view> words =
-            end > at + marker.size() ? WindowsErrorInWords(code) : std::nullopt;
-        if (words)
-            result += std::string(*words) + ", ";
-        result += text.substr(at, end - at);
-        text.remove_prefix(end);
+// A POSIX error a file operation can meet, in the words of the Windows error of the same meaning, so
+// that both systems say it alike.
+inline std::optional<std::string_view> PosixErrorInWords(int error) {
+    struct Equivalent {
+        int posix;
+        std::uint32_t windows;
+    };
+    constexpr Equivalent equivalents[] = {
+        {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},         {EACCES, 5},   {EPERM, 5},
+        {ENOMEM, 8}, {EROFS, 19},  {EBUSY, 32},   {ETXTBSY, 32},       {ENOSPC, 112}, {EEXIST, 80},
+        {EIO, 1117}, {EFBIG, 112}, {ELOOP, 1921}, {ENAMETOOLONG, 206},
+    };
+    for (const Equivalent& known : equivalents) {
+        if (known.posix == error)
+            return WindowsErrorInWords(known.windows);
     }
-    return result + std::string(text);
+    return std::nullopt;
 }
 
 } // namespace velmora::platform

@@ -13,25 +13,25 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace velmora::imgarchive {
 namespace {
 
 FileError errorFromErrno(int error, const std::filesystem::path& path) {
+    const SystemErrorCode code{ErrorSystem::posix, static_cast<std::uint32_t>(error)};
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return FileError(FileErrorKind::notFound, path);
+        return FileError(FileErrorKind::notFound, path, code);
     case EACCES:
     case EPERM:
     case EROFS:
-        return FileError(FileErrorKind::accessDenied, path);
+        return FileError(FileErrorKind::accessDenied, path, code);
     case EISDIR:
-        return FileError(FileErrorKind::isFolder, path);
+        return FileError(FileErrorKind::isFolder, path, code);
     default:
-        return FileError(FileErrorKind::other, path, std::strerror(error));
+        return FileError(FileErrorKind::other, path, code);
     }
 }
 
@@ -260,6 +260,11 @@ public:
     void flushFolderOf(const std::filesystem::path& path) override {
         refuseControlCharacters(path);
         flushFolder(path);
+    }
+
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        struct stat info {};
+        return holdsControlCharacter(path) || (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
     }
 
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {

@@ -5,10 +5,13 @@
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
 #include "imgarchive/rebuild.h"
+#include "imgarchive/replace_file.h"
 #include "imgarchive/script_run.h"
 #include "imgarchive/shown_text.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/log_file_report.h"
+
+#include "platform/archive_tool_result.h"
 
 #include <array>
 #include <functional>
@@ -59,7 +62,28 @@ int runScriptFile(const std::filesystem::path& script, FileSystem& fs, Report& c
     std::optional<ConsoleAndLogReport> both;
     Report& report = log ? both.emplace(console, *log) : console;
     report.line("SparkCS: Skript " + shownPath(script));
-    return runScript(fs, text, report, log ? logPath : std::filesystem::path()) ? exitSuccess : exitFailure;
+    // An earlier run's result must not stand for this one's while it runs, nor if it is cut short.
+    const std::filesystem::path resultPath =
+        pathFromScriptText(platform::ToolResultPathFor(displayText(logPath)), ScriptEncoding::utf8);
+    try {
+        if (fs.exists(resultPath)) {
+            fs.remove(resultPath);
+        }
+    } catch (const ArchiveError& error) {
+        report.line(std::string("Warnung: das Ergebnis eines früheren Laufs bleibt liegen, ") + error.what());
+    }
+    platform::ToolResult result;
+    const bool succeeded =
+        runScript(fs, text, report, {script, log ? logPath : std::filesystem::path()}, &result);
+    result.exitStatus = succeeded ? exitSuccess : exitFailure;
+    const std::string resultText = platform::FormatToolResult(result);
+    try {
+        replaceFile(fs, resultPath,
+                    std::span(reinterpret_cast<const std::uint8_t*>(resultText.data()), resultText.size()));
+    } catch (const ArchiveError& error) {
+        report.line(std::string("Warnung: kein Ergebnis geschrieben, ") + error.what());
+    }
+    return result.exitStatus;
 }
 
 std::string column(std::uint64_t number, std::size_t width) {
@@ -78,6 +102,9 @@ void warn(const std::vector<std::string>& notes, Report& console) {
 int listArchive(const std::filesystem::path& archive, FileSystem& fs, Report& console) {
     Inspection inspection = openForInspection(fs, archive);
     warn(inspection.notes, console);
+    if (inspection.writesRefused) {
+        warn({*inspection.writesRefused}, console);
+    }
     console.line("   Nr.    Sektor   Größe  Name");
     forEachRecord(inspection.files, inspection.shape, [&](std::size_t i, const Record& record) {
         const char* note = isFreeSpace(record.name) ? "  (freier Platz)"
@@ -104,6 +131,12 @@ int checkArchive(const std::filesystem::path& archive, FileSystem& fs, Report& c
     if (report.total > 0) {
         console.line(std::to_string(report.total) +
                      " Verstöße gegen die Leseregeln des Spiels (Reparatur: SparkCS -rebuild)");
+    }
+    if (inspection.writesRefused) {
+        // The records may all read right and still miss an entry a half-written directory lost.
+        console.line("Fehler: " + *inspection.writesRefused);
+    }
+    if (report.total > 0 || inspection.writesRefused) {
         return exitFailure;
     }
     console.line("In Ordnung: " + std::to_string(inspection.shape.count) +

@@ -29,21 +29,31 @@ bool isFolder(const std::filesystem::path& path) {
 }
 
 FileError errorFromCode(DWORD code, const std::filesystem::path& path) {
+    const SystemErrorCode system{ErrorSystem::windows, code};
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-        return FileError(FileErrorKind::notFound, path);
+        return FileError(FileErrorKind::notFound, path, system);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return FileError(FileErrorKind::inUse, path);
+        return FileError(FileErrorKind::inUse, path, system);
     case ERROR_ACCESS_DENIED:
-        return FileError(isFolder(path) ? FileErrorKind::isFolder : FileErrorKind::accessDenied, path);
+        return FileError(isFolder(path) ? FileErrorKind::isFolder : FileErrorKind::accessDenied, path,
+                         system);
     case ERROR_HANDLE_EOF:
-        return FileError(FileErrorKind::endOfFile, path);
+        return FileError(FileErrorKind::endOfFile, path, system);
     default:
-        return FileError(FileErrorKind::other, path, "Windows-Fehler " + std::to_string(code));
+        return FileError(FileErrorKind::other, path, system);
     }
+}
+
+// A symbolic link or a junction; other reparse points (a cloud drive's placeholder, say) are files.
+bool isLink(const std::filesystem::path& path) {
+    WIN32_FIND_DATAW found{};
+    const platform::FindHandle search(FindFirstFileW(path.c_str(), &found));
+    return search &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
 }
 
 bool holdsControlCharacter(const std::filesystem::path& path) {
@@ -284,6 +294,20 @@ public:
     // Windows gives programs no folder to flush; NTFS keeps its names in a log of its own. As before,
     // nothing is done here beyond refusing what the layer never opens.
     void flushFolderOf(const std::filesystem::path& path) override { refuseUnusablePath(path); }
+
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        if (holdsControlCharacter(path) || namesDevice(path)) {
+            return true;
+        }
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return false;
+        }
+        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
+            return true;
+        }
+        return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLink(path);
+    }
 
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         const auto one = identityOf(first);

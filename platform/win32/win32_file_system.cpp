@@ -1,5 +1,6 @@
 #include "platform/win32/win32_file_system.h"
 
+#include "platform/file_replace.h"
 #include "platform/file_system_reasons.h"
 #include "platform/win32/kernel_handle.h"
 #include "platform/win32/system_error_reason.h"
@@ -69,8 +70,7 @@ FileOutcome openableForWriting(const std::wstring& path) {
 
 // Why the rename onto `destination` failed. The system refuses to replace a file another program holds
 // as it refuses a protected one; the player needs to know which of the two it is.
-FileOutcome renameFailure(const std::wstring& destination) {
-    const DWORD code = GetLastError();
+FileOutcome renameFailure(const std::wstring& destination, DWORD code) {
     if (code == ERROR_ACCESS_DENIED) {
         const FileOutcome held = openableForWriting(destination);
         if (!held.ok && held.reason == reasons::inUse)
@@ -79,31 +79,71 @@ FileOutcome renameFailure(const std::wstring& destination) {
     return FileOutcome::failure(systemErrorReason(code));
 }
 
-// Fills the temporary file through `fill`, flushes it, gives it `attributes` and renames it onto
-// `target`; on any failure the temporary file goes and `target` stays as it was. (Should even the removal
-// fail, the next installation removes what is left.)
+SystemErrorCode lastCode() {
+    return {ErrorSystem::windows, GetLastError()};
+}
+
+// The shared replace's calls with Win32 handles: the temporary file is filled through `fill`, flushed,
+// given `attributes` and renamed onto `target`.
+template <typename Fill> class Win32ReplaceCalls final : public ReplaceCalls {
+public:
+    Win32ReplaceCalls(std::wstring destination, DWORD attributes, Fill fill)
+        : destination_(std::move(destination))
+        , temporary_(temporaryFor(destination_))
+        , attributes_(attributes)
+        , fill_(std::move(fill)) {}
+
+    std::optional<SystemErrorCode> createTemporary() override {
+        file_ = createFresh(temporary_);
+        if (!file_)
+            return lastCode();
+        return std::nullopt;
+    }
+    std::optional<SystemErrorCode> writeTemporary() override {
+        if (!fill_(file_.get()))
+            return lastCode();
+        return std::nullopt;
+    }
+    std::optional<SystemErrorCode> flushTemporary() override {
+        if (!FlushFileBuffers(file_.get()))
+            return lastCode();
+        file_ = KernelHandle();
+        if (attributes_ != FILE_ATTRIBUTE_NORMAL && !SetFileAttributesW(temporary_.c_str(), attributes_))
+            return lastCode();
+        return std::nullopt;
+    }
+    std::optional<SystemErrorCode> renameOntoTarget() override {
+        if (MoveFileExW(temporary_.c_str(), destination_.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        return lastCode();
+    }
+    void removeTemporary() override {
+        file_ = KernelHandle();
+        SetFileAttributesW(temporary_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(temporary_.c_str());
+    }
+
+private:
+    std::wstring destination_;
+    std::wstring temporary_;
+    DWORD attributes_;
+    Fill fill_;
+    KernelHandle file_;
+};
+
+// Replaces `target` whole with what `fill` writes, giving it `attributes`; on any failure the temporary
+// file goes and `target` stays as it was. (Should even the removal fail, the next installation removes
+// what is left.)
 template <typename Fill> FileOutcome replaceWhole(std::string_view target, DWORD attributes, Fill fill) {
     const std::wstring destination = toWide(target);
-    const std::wstring temporary = temporaryFor(destination);
-    FileOutcome outcome = FileOutcome::success();
-    {
-        const KernelHandle file = createFresh(temporary);
-        if (!file)
-            return lastFailure();
-        if (!fill(file.get()) || !FlushFileBuffers(file.get()))
-            outcome = lastFailure();
-    }
-    if (outcome.ok && attributes != FILE_ATTRIBUTE_NORMAL &&
-        !SetFileAttributesW(temporary.c_str(), attributes))
-        outcome = lastFailure();
-    if (outcome.ok && !MoveFileExW(temporary.c_str(), destination.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        outcome = renameFailure(destination);
-    if (!outcome.ok) {
-        SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(temporary.c_str());
-    }
-    return outcome;
+    Win32ReplaceCalls<Fill> calls(destination, attributes, std::move(fill));
+    const std::optional<ReplaceFailure> failure = ReplaceWhole(calls);
+    if (!failure)
+        return FileOutcome::success();
+    if (failure->stage == ReplaceStage::rename)
+        return renameFailure(destination, failure->code.value);
+    return FileOutcome::failure(systemErrorReason(failure->code.value));
 }
 
 } // namespace

@@ -55,6 +55,9 @@ public:
     }
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        return inner_.namesOtherThanAFile(path);
+    }
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         return inner_.sameFile(first, second);
     }

@@ -4,9 +4,15 @@
 #include "imgarchive/archive_error.h"
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/command_line.h"
+#include "platform/archive_tool_result.h"
 #include "tests/imgarchive/archive_test_support.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace velmora::imgarchive::testing {
 namespace {
@@ -245,6 +251,198 @@ TEST_F(CommandLineTest, RefusedExportsAndDeletesSayWhyAndKeepTheOriginals) {
     }
 }
 
+// Reproducers: an export onto the journal's name was reported a success and the next save removed the
+// exported original; exports replaced /dev/null, a FIFO and a symbolic link, and overwrote a queued
+// import's file and the running script. Each target is refused, stays as it was, and so the import that
+// would replace the entry is refused too.
+struct ExportTarget {
+    const char* what;
+    std::string target;                                        // in the test folder, or absolute
+    std::function<void(const std::filesystem::path&)> prepare; // makes what lies there before
+    const char* says;
+};
+
+void PrintTo(const ExportTarget& c, std::ostream* os) {
+    *os << c.what;
+}
+
+void nothingThere(const std::filesystem::path&) {}
+
+const ExportTarget exportTargets[] = {
+    {"the journal's name, no file there yet", "gta3.img.journal", nothingThere, "gehört zu dem Archiv"},
+    {"the journal's name in other letters", "GTA3.img.Journal", nothingThere, "gehört zu dem Archiv"},
+    {"a queued import's file", "at400.txd", nothingThere, "ist zum Import vorgemerkt"},
+    {"the running script", "script.txt", nothingThere, "ist das Skript, das gerade läuft"},
+    {"a folder", "kept", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+     "ist keine gewöhnliche Datei"},
+#ifndef _WIN32
+    {"a device", "/dev/null", nothingThere, "ist keine gewöhnliche Datei"},
+    {"a FIFO", "fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "ist keine gewöhnliche Datei"},
+    {"a symbolic link", "link.dff",
+     [](const std::filesystem::path& p) {
+         writeBytes(p.parent_path() / "other.dff", patterned(10, 5));
+         std::filesystem::create_symlink("other.dff", p);
+     },
+     "ist keine gewöhnliche Datei"},
+#endif
+};
+
+class ExportTargetTest : public CommandLineTest, public ::testing::WithParamInterface<ExportTarget> {};
+
+TEST_P(ExportTargetTest, IsRefusedAndLeftAsItWas) {
+    file("at400.txd", patterned(500, 3));
+    file("androm.dff", patterned(6000, 9));
+    const std::string& name = GetParam().target;
+    const bool absolute = std::filesystem::path(name).is_absolute();
+    const std::filesystem::path target = absolute ? std::filesystem::path(name) : folder / name;
+    GetParam().prepare(target);
+    const GameView archiveBefore = gameView(img);
+    const auto path = script({"-open \"@gta3.img\"", "-import \"@at400.txd\"",
+                              "-export \"androm.dff\" \"" + (absolute ? name : "@" + name) + "\"",
+                              "-import \"@androm.dff\"", "-save", "-close"});
+    const auto before = std::filesystem::symlink_status(target).type();
+    const Bytes scriptBefore = readBytes(path);
+    const Bytes importBefore = readBytes(folder / "at400.txd");
+
+    EXPECT_EQ(run({"-script", path}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 3: "), HasSubstr(GetParam().says))));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 4: nicht importiert, weil der Export")));
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(), before);
+    EXPECT_EQ(readBytes(path), scriptBefore);
+    EXPECT_EQ(readBytes(folder / "at400.txd"), importBefore);
+    EXPECT_EQ(gameView(img).at("androm.dff"), archiveBefore.at("androm.dff"));
+    EXPECT_EQ(gameView(img).at("at400.txd"), padded(importBefore));
+    EXPECT_FALSE(std::filesystem::exists(folder / "gta3.img.journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportTargetTest, ::testing::ValuesIn(exportTargets));
+
+// Reproducer: with a name of 2 MB, "Name zu lang", "Exportiere … nach …" and "Lösche …" printed lines of
+// 2 MB to the console and the log.
+TEST_F(CommandLineTest, EchoesOfAHugeNameAreCutEverywhere) {
+    const std::string huge(std::size_t{2} << 20, 'x');
+    for (const std::string& line :
+         {"-import \"@" + huge + ".dff\"", "-export \"" + huge + ".dff\" \"@e.dff\"",
+          "-delete \"" + huge + ".dff\""}) {
+        EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", line, "-close"})}), exitFailure);
+        EXPECT_THAT(console.lines,
+                    Contains(AllOf(HasSubstr("Fehler in Zeile 2: Name zu lang: „" + huge.substr(0, 40) + "…"),
+                                   HasSubstr("(2097156 Bytes)“"))));
+        for (const std::string& shown : console.lines) {
+            EXPECT_LT(shown.size(), 1200u) << shown.substr(0, 80);
+        }
+        EXPECT_LT(logText().size(), 4000u);
+    }
+}
+
+// Reproducers: a missing folder was reported as the missing temporary file "…e1.dff.velmora-neu", and a
+// failure of no known kind came in the system's English ("File name too long").
+struct Wording {
+    const char* what;
+    std::string line; // the script's second line
+    const char* says;
+    const char* notSaid;
+};
+
+void PrintTo(const Wording& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const Wording wordings[] = {
+    {"a missing folder", "-export \"androm.dff\" \"@nope/dir/e1.dff\"",
+     "Ordner nicht gefunden: ", ".velmora-neu"},
+#ifndef _WIN32
+    {"a name the system finds too long", "-import \"@" + std::string(300, 'd') + "/a.dff\"",
+     "(Der Dateiname oder der Pfad ist zu lang, POSIX-Fehler 36)", "too long"},
+#endif
+};
+
+class WordingTest : public CommandLineTest, public ::testing::WithParamInterface<Wording> {};
+
+TEST_P(WordingTest, SaysWhatThePlayerWroteInGerman) {
+    EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", GetParam().line, "-close"})}), exitFailure);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 2: "), HasSubstr(GetParam().says))));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr(GetParam().notSaid))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WordingTest, ::testing::ValuesIn(wordings));
+
+// The result file beside the log: one typed line per command, whatever the messages say.
+struct ResultCase {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<platform::ToolCommandResult> commands;
+    int exit;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+using platform::ToolOutcome;
+#ifdef _WIN32
+constexpr auto fileSystemsOwn = platform::ErrorSystem::windows;
+#else
+constexpr auto fileSystemsOwn = platform::ErrorSystem::posix;
+#endif
+constexpr std::uint32_t noSuchFile = 2; // ERROR_FILE_NOT_FOUND and ENOENT alike
+
+const ResultCase resultCases[] = {
+    {"all well",
+     {"-open \"@gta3.img\"", "-import \"@good.dff\"", "-save", "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-import", ToolOutcome::ok, {}, 0, "good.dff"},
+      {3, "-save", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {4, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
+     exitSuccess},
+    {"entries that are not there",
+     {"-open \"@gta3.img\"", "-export \"moon.dff\" \"@moon.dff\"", "", "-delete \"moon.dff\"", "-save",
+      "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-export", ToolOutcome::absent, {}, 0, "moon.dff"},
+      {4, "-delete", ToolOutcome::absent, {}, 0, "moon.dff"},
+      {5, "-save", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {6, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
+     exitSuccess},
+    {"a missing file, a line that is no command, an import left unsaved",
+     {"-open \"@gta3.img\"", "-import \"@missing.dff\"", "-jump", "-import \"@good.dff\""},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-import", ToolOutcome::notFound, fileSystemsOwn, noSuchFile, "missing.dff"},
+      {3, "-", ToolOutcome::invalidLine, {}, 0, ""},
+      {4, "-import", ToolOutcome::ok, {}, 0, "good.dff"},
+      {0, "Skriptende", ToolOutcome::unsaved, {}, 0, ""}},
+     exitFailure},
+    {"no archive, so nothing after it",
+     {"-open \"@nope.img\"", "-import \"@good.dff\"", "-close"},
+     {{1, "-open", ToolOutcome::notFound, fileSystemsOwn, noSuchFile, "nope.img"},
+      {2, "-import", ToolOutcome::notOpen, {}, 0, "good.dff"},
+      {3, "-close", ToolOutcome::notOpen, {}, 0, ""}},
+     exitFailure},
+    {"a name the game would read as another",
+     {"-open \"@gta3.img\"", "-delete \"a.dff.bak\"", "-close"},
+     {{1, "-open", ToolOutcome::ok, {}, 0, "gta3.img"},
+      {2, "-delete", ToolOutcome::refused, {}, 0, "a.dff.bak"},
+      {3, "-close", ToolOutcome::ok, {}, 0, "gta3.img"}},
+     exitFailure},
+    {"an empty script", {}, {{0, "-", ToolOutcome::invalidScript, {}, 0, ""}}, exitFailure},
+};
+
+class ResultFileTest : public CommandLineTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultFileTest, SaysWhatBecameOfEachCommand) {
+    file("good.dff", patterned(10, 2));
+    EXPECT_EQ(run({"-script", script(GetParam().lines)}), GetParam().exit);
+    const Bytes bytes = readBytes(folder / "script.ergebnis");
+    const auto result = platform::ParseToolResult(std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->commands, GetParam().commands);
+    EXPECT_EQ(result->exitStatus, GetParam().exit);
+    EXPECT_FALSE(std::filesystem::exists(folder / "script.ergebnis.velmora-neu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ResultFileTest, ::testing::ValuesIn(resultCases));
+
 TEST_F(CommandLineTest, RemovalsNotSavedBeforeTheCloseAreAFailure) {
     EXPECT_EQ(run({"-script", script({"-open \"@gta3.img\"", "-delete \"androm.dff\"", "-close"})}),
               exitFailure);
@@ -314,6 +512,9 @@ public:
     bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
     std::filesystem::path resolve(const std::filesystem::path& path) override { return inner_.resolve(path); }
     void flushFolderOf(const std::filesystem::path& path) override { inner_.flushFolderOf(path); }
+    bool namesOtherThanAFile(const std::filesystem::path& path) override {
+        return inner_.namesOtherThanAFile(path);
+    }
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override {
         return inner_.sameFile(first, second);
     }
@@ -334,7 +535,7 @@ private:
         void read(std::uint64_t offset, std::span<std::uint8_t> into) override { inner_->read(offset, into); }
         void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
             if (writesLeft_-- <= 0 && offset + bytes.size() > inner_->size()) {
-                throw FileError(FileErrorKind::other, path_, "Windows-Fehler 112");
+                throw FileError(FileErrorKind::other, path_, SystemErrorCode{ErrorSystem::windows, 112});
             }
             inner_->write(offset, bytes);
         }
@@ -371,13 +572,21 @@ TEST_F(CommandLineTest, AFullDiskAtTheSaveLeavesTheArchiveAndSaysSoAtTheClose) {
         {"-open \"@gta3.img\"", "-import \"@androm.txd\"", "-import \"@radar05.txd\"", "-save", "-close"});
     FullDisk disk(*fs, ".img", 0);
     EXPECT_EQ(runCommandLine({"-script", path}, disk, console), exitFailure);
-    EXPECT_THAT(console.lines,
-                Contains(AllOf(HasSubstr("Fehler in Zeile 4: "), HasSubstr("Windows-Fehler 112"))));
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("Fehler in Zeile 4: "),
+                                              HasSubstr("(Der Datenträger ist voll, Windows-Fehler 112)"))));
     EXPECT_THAT(console.lines,
                 Contains("Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern "
                          "fehlgeschlagen ist; das Archiv ist unverändert"));
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("fehlt -save"))));
     EXPECT_EQ(readBytes(img), before);
+    const Bytes result = readBytes(folder / "script.ergebnis");
+    const auto parsed = platform::ParseToolResult(std::string(result.begin(), result.end()));
+    ASSERT_TRUE(parsed.has_value());
+    const auto& commands = parsed->commands;
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[3], (platform::ToolCommandResult{4, "-save", platform::ToolOutcome::systemError,
+                                                        ErrorSystem::windows, 112, "gta3.img"}));
+    EXPECT_EQ(commands[4].outcome, platform::ToolOutcome::saveFailed);
 }
 
 TEST_F(CommandLineTest, PathsOutsideAsciiReachTheFiles) {
@@ -398,8 +607,8 @@ TEST_F(CommandLineTest, ANulInTheOpenPathIsAnErrorOfItsLineAndTheArchiveStays) {
     EXPECT_EQ(run({"-script", file("script.txt", Bytes(text.begin(), text.end()))}), exitFailure);
     EXPECT_THAT(console.lines, Contains(HasSubstr("Fehler in Zeile 1: Steuerzeichen 0x00")));
     EXPECT_EQ(readBytes(img), before);
-    EXPECT_EQ(filesIn(folder.path()),
-              (std::vector{folder / "gta3.img", folder / "script.log", folder / "script.txt"}));
+    EXPECT_EQ(filesIn(folder.path()), (std::vector{folder / "gta3.img", folder / "script.ergebnis",
+                                                   folder / "script.log", folder / "script.txt"}));
 }
 
 // Reproducer: "Importiere obj00001.txd", exit 0, and real.dff's bytes under that name.

@@ -130,6 +130,11 @@ void FaultyFileSystem::namesOnDevice(const std::filesystem::path& inFolderOf) {
     std::erase_if(unremoved_, [&](const auto& removed) { return inFolder(removed.first); });
 }
 
+bool FaultyFileSystem::namesOtherThanAFile(const std::filesystem::path& path) {
+    checkAlive();
+    return inner_.namesOtherThanAFile(path);
+}
+
 bool FaultyFileSystem::sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
     checkAlive();
     return inner_.sameFile(first, second);

@@ -35,6 +35,7 @@ public:
     bool exists(const std::filesystem::path& path) override;
     std::filesystem::path resolve(const std::filesystem::path& path) override;
     void flushFolderOf(const std::filesystem::path& path) override;
+    bool namesOtherThanAFile(const std::filesystem::path& path) override;
     bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;

@@ -294,6 +294,8 @@ TEST_P(DamagedJournalTest, IsSetAsideSaidAndTheRunLeavesTheArchive) {
     EXPECT_THAT(console.lines,
                 Contains(AllOf(HasSubstr("Fehler in Zeile 1: gta3.img.journal"), HasSubstr("ist beschädigt"),
                                HasSubstr("beiseitegelegt als gta3.img.journal.beschädigt"),
+                               HasSubstr("gta3.img bleibt unverändert, bis du gta3.img.journal.beschädigt "
+                                         "löschst, kann aber halb geschrieben sein"),
                                HasSubstr("spiele eine Sicherung zurück"))));
     if (GetParam().kindKnown) {
         EXPECT_THAT(console.lines, Contains(HasSubstr("gta3.img.journal eines unterbrochenen Speicherns ist "
@@ -318,14 +320,135 @@ TEST_F(JournalIdentityTest, ADamagedRebuildJournalSaysToRebuildAgain) {
     EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitFailure);
     EXPECT_THAT(console.lines.back(),
                 AllOf(HasSubstr("gta3.img.journal eines unterbrochenen Neuschreibens ist beschädigt"),
-                      HasSubstr("die Datei gta3.img.neu dieses Neuschreibens"),
-                      HasSubstr("führe SparkCS -rebuild noch einmal aus")));
+                      HasSubstr("gta3.img.neu dieses Neuschreibens"),
+                      HasSubstr("lösche es und führe SparkCS -rebuild noch einmal aus")));
     EXPECT_EQ(readBytes(img), original);
     EXPECT_EQ(readBytes(damagedAside), journalBytes);
     EXPECT_EQ(readBytes(folder / "gta3.img.neu.fremd"), rebuilt);
+    std::filesystem::remove(damagedAside);
     EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitSuccess);
     EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
 }
+
+// A journal whose end is lost after its save or rebuild had acted upon it reads like one cut short by a
+// crash before its flush. Reproducers: -check deleted it (and a version 1 rebuild's gta3.dir.neu), said
+// "In Ordnung" over a directory missing 29 entries, or left 0 of 600 entries readable.
+struct LateCut {
+    const char* what;
+    bool rebuild; // a version 1 rebuild killed between its two renames; else a save killed mid-write
+    std::function<std::size_t(std::size_t)> cutTo;
+};
+
+void PrintTo(const LateCut& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LateCutJournalTest : public JournalIdentityTest, public ::testing::WithParamInterface<LateCut> {
+protected:
+    // Kills a version 1 rebuild after gta3.img was replaced and before gta3.dir was.
+    Bytes killARebuildBetweenItsRenames() {
+        const std::vector<Record> records{{"a.dff", 0, 2}, {"__free__", 2, 5}, {"b.txd", 7, 1}};
+        for (std::size_t failAt = 0; failAt < 100; ++failAt) {
+            writeVersionOne(img, records);
+            for (const auto& left : {journal, neu, dirNeu}) {
+                std::filesystem::remove(left);
+            }
+            FaultyFileSystem faulty(*fs, failAt, Fault::kill);
+            RecordingReport ignored;
+            runCommandLine({"-rebuild", img}, faulty, ignored);
+            if (std::filesystem::exists(journal) && !std::filesystem::exists(neu) &&
+                std::filesystem::exists(dirNeu)) {
+                return readBytes(journal);
+            }
+        }
+        ADD_FAILURE() << "no kill left gta3.img replaced and gta3.dir.neu waiting";
+        return {};
+    }
+
+    const std::filesystem::path dir = folder / "gta3.dir";
+    const std::filesystem::path dirNeu = folder / "gta3.dir.neu";
+};
+
+TEST_P(LateCutJournalTest, IsDamagedNotCutShort) {
+    const Bytes whole = GetParam().rebuild ? killARebuildBetweenItsRenames() : killASave();
+    ASSERT_FALSE(whole.empty());
+    const Bytes cut(whole.begin(),
+                    whole.begin() + static_cast<std::ptrdiff_t>(GetParam().cutTo(whole.size())));
+    writeBytes(journal, cut);
+    const Bytes crashed = readBytes(img);
+    const Bytes waiting = GetParam().rebuild ? readBytes(dirNeu) : Bytes{};
+
+    EXPECT_EQ(runCommandLine({"-check", img}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr("ist beschädigt"),
+                                              HasSubstr("beiseitegelegt als gta3.img.journal.beschädigt"),
+                                              HasSubstr("spiele eine Sicherung zurück"))));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("In Ordnung"))));
+    EXPECT_EQ(readBytes(img), crashed);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(readBytes(damagedAside), cut);
+    if (GetParam().rebuild) {
+        EXPECT_EQ(readBytes(folder / "gta3.dir.neu.fremd"), waiting);
+        EXPECT_THAT(
+            console.lines,
+            Contains(AllOf(HasSubstr("; die Datei gta3.dir.neu dieses Neuschreibens ist beiseitegelegt als "
+                                     "gta3.dir.neu.fremd. gta3.img und gta3.dir bleiben unverändert"),
+                           HasSubstr("löschst, können aber halb geschrieben sein"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LateCutJournalTest,
+    ::testing::Values(LateCut{"a save's, one byte short", false, [](std::size_t n) { return n - 1; }},
+                      LateCut{"a save's, cut to half", false, [](std::size_t n) { return n / 2; }},
+                      LateCut{"a version 1 rebuild's, one byte short", true,
+                              [](std::size_t n) { return n - 1; }},
+                      LateCut{"a version 1 rebuild's, cut into its second stage", true,
+                              [](std::size_t n) { return n - 10; }}));
+
+// Reproducer: once a damaged journal was set aside, the next -check said "In Ordnung" on the half-written
+// archive and scripts wrote into it. While it lies there every run says why; only reading is allowed.
+struct AfterDamage {
+    const char* option; // or a script of an -import and a -save when null
+    int exit;
+    const char* says;
+};
+
+void PrintTo(const AfterDamage& c, std::ostream* os) {
+    *os << (c.option ? c.option : "a script");
+}
+
+class DamagedJournalAsideTest : public JournalIdentityTest,
+                                public ::testing::WithParamInterface<AfterDamage> {};
+
+TEST_P(DamagedJournalAsideTest, RefusesWritesAndSaysWhy) {
+    Bytes journalBytes = killASave();
+    journalBytes[journalBytes.size() / 2] ^= 0x01;
+    writeBytes(journal, journalBytes);
+    RecordingReport first;
+    EXPECT_EQ(runCommandLine({"-list", img}, *fs, first), exitFailure);
+    ASSERT_TRUE(std::filesystem::exists(damagedAside));
+    const Bytes crashed = readBytes(img);
+
+    const char* option = GetParam().option;
+    EXPECT_EQ(option ? runCommandLine({option, img}, *fs, console) : runImportScript(), GetParam().exit);
+    EXPECT_THAT(console.lines, Contains(AllOf(HasSubstr(GetParam().says),
+                                              HasSubstr("wird nicht verändert, solange gta3.img.journal."
+                                                        "beschädigt daneben liegt"))));
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("In Ordnung"))));
+    EXPECT_EQ(readBytes(img), crashed);
+
+    // Once the player has put a backup back and removed it, the archive takes changes again.
+    writeBytes(img, oldBytes);
+    std::filesystem::remove(damagedAside);
+    console.lines.clear();
+    EXPECT_EQ(runImportScript(), exitSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedJournalAsideTest,
+                         ::testing::Values(AfterDamage{"-check", exitFailure, "Fehler: gta3.img"},
+                                           AfterDamage{"-list", exitSuccess, "Warnung: gta3.img"},
+                                           AfterDamage{"-rebuild", exitFailure, "Fehler: gta3.img"},
+                                           AfterDamage{nullptr, exitFailure, "Fehler in Zeile 1: gta3.img"}));
 
 // Reproducer: any open, -list too, deleted a gta3.img.neu that had no journal beside it.
 TEST_F(JournalIdentityTest, AReplacementFileWithoutAJournalIsSetAsideNotDeleted) {
@@ -343,7 +466,7 @@ TEST_F(JournalIdentityTest, AReplacementFileWithoutAJournalIsSetAsideNotDeleted)
 TEST_F(JournalIdentityTest, AJournalChangedSinceItWasWrittenIsNotRemoved) {
     const ArchivePaths paths = ArchivePaths::of(img);
     HeldJournal held =
-        writeJournal(*fs, paths, Journal{JournalKind::rebuildStarted, {}, {}, {FileRole::data}});
+        writeJournal(*fs, paths, Journal{JournalKind::rebuildStarted, {}, {}, {{FileRole::data, {}}}});
     held.close();
     Bytes other = held.bytes();
     other.back() ^= 0x01;
@@ -379,7 +502,7 @@ Bytes firstOf(const Bytes& bytes, std::size_t count) {
 TEST_P(JournalReadingTest, TellsCutShortFromWholeDamagedAndForeign) {
     Journal save{JournalKind::rollBack, {}, {}, {}};
     save.changed.push_back({FileRole::data, 4096, 8192, 4096, 77, {{8, Bytes(64, 1), Bytes(64, 2)}}});
-    const Journal started{JournalKind::rebuildStarted, {}, {}, {FileRole::data}};
+    const Journal started{JournalKind::rebuildStarted, {}, {}, {{FileRole::data, {4096, 4096, 1}}}};
     Journal replaced{JournalKind::completeReplacement, {}, {}, {}};
     replaced.replaced.push_back({FileRole::data, {4096, 4096, 1}, {2048, 2048, 2}});
     const JournalReading reading = readJournalBytes(

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -21,7 +22,9 @@
 namespace velmora::imgarchive::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
 enum class Step { renameIntoPlace, removeJournal };
@@ -124,7 +127,8 @@ TEST_P(RebuildLockTest, AScriptTriedMeanwhileFailsAtItsOpenAndTheRebuildComplete
     EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
     EXPECT_EQ(gameView(img).at("b.txd"), storedContent("b.txd", 1));
     EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {}),
-                UnorderedElementsAre(img, folder / "new.dff", script, folder / "script.log"));
+                UnorderedElementsAre(img, folder / "new.dff", script, folder / "script.log",
+                                     folder / "script.ergebnis"));
 
     // Once the rebuild is done the script runs.
     RecordingReport again;
@@ -135,7 +139,9 @@ TEST_P(RebuildLockTest, AScriptTriedMeanwhileFailsAtItsOpenAndTheRebuildComplete
 
 constexpr const char* heldJournal = "Das Archiv wird gerade von einem anderen Lauf von SparkCS gespeichert "
                                     "oder neu geschrieben";
-constexpr const char* heldArchive = "Datei wird gerade von einem anderen Programm benutzt";
+constexpr const char* heldArchive =
+    "Datei wird gerade von einem anderen Programm geschrieben, wohl von einem "
+    "anderen Lauf von SparkCS";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RebuildLockTest,
@@ -146,6 +152,93 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         Moment{"renaming into place, another session", Step::renameIntoPlace, false, heldJournal},
         Moment{"removing the journal, another session", Step::removeJournal, false, heldArchive}));
+
+// Reproducer: a second script that opened the archive in the moment after the rename, before the rebuild
+// held it again, made the rebuild exit 1 as "in use (läuft das Spiel noch?)" though it was complete. That
+// run lets go at once (the journal refuses it), so the rebuild waits a moment for it.
+class SecondRunAtTheRebuildsEnd final : public ForwardingFileSystem {
+public:
+    SecondRunAtTheRebuildsEnd(FileSystem& inner, std::filesystem::path archive, int refusedOpens)
+        : ForwardingFileSystem(inner)
+        , inner_(inner)
+        , archive_(std::move(archive))
+        , refusedOpens_(refusedOpens) {}
+
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        ForwardingFileSystem::rename(from, to);
+        if (to == archive_) {
+            other_ = inner_.open(archive_, OpenMode::readWrite);
+        }
+    }
+    std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode) override {
+        if (other_ && path == archive_ && mode == OpenMode::readWrite && refusedOpens_-- == 0) {
+            other_.reset();
+        }
+        return ForwardingFileSystem::open(path, mode);
+    }
+
+private:
+    FileSystem& inner_;
+    std::filesystem::path archive_;
+    int refusedOpens_;
+    std::unique_ptr<File> other_;
+};
+
+// Which program holds the archive is said as it is: another run of the tool is not the game.
+struct Holder {
+    const char* what;
+    std::function<std::optional<Archive>(FileSystem&, const std::filesystem::path&, std::unique_ptr<File>&)>
+        hold;
+    const char* says;
+    const char* notSaid;
+};
+
+void PrintTo(const Holder& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const Holder holders[] = {
+    {"a script from -open to -close",
+     [](FileSystem& fs, const std::filesystem::path& img, std::unique_ptr<File>&) {
+         return std::optional(Archive::open(fs, img));
+     },
+     "von einem anderen Lauf von SparkCS", "läuft das Spiel noch?"},
+    {"a program that only reads it, as the game does",
+     [](FileSystem& fs, const std::filesystem::path& img, std::unique_ptr<File>& reader) {
+         reader = fs.open(img, OpenMode::read);
+         return std::optional<Archive>();
+     },
+     "läuft das Spiel noch?", "SparkCS"},
+};
+
+class RebuildHolderTestBase : public ArchiveFixture {
+protected:
+    RebuildHolderTestBase() { writeVersionTwo(img, {{"a.dff", 1, 2}, {"__free__", 3, 5}, {"b.txd", 8, 1}}); }
+    const std::filesystem::path img = folder / "gta3.img";
+};
+
+class RebuildHolderTest : public RebuildHolderTestBase, public ::testing::WithParamInterface<Holder> {};
+
+TEST_P(RebuildHolderTest, IsNamedForWhatItIs) {
+    const Bytes before = readBytes(img);
+    std::unique_ptr<File> reader;
+    const std::optional<Archive> held = GetParam().hold(*fs, img, reader);
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, *fs, console), exitFailure);
+    EXPECT_THAT(console.lines.back(), AllOf(HasSubstr(GetParam().says), Not(HasSubstr(GetParam().notSaid))));
+    EXPECT_EQ(readBytes(img), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RebuildHolderTest, ::testing::ValuesIn(holders));
+
+TEST_F(RebuildHolderTestBase, ARunThatTakesTheArchiveAtTheEndForAMomentIsWaitedFor) {
+    SecondRunAtTheRebuildsEnd racing(*fs, ArchivePaths::resolved(*fs, img).data, 3);
+    RecordingReport console;
+    EXPECT_EQ(runCommandLine({"-rebuild", img}, racing, console), exitSuccess)
+        << ::testing::PrintToString(console.lines);
+    EXPECT_EQ(recordsOf(img), versionTwoChain({{"a.dff", 2}, {"b.txd", 1}}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "gta3.img.journal"));
+}
 
 } // namespace
 } // namespace velmora::imgarchive::testing

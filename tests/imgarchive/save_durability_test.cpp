@@ -1,6 +1,7 @@
 // What a script run asks of the device, in order: the flushes an all-or-nothing save needs and no other.
 // The fault test shows that these suffice (a power loss there loses what was not flushed, names too);
-// this one keeps a run from paying for more, the log's creation included.
+// this one keeps a run from paying for more, the log's creation included. The result file is written
+// whole, as every file the installer reads.
 
 #include "imgarchive/text_encoding.h"
 #include "imgarchive/tool/command_line.h"
@@ -90,14 +91,17 @@ TEST_P(SaveDurabilityTest, AScriptRunFlushesTheJournalThenItsNameThenTheArchiveA
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, SaveDurabilityTest,
-    ::testing::Values(DurabilityCase{"v2",
-                                     ArchiveVersion::v2,
-                                     {"flush gta3.img.journal", "flush the folder of gta3.img.journal",
-                                      "flush gta3.img", "remove gta3.img.journal"}},
-                      DurabilityCase{"v1",
-                                     ArchiveVersion::v1,
-                                     {"flush gta3.img.journal", "flush the folder of gta3.img.journal",
-                                      "flush gta3.img", "flush gta3.dir", "remove gta3.img.journal"}}),
+    ::testing::Values(
+        DurabilityCase{"v2",
+                       ArchiveVersion::v2,
+                       {"flush gta3.img.journal", "flush the folder of gta3.img.journal", "flush gta3.img",
+                        "remove gta3.img.journal", "flush script.ergebnis.velmora-neu",
+                        "rename script.ergebnis.velmora-neu"}},
+        DurabilityCase{"v1",
+                       ArchiveVersion::v1,
+                       {"flush gta3.img.journal", "flush the folder of gta3.img.journal", "flush gta3.img",
+                        "flush gta3.dir", "remove gta3.img.journal", "flush script.ergebnis.velmora-neu",
+                        "rename script.ergebnis.velmora-neu"}}),
     [](const auto& testCase) { return std::string(testCase.param.what); });
 
 } // namespace

@@ -20,9 +20,11 @@ class ArchiveStepTest : public ::testing::Test {
 protected:
     ArchiveStepTest() {
         fs.addFile(app + "script.txt", "altes Skript");
-        fs.addFile(app + "script.log", "\xEF\xBB\xBF"
-                                       "Fertig: alle 3 Befehle erfolgreich.\r\n");
+        fs.addFile(app + "script.log", "altes Protokoll");
+        fs.addFile(app + "script.ergebnis", platform::FormatToolResult(cleanRun));
     }
+
+    const platform::ToolResult cleanRun{{{1, "-open", platform::ToolOutcome::ok, {}, 0, "gta3.img"}}, 0};
 
     platform::FakeFileSystem fs;
     platform::FakeTextEncoding encoding;
@@ -43,6 +45,8 @@ TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {
     EXPECT_EQ(request.workingFolder, app);
     EXPECT_EQ(request.ownerWindow, owner);
     EXPECT_FALSE(fs.fileExists(app + "script.log")) << "an earlier run's log could pass for this one's";
+    EXPECT_FALSE(fs.fileExists(app + "script.ergebnis"))
+        << "an earlier run's result could pass for this one's";
     EXPECT_TRUE(step.toolRunning());
     shell.programState() = {false, 1, {}};
     EXPECT_EQ(step.toolRun().state, ToolState::ended);
@@ -102,20 +106,24 @@ TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
     ASSERT_TRUE(step.writeScript(game, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
     shell.programState() = {false, 1, {}};
-    fs.addFile(app + "script.log", "\xEF\xBB\xBF"
-                                   "Fehler in Zeile 2: Datei nicht gefunden: x.dff\r\n");
+    fs.addFile(app + "script.ergebnis",
+               platform::FormatToolResult({{{2, "-import", platform::ToolOutcome::notFound,
+                                             platform::ErrorSystem::windows, 2, "x.dff"}},
+                                           1}));
     const ArchiveStep::Completion failed = step.complete({});
     EXPECT_FALSE(failed.ok);
-    EXPECT_NE(failed.message.find("- SparkCS.exe, Zeile 2: Datei nicht gefunden: x.dff"), std::string::npos)
+    EXPECT_NE(failed.message.find("- SparkCS.exe, Zeile 2: x.dff: Datei oder Ordner nicht gefunden"),
+              std::string::npos)
         << failed.message;
     EXPECT_NE(failed.message.find("Die vollständige Liste steht in C:\\Velmora\\Installationsfehler.txt."),
               std::string::npos);
     EXPECT_EQ(fs.content(step.failureListPath()),
-              FailureListText({{"SparkCS.exe, Zeile 2", "Datei nicht gefunden: x.dff"}}));
+              FailureListText(
+                  {{"SparkCS.exe, Zeile 2",
+                    "x.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}));
 
     shell.programState() = {false, 0, {}};
-    fs.addFile(app + "script.log", "\xEF\xBB\xBF"
-                                   "Fertig: alle 3 Befehle erfolgreich.\r\n");
+    fs.addFile(app + "script.ergebnis", platform::FormatToolResult(cleanRun));
     const ArchiveStep::Completion clean = step.complete({});
     EXPECT_TRUE(clean.ok);
     EXPECT_EQ(clean.message, completedMessage);

@@ -1,47 +1,43 @@
-// What the player is told at the end, from the engine's report, the tool's end and its log.
+// What the player is told at the end, from the engine's report, the tool's end and its result file.
 
 #include "installation/completion.h"
 #include "platform/file_system_reasons.h"
-#include "platform/windows_error_words.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace velmora::install {
 namespace {
 
 const std::string logPath = "C:\\Velmora\\script.log";
-const std::string bom = "\xEF\xBB\xBF";
-const std::string cleanLog = bom + "Öffne D:\\SA\\models\\gta3.img (1/3)\r\nSpeichere das Archiv (2/3)\r\n"
-                                   "Schließe das Archiv (3/3)\r\nFertig: alle 3 Befehle erfolgreich.\r\n";
-const std::string failedImportLog =
-    bom +
-    "Öffne D:\\SA\\models\\gta3.img (1/4)\r\nImportiere androm.dff (2/4)\r\n"
-    "Fehler in Zeile 2: Datei nicht gefunden: C:\\Velmora\\files\\models\\gta3.img\\shuttle\\androm.dff\r\n"
-    "Speichere das Archiv (3/4)\r\nSchließe das Archiv (4/4)\r\n"
-    "Fertig mit Fehlern: 1 von 4 Befehlen fehlgeschlagen (Zeile 2).\r\n";
 
+using platform::ErrorSystem;
+using platform::ToolCommandResult;
+using platform::ToolOutcome;
+using platform::ToolResult;
+
+ToolCommandResult done(std::uint64_t line, const char* command, const char* name = "") {
+    return {line, command, ToolOutcome::ok, ErrorSystem::none, 0, name};
+}
+
+const ToolResult clean{{done(1, "-open", "gta3.img"), done(2, "-save"), done(3, "-close")}, 0};
+const ToolResult failedImport{{done(1, "-open", "gta3.img"),
+                               {2, "-import", ToolOutcome::notFound, ErrorSystem::windows, 2, "androm.dff"},
+                               done(3, "-save"),
+                               done(4, "-close")},
+                              1};
 // The game holds the archive: the open line fails, and so does every line after it.
-const std::string archiveInUseLog =
-    bom + "Öffne D:\\SA\\models\\gta3.img (1/4)\r\n"
-          "Fehler in Zeile 1: Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
-          "D:\\SA\\models\\gta3.img\r\n"
-          "Importiere androm.dff (2/4)\r\n"
-          "Fehler in Zeile 2: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
-          "Speichere das Archiv (3/4)\r\n"
-          "Fehler in Zeile 3: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
-          "Schließe das Archiv (4/4)\r\n"
-          "Fehler in Zeile 4: kein Archiv geöffnet (es fehlt ein erfolgreiches -open davor)\r\n"
-          "Fertig mit Fehlern: 4 von 4 Befehlen fehlgeschlagen (Zeile 1, Zeile 2, Zeile 3, Zeile 4).\r\n";
-
-// As the tool writes it when the disk fills while it saves.
-const std::string diskFullLog =
-    bom + "Öffne D:\\SA\\models\\gta3.img (1/5)\r\nImportiere androm.dff (2/5)\r\n"
-          "Importiere at400.dff (3/5)\r\nSpeichere das Archiv (4/5)\r\n"
-          "Fehler in Zeile 4: Dateifehler bei D:\\SA\\models\\gta3.img (Windows-Fehler 112)\r\n"
-          "Schließe das Archiv (5/5)\r\n"
-          "Fehler in Zeile 5: 2 Importe wurden nicht gespeichert, weil das Speichern fehlgeschlagen ist; das "
-          "Archiv ist unverändert\r\n"
-          "Fertig mit Fehlern: 2 von 5 Befehlen fehlgeschlagen (Zeile 4, Zeile 5).\r\n";
+const ToolResult archiveInUse{{{1, "-open", ToolOutcome::inUse, ErrorSystem::windows, 32, "gta3.img"},
+                               {2, "-import", ToolOutcome::notOpen, ErrorSystem::none, 0, "androm.dff"},
+                               {3, "-save", ToolOutcome::notOpen, ErrorSystem::none, 0, ""},
+                               {4, "-close", ToolOutcome::notOpen, ErrorSystem::none, 0, ""}},
+                              1};
+const ToolResult diskFull{{done(1, "-open", "gta3.img"),
+                           done(2, "-import", "androm.dff"),
+                           {3, "-save", ToolOutcome::systemError, ErrorSystem::windows, 112, ""},
+                           {4, "-close", ToolOutcome::saveFailed, ErrorSystem::none, 0, ""}},
+                          1};
 
 InstallReport reportWithFailedCopy() {
     InstallReport report;
@@ -52,59 +48,58 @@ InstallReport reportWithFailedCopy() {
     return report;
 }
 
-TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
+TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheResult) {
     const ToolRun endedWell{ToolState::ended, 0, {}};
     const std::string waitFailed = "WaitForSingleObject: Zugriff verweigert";
     struct Case {
         const char* name;
         InstallReport report;
         ToolRun tool;
-        std::optional<std::string> log;
+        std::optional<ToolResult> result;
         std::vector<InstallFailure> expected;
     };
     const Case cases[] = {
-        {"all well", {}, endedWell, cleanLog, {}},
-        {"all well, log without byte-order mark", {}, endedWell, cleanLog.substr(3), {}},
+        {"all well", {}, endedWell, clean, {}},
         {"a failed copy",
          reportWithFailedCopy(),
          endedWell,
-         cleanLog,
+         clean,
          {{"Kopieren von C:\\Velmora\\files\\data\\gta.dat nach D:\\SA\\data\\gta.dat",
            platform::reasons::accessDenied}}},
-        {"a failed import in the log",
+        {"a failed import",
          {},
          {ToolState::ended, 1, {}},
-         failedImportLog,
+         failedImport,
          {{"SparkCS.exe, Zeile 2",
-           "Datei nicht gefunden: C:\\Velmora\\files\\models\\gta3.img\\shuttle\\androm.dff"}}},
+           "androm.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}},
         {"the archive in use: its open fails, and that is the one reason",
          reportWithFailedCopy(),
          {ToolState::ended, 1, {}},
-         archiveInUseLog,
+         archiveInUse,
          {{"Kopieren von C:\\Velmora\\files\\data\\gta.dat nach D:\\SA\\data\\gta.dat",
            platform::reasons::accessDenied},
           {"SparkCS.exe, Zeile 1",
-           "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
-           "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
-           "unverändert; die übrigen Dateien sind aber schon kopiert"}}},
+           "gta3.img: die Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?) "
+           "(die Datei wird gerade von einem anderen Programm benutzt, Windows-Fehler 32). Deshalb wurde "
+           "nichts in gta3.img eingetragen, das Archiv ist unverändert; "
+           "die übrigen Dateien sind aber schon "
+           "kopiert"}}},
         {"the archive in use, nothing copied",
          {},
          {ToolState::ended, 1, {}},
-         archiveInUseLog,
+         archiveInUse,
          {{"SparkCS.exe, Zeile 1",
-           "Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?): "
-           "D:\\SA\\models\\gta3.img. Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist "
-           "unverändert"}}},
-        {"a full disk at the save: the code in words, the close naming the failed save",
+           "gta3.img: die Datei wird gerade von einem anderen Programm benutzt (läuft das Spiel noch?) "
+           "(die Datei wird gerade von einem anderen Programm benutzt, Windows-Fehler 32). Deshalb wurde "
+           "nichts in gta3.img eingetragen, das Archiv ist unverändert"}}},
+        {"a full disk at the save: the code in words, the close naming what was not saved",
          {},
          {ToolState::ended, 1, {}},
-         diskFullLog,
-         {{"SparkCS.exe, Zeile 4",
-           "Dateifehler bei D:\\SA\\models\\gta3.img (Der Datenträger ist voll, Windows-Fehler 112)"},
-          {"SparkCS.exe, Zeile 5",
-           "2 Importe wurden nicht gespeichert, weil das Speichern fehlgeschlagen ist; "
-           "das Archiv ist unverändert"}}},
-        {"exit code 1 with a log that names nothing",
+         diskFull,
+         {{"SparkCS.exe, Zeile 3", "ein Fehler des Systems (Der Datenträger ist voll, Windows-Fehler 112)"},
+          {"SparkCS.exe, Zeile 4", "Änderungen wurden nicht gespeichert, weil das Speichern fehlgeschlagen "
+                                   "ist; das Archiv ist unverändert"}}},
+        {"exit code 1 without a result",
          {},
          {ToolState::ended, 1, {}},
          std::nullopt,
@@ -112,8 +107,8 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
         {"an empty script",
          {},
          {ToolState::ended, 1, {}},
-         bom + "Fehler: das Skript ist leer, es enthält keinen Befehl.\r\n",
-         {{"SparkCS.exe", "das Skript ist leer, es enthält keinen Befehl."}}},
+         ToolResult{{{0, "-", ToolOutcome::invalidScript, ErrorSystem::none, 0, ""}}, 1},
+         {{"SparkCS.exe", "das Skript ist leer oder unlesbar"}}},
         {"still running",
          {},
          {ToolState::running, 0, {}},
@@ -126,17 +121,17 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
          {ToolState::notStarted, 0, "Datei nicht gefunden (C:\\Velmora\\SparkCS.exe)"},
          std::nullopt,
          {{"SparkCS.exe starten", "Datei nicht gefunden (C:\\Velmora\\SparkCS.exe)"}}},
-        {"no handle, but the log is complete", {}, {ToolState::unknown, 0, {}}, cleanLog, {}},
-        {"no handle and the log is unfinished",
+        {"no handle, but the result is there", {}, {ToolState::unknown, 0, {}}, clean, {}},
+        {"no handle and no result",
          {},
          {ToolState::unknown, 0, {}},
-         bom + "Öffne D:\\SA\\models\\gta3.img (1/3)\r\n",
+         std::nullopt,
          {{"SparkCS.exe",
            "wie es geendet hat, lässt sich nicht feststellen, deshalb ist nicht bestätigt, dass "
            "gta3.img vollständig und heil ist; Einzelheiten stehen in " +
                logPath}}},
-        // Watching the tool failed: that is no "exit code 0", and only the log can still tell.
-        {"the wait failed and there is no log",
+        // Watching the tool failed: that is no "exit code 0", and only the result can still tell.
+        {"the wait failed and there is no result",
          {},
          {ToolState::unknown, 0, waitFailed},
          std::nullopt,
@@ -144,18 +139,17 @@ TEST(CompletionTest, FailuresComeFromTheReportTheExitCodeAndTheLog) {
                               "), deshalb ist nicht bestätigt, dass gta3.img vollständig und heil ist; "
                               "Einzelheiten stehen in " +
                               logPath}}},
-        {"the wait failed, but the log is complete", {}, {ToolState::unknown, 0, waitFailed}, cleanLog, {}},
-        {"the wait failed and the log names a failure",
+        {"the wait failed, but the result is there", {}, {ToolState::unknown, 0, waitFailed}, clean, {}},
+        {"the wait failed and the result names a failure",
          {},
          {ToolState::unknown, 0, waitFailed},
-         failedImportLog,
+         failedImport,
          {{"SparkCS.exe, Zeile 2",
-           "Datei nicht gefunden: C:\\Velmora\\files\\models\\gta3.img\\shuttle\\androm.dff"}}},
+           "androm.dff: Datei oder Ordner nicht gefunden (Datei nicht gefunden, Windows-Fehler 2)"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto log = c.log ? std::optional<std::string_view>(*c.log) : std::nullopt;
-        EXPECT_EQ(InstallationFailures(c.report, c.tool, log, logPath), c.expected);
+        EXPECT_EQ(InstallationFailures(c.report, c.tool, c.result, logPath), c.expected);
     }
 }
 
@@ -182,22 +176,30 @@ TEST(CompletionTest, TheMessageIsTheFixedOneOnlyWhenNothingFailed) {
               std::string::npos);
 }
 
-TEST(CompletionTest, WindowsErrorCodesComeWithTheirWords) {
+// Both systems' codes say a failure in the same words; a code the table lacks is named alone.
+TEST(CompletionTest, SystemCodesComeWithTheWordsOfTheOneTable) {
     struct Case {
-        const char* text;
-        const char* expected;
+        ErrorSystem system;
+        std::uint32_t code;
+        std::string expected;
     };
     const Case cases[] = {
-        {"Dateifehler bei x (Windows-Fehler 112)",
-         "Dateifehler bei x (Der Datenträger ist voll, Windows-Fehler 112)"},
-        {"Windows-Fehler 39 und Windows-Fehler 21",
-         "Der Datenträger ist voll, Windows-Fehler 39 und Das Laufwerk ist nicht bereit, Windows-Fehler 21"},
-        {"Windows-Fehler 4242 bleibt", "Windows-Fehler 4242 bleibt"},
-        {"Windows-Fehler ohne Zahl", "Windows-Fehler ohne Zahl"},
-        {"nichts davon", "nichts davon"},
+        {ErrorSystem::windows, 112,
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Datenträger ist voll, Windows-Fehler 112)"},
+        {ErrorSystem::posix, ENOSPC,
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Datenträger ist voll, Fehler " +
+             std::to_string(ENOSPC) + ")"},
+        {ErrorSystem::posix, ENAMETOOLONG,
+         "SparkCS.exe, Zeile 3: ein Fehler des Systems (Der Dateiname oder der Pfad ist zu lang, Fehler " +
+             std::to_string(ENAMETOOLONG) + ")"},
+        {ErrorSystem::windows, 4242, "SparkCS.exe, Zeile 3: ein Fehler des Systems (Windows-Fehler 4242)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::WithWindowsErrorWords(c.text), c.expected) << c.text;
+    for (const Case& c : cases) {
+        const ToolResult result{{{3, "-save", ToolOutcome::systemError, c.system, c.code, ""}}, 1};
+        const auto failures = InstallationFailures({}, {ToolState::ended, 1, {}}, result, logPath);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].what + ": " + failures[0].reason, c.expected) << c.code;
+    }
 }
 
 TEST(CompletionTest, TheListHoldsEveryFailure) {
