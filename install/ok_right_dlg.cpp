@@ -1,9 +1,7 @@
 #include "install/ok_right_dlg.h"
 
 #include "install/component_lists.h"
-#include "installation/cleo_folders.h"
 #include "installation/game_folder.h"
-#include "installation/preflight.h"
 #include "platform/application_folder.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
@@ -49,6 +47,7 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     : TOKRightDlg2(windows.application(), "OKRightDlg")
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
+    , worker_(windows.services().fileWorkers.make(windows.application()))
     , archiveStep_(windows.services().fileSystem, windows.services().textEncoding, windows.services().shell,
                    windows.services().applicationFolder.path()) {
     design();
@@ -70,6 +69,16 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     UndoBtn.onClick = [this] { UndoBtnClick(); };
     undoWatch.onTimer = [this] { undoWatchTimer(); };
     SpinEdit2.onChange = [this] { SpinEdit2Change(); };
+}
+
+TOKRightDlg::~TOKRightDlg() {
+    if (!worker_->busy())
+        return;
+    progress_.stop();
+    worker_.reset();
+    windows_.log().write("Die Dateiarbeit der Installation endete mit dem Programm, zuletzt an " +
+                         (progress_.now().file.empty() ? gameFolder_ : gameFolder_ + progress_.now().file) +
+                         "; jede Datei ist ganz oder unverändert.");
 }
 
 void TOKRightDlg::design() {
@@ -219,23 +228,33 @@ void TOKRightDlg::CheckListBox4ClickCheck() {
 }
 
 void TOKRightDlg::OKBtnClick() {
-    platform::FileSystem& fs = windows_.services().fileSystem;
-    if (const Preflight checked = CheckBeforeInstalling(fs, selection()); !checked.ok) {
-        application().dialogs().message(checked.message);
-        if (checked.folderProblem)
+    // The checks read the whole plan over the game folder: on the worker, with both buttons off meanwhile
+    // so that neither can start a second piece of work.
+    const bool undoable = UndoBtn.enabled();
+    OKBtn.setEnabled(false);
+    UndoBtn.setEnabled(false);
+    auto begun = std::make_shared<Preflight>();
+    worker_->run(
+        [this, begun, chosen = selection()] {
+            *begun = BeginInstallation(windows_.services().fileSystem, chosen, record_);
+        },
+        [this, begun, undoable] {
+            if (!begun->ok) {
+                OKBtn.setEnabled(true);
+                UndoBtn.setEnabled(undoable);
+            }
+            installationBegun(*begun);
+        });
+}
+
+void TOKRightDlg::installationBegun(const Preflight& begun) {
+    if (!begun.ok) {
+        application().dialogs().message(begun.message);
+        if (begun.folderProblem)
             giveFolderChoiceBack();
         return;
     }
-    record_.emplace(fs, gameFolder_);
-    if (!record_->opened().ok) {
-        application().dialogs().message("Die Installation wurde nicht begonnen: " + record_->opened().reason +
-                                        ". Bitte prüfe, ob du diese Datei lesen darfst.");
-        return;
-    }
-    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_, *record_); !folders.ok) {
-        application().dialogs().message(folders.message);
-        return;
-    }
+    bytesToWrite_ = begun.bytesToWrite;
     scroller.setEnabled(true);
     Button3.setVisible(false);
     // The sequence runs once; Enter on the default button must not start it again. An undo waits for a
@@ -256,7 +275,7 @@ void TOKRightDlg::giveFolderChoiceBack() {
 }
 
 void TOKRightDlg::CancelBtnClick() {
-    if (scroller.enabled() || undoWatch.enabled()) {
+    if (scroller.enabled() || undoWatch.enabled() || worker_->busy()) {
         application().dialogs().message(refusalMessage);
         return;
     }

@@ -5,6 +5,7 @@
 #include "installation/archive_script.h"
 #include "installation/preflight.h"
 #include "platform/application_folder.h"
+#include "platform/file_system.h"
 #include "ui/diagnostic_log.h"
 #include "ui/dialogs.h"
 #include "windowset/return_to_launcher.h"
@@ -22,23 +23,33 @@ std::string UndoQuestion(const std::string& gameFolder) {
 }
 
 void TOKRightDlg::UndoBtnClick() {
-    windowset::Services& services = windows_.services();
-    ui::Dialogs& dialogs = application().dialogs();
-    if (dialogs.confirm(UndoQuestion(gameFolder_), ui::ConfirmButtons::YesNo, ui::Answer::No) !=
-        ui::Answer::Yes)
+    if (application().dialogs().confirm(UndoQuestion(gameFolder_), ui::ConfirmButtons::YesNo,
+                                        ui::Answer::No) != ui::Answer::Yes)
         return;
-    if (const std::optional<Preflight> refused =
-            ArchiveRefusal(services.fileSystem, gameFolder_ + "models\\gta3.img", undoCaption)) {
-        dialogs.message(refused->message);
-        return;
-    }
-    undoFiles_ = UndoCopiedFiles(services.fileSystem, gameFolder_);
-    if (!undoFiles_.refusal.empty()) {
-        dialogs.message(undoFiles_.refusal);
-        return;
-    }
+    // The check and the restores on the worker; the buttons wait meanwhile.
     OKBtn.setEnabled(false);
     UndoBtn.setEnabled(false);
+    auto refused = std::make_shared<std::optional<Preflight>>();
+    worker_->run(
+        [this, refused] {
+            platform::FileSystem& fs = windows_.services().fileSystem;
+            *refused = ArchiveRefusal(fs, gameFolder_ + "models\\gta3.img", undoCaption);
+            if (!*refused)
+                undoFiles_ = UndoCopiedFiles(fs, gameFolder_);
+        },
+        [this, refused] { undoChecked(*refused); });
+}
+
+void TOKRightDlg::undoChecked(const std::optional<Preflight>& refused) {
+    windowset::Services& services = windows_.services();
+    ui::Dialogs& dialogs = application().dialogs();
+    const std::string refusal = refused ? refused->message : undoFiles_.refusal;
+    if (!refusal.empty()) {
+        OKBtn.setEnabled(true);
+        UndoBtn.setEnabled(true);
+        dialogs.message(refusal);
+        return;
+    }
     Label5.setCaption(undoRunningCaption);
     Label5.setVisible(true);
     if (undoFiles_.archiveLines.empty()) {
@@ -105,8 +116,15 @@ std::string TOKRightDlg::compactionNote() {
 
 void TOKRightDlg::finishUndo(const std::vector<InstallFailure>& toolFailures,
                              std::string_view compactionNote) {
-    const UndoEnd end =
-        FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures, compactionNote);
+    auto ended = std::make_shared<UndoEnd>();
+    worker_->run(
+        [this, ended, toolFailures, note = std::string(compactionNote)] {
+            *ended = FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures, note);
+        },
+        [this, ended] { undoEnded(*ended); });
+}
+
+void TOKRightDlg::undoEnded(const UndoEnd& end) {
     windows_.log().write("Deinstallation beendet: " + end.message);
     Label5.setCaption(end.complete ? undoneCaption : undoFailedCaption);
     // What is left can be undone by pressing again, in this run or a later one.

@@ -2,6 +2,8 @@
 
 #include "installation/archive_script.h"
 #include "installation/installation_record.h"
+#include "installation/sha256.h"
+#include "installation/work_progress.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
@@ -28,12 +30,13 @@ std::string parentOf(const std::string& relativePath) {
 class Installation {
 public:
     Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result,
-                 InstallationRecord* installationRecord)
+                 InstallationRecord* installationRecord, WorkProgress* progress)
         : fs_(fs)
         , app_(selection.applicationFolder)
         , game_(selection.gameFolder)
         , result_(result)
-        , record_(installationRecord) {}
+        , record_(installationRecord)
+        , progress_(progress) {}
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
@@ -41,6 +44,11 @@ public:
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
         const std::string destination = game_ + to;
+        if (progress_ != nullptr) {
+            if (progress_->stopping())
+                return;
+            progress_->working(to);
+        }
         if (fs_.fileExists(destination) && !sameContent(source, destination) && !backUp(to)) {
             record(StepKind::copy, source, destination,
                    platform::FileOutcome::failure("nicht ersetzt, weil die vorhandene Datei nicht gesichert "
@@ -55,6 +63,7 @@ public:
             return;
         }
         record(StepKind::copy, source, destination, fs_.copyFile(source, destination));
+        countDone(source);
     }
 
     // Copies every file of the package folder `from` into the game folder `to`.
@@ -111,22 +120,31 @@ private:
     platform::FileOutcome enter(const std::string& source, const std::string& relative) {
         if (record_ == nullptr)
             return platform::FileOutcome::success();
-        const std::optional<std::string> written = fs_.readFile(source);
+        const std::optional<FileDigest> written = DigestOfFile(fs_, source);
         if (!written)
             return platform::FileOutcome::failure("die Datei " + source + " ließ sich nicht lesen");
         const std::string backup = game_ + backupFolderName + "\\" + relative;
         std::optional<std::string> original;
         if (fs_.fileExists(backup)) {
-            original = fs_.readFile(backup);
-            if (!original)
+            const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
+            if (!kept)
                 return platform::FileOutcome::failure("die Sicherung " + backup + " ließ sich nicht lesen");
+            original = kept->sha256;
         }
         return record_->fileCopied(relative, *written, original);
     }
 
     bool sameContent(const std::string& first, const std::string& second) {
-        const std::optional<std::string> firstContent = fs_.readFile(first);
-        return firstContent && firstContent == fs_.readFile(second);
+        const std::optional<std::uint64_t> size = fs_.fileSize(first);
+        if (!size || size != fs_.fileSize(second))
+            return false;
+        const std::optional<FileDigest> firstDigest = DigestOfFile(fs_, first);
+        return firstDigest && firstDigest == DigestOfFile(fs_, second);
+    }
+
+    void countDone(const std::string& file) {
+        if (progress_ != nullptr)
+            progress_->done(fs_.fileSize(file).value_or(0));
     }
 
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
@@ -141,6 +159,7 @@ private:
         if (made.ok)
             made = fs_.copyFile(game_ + relative, backup);
         record(StepKind::backup, game_ + relative, backup, made);
+        countDone(backup);
         return made.ok;
     }
 
@@ -169,6 +188,7 @@ private:
     const std::string& game_;
     CheckingResult& result_;
     InstallationRecord* record_;
+    WorkProgress* progress_;
 };
 
 void installMap(Installation& installation, const InstallSelection& selection) {
@@ -196,10 +216,10 @@ void installLoadScreens(Installation& installation, platform::FileSystem& fs) {
 } // namespace
 
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record) {
+                        InstallationRecord* record, WorkProgress* progress) {
     CheckingResult result;
     result.textures = selection.textures;
-    Installation installation(fs, selection, result, record);
+    Installation installation(fs, selection, result, record, progress);
     installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);

@@ -40,10 +40,12 @@ struct CheckingResult {
 };
 
 class InstallationRecord;
+class WorkProgress;
 
 // With a record, every copy is entered in it before the copy is made; a copy that cannot be entered is not
-// made. The dry run of the space check passes none.
+// made. The dry run of the space check passes none. With a progress, each copy and backup says its file
+// and its bytes there, and once it asks to stop no further file is touched.
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record = nullptr);
+                        InstallationRecord* record = nullptr, WorkProgress* progress = nullptr);
 
 } // namespace velmora::install

@@ -12,6 +12,8 @@ namespace velmora::install {
 namespace {
 
 constexpr const char* unchanged = " Es wurde nichts verändert.";
+constexpr const char* removeProtection = "Nimm der Datei den Schreibschutz (Rechtsklick → Eigenschaften → "
+                                         "Haken bei \"Schreibgeschützt\" entfernen)";
 
 std::string tryAgain(std::string_view button) {
     return " und klicke dann noch einmal auf \"" + std::string(button) + "\".";
@@ -45,9 +47,8 @@ std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::str
     if (readOnly(fs, archive)) {
         return refusal(archive +
                        " ist schreibgeschützt, deshalb könnten die Modelle und Texturen nicht "
-                       "eingetragen werden. Nimm der Datei den Schreibschutz (Rechtsklick → "
-                       "Eigenschaften → Haken bei \"Schreibgeschützt\" entfernen)" +
-                       tryAgain(button));
+                       "eingetragen werden. " +
+                       removeProtection + tryAgain(button));
     }
     const platform::FileOutcome writable = fs.checkWritable(archive);
     if (writable.ok)
@@ -79,9 +80,16 @@ Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection
     }
     if (std::optional<Preflight> refused = ArchiveRefusal(fs, archive, "Installieren!"))
         return *refused;
-    if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection))
+    const SpaceNeed need = NeededSpace(fs, selection);
+    // The system may replace a read-only file by renaming onto it; the player protected it for a reason.
+    for (const std::string& file : need.replacedFiles) {
+        if (readOnly(fs, file))
+            return refusal(file + " ist schreibgeschützt und würde von der Installation ersetzt. " +
+                           removeProtection + tryAgain("Installieren!"));
+    }
+    if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection, need))
         return {.ok = false, .folderProblem = false, .message = *noRoom};
-    return {};
+    return {.ok = true, .folderProblem = false, .message = {}, .bytesToWrite = need.copies + need.backups};
 }
 
 } // namespace velmora::install

@@ -3,6 +3,7 @@
 // a failure comes back with the system's reason in German, ready to show to the player.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
 
     // The whole content of a file; nothing when it cannot be read.
     virtual std::optional<std::string> readFile(std::string_view path) = 0;
+
+    // Hands a file's bytes to `consume` from front to back, in pieces of a fixed greatest size, so that a
+    // file of any size is read in bounded memory. False when it cannot be opened or read to its end.
+    virtual bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) = 0;
 
     // Removes a file; succeeds when there is none.
     virtual FileOutcome removeFile(std::string_view path) = 0;

@@ -14,6 +14,7 @@ public:
     FileOutcome createFolder(std::string_view path) override;
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
+    bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override;
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome removeFolder(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;
