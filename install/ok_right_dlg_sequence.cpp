@@ -136,14 +136,17 @@ void TOKRightDlg::runArchiveStep() {
 }
 
 void TOKRightDlg::installationRan(InstallationRun& run) {
-    for (const std::string& line : run.scriptLines)
-        Memo2.addLine(line);
+    // The lines go in at once: the native memo takes each change as a whole new text, and a line at a
+    // time held the window for most of a second with a few hundred of them.
+    std::vector<std::string> lines = Memo2.lines();
+    lines.insert(lines.end(), run.scriptLines.begin(), run.scriptLines.end());
+    Memo2.setLines(lines);
     for (std::size_t index = 0; index < run.result.textures.size(); ++index)
         CheckListBox4.setChecked(static_cast<int>(index), run.result.textures[index]);
     report_ = std::move(run.result.report);
     application().pause(50);
-    Memo2.addLine("-save");
-    Memo2.addLine("-close");
+    lines.insert(lines.end(), {"-save", "-close"});
+    Memo2.setLines(lines);
     Memo1.setText(Memo2.text());
     ui::Dialogs& dialogs = application().dialogs();
     if (!run.kept.outcome.ok) {
