@@ -17,15 +17,6 @@ namespace velmora::ui {
 namespace {
 
 struct FileWorkerTest : testing::ModelFixture, ::testing::Test {
-    // Runs posted work until `done` holds; a guard against a hang, not a timing.
-    bool runPostedUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            clock.runPosted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     ThreadedFileWorkers workers;
     std::promise<void> gate;
     std::shared_future<void> opened = gate.get_future().share();
