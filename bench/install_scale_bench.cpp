@@ -167,7 +167,7 @@ int run(const Options& options) {
     selection.textures[4] = true; // the load screens
     selection.scripts.fill(true);
     selection.applicationFolder = windowsStyle(layout.app);
-    selection.gameFolder = windowsStyle(layout.game);
+    selection.gameFolder = install::GameFolder(windowsStyle(layout.game));
     syncAll();
     const long menuKilobytes = peakKilobytes();
 
@@ -200,8 +200,8 @@ int run(const Options& options) {
         syncAll();
         install::UndoEnd ended;
         const double undoing = seconds([&] {
-            const install::UndoFiles files = install::UndoCopiedFiles(posix, selection.gameFolder);
-            ended = install::FinishUndo(posix, selection.gameFolder, files, {});
+            const install::UndoFiles files = install::UndoCopiedFiles(posix, selection.gameFolder.path());
+            ended = install::FinishUndo(posix, selection.gameFolder.path(), files, {});
         });
         if (!ended.complete)
             throw std::runtime_error("the undo was not complete: " + ended.message);

@@ -77,8 +77,7 @@ TOKRightDlg::~TOKRightDlg() {
     progress_.stop();
     worker_.reset();
     windows_.log().write("Die Dateiarbeit der Installation endete mit dem Programm, zuletzt an " +
-                         (progress_.now().file.empty() ? gameFolder_ : gameFolder_ + progress_.now().file) +
-                         "; jede Datei ist ganz oder unverändert.");
+                         gameFolder_.file(progress_.now().file) + "; jede Datei ist ganz oder unverändert.");
 }
 
 void TOKRightDlg::design() {
@@ -199,12 +198,12 @@ void TOKRightDlg::Button1Click() {
         dialogs.confirm(checked.question, ui::ConfirmButtons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
     gameFolder_ = checked.folder;
-    Edit1.setText(gameFolder_);
+    Edit1.setText(gameFolder_.path());
     Edit1.setEnabled(false);
     Button7.setVisible(false);
     Button1.setEnabled(false);
     OKBtn.setEnabled(true);
-    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_));
+    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_.path()));
 }
 
 void TOKRightDlg::Button3Click() {
@@ -264,7 +263,7 @@ void TOKRightDlg::installationBegun(const Preflight& begun) {
 }
 
 void TOKRightDlg::giveFolderChoiceBack() {
-    gameFolder_.clear();
+    gameFolder_ = {};
     Edit1.setEnabled(true);
     Button7.setCaption("Neu Suche");
     Button7.setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "installation/archive_step.h"
 #include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "installation/install_report.h"
 #include "installation/installation_record.h"
 #include "installation/installation_run.h"
@@ -79,7 +80,7 @@ public:
     int check = 0;
 
     // The folder confirmed with "Bestätigen", ending in "\"; empty before.
-    const std::string& gameFolder() const { return gameFolder_; }
+    const std::string& gameFolder() const { return gameFolder_.path(); }
 
     void FormCreate();
     void FormShow();
@@ -131,7 +132,7 @@ private:
     ArchiveStep archiveStep_;
     InstallReport report_;
     std::optional<InstallationRecord> record_; // from "Installieren!" on
-    std::string gameFolder_;
+    GameFolder gameFolder_;
     // Ticks of the sequence spent with a full bar, waiting for the archive tool.
     int toolWaitTicks_ = 0;
     // The undo under way: its file work and its own run of the tool.

@@ -124,7 +124,7 @@ InstallSelection TOKRightDlg::selection() const {
 }
 
 void TOKRightDlg::runArchiveStep() {
-    Memo2.addLine(OpenLine(gameFolder_));
+    Memo2.addLine(OpenLine(gameFolder_.path()));
     application().pause(50);
     auto run = std::make_shared<InstallationRun>();
     worker_->run(
@@ -150,8 +150,8 @@ void TOKRightDlg::installationRan(InstallationRun& run) {
     Memo1.setText(Memo2.text());
     ui::Dialogs& dialogs = application().dialogs();
     if (!run.kept.outcome.ok) {
-        dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " + gameFolder_ +
-                        keptEntriesFolder + " sichern (" + run.kept.outcome.reason +
+        dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " +
+                        gameFolder_.file(keptEntriesFolder) + " sichern (" + run.kept.outcome.reason +
                         "). Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.");
         return;
     }

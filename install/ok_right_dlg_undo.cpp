@@ -23,7 +23,7 @@ std::string UndoQuestion(const std::string& gameFolder) {
 }
 
 void TOKRightDlg::UndoBtnClick() {
-    if (application().dialogs().confirm(UndoQuestion(gameFolder_), ui::ConfirmButtons::YesNo,
+    if (application().dialogs().confirm(UndoQuestion(gameFolder_.path()), ui::ConfirmButtons::YesNo,
                                         ui::Answer::No) != ui::Answer::Yes)
         return;
     // The check and the restores on the worker; the buttons wait meanwhile.
@@ -33,9 +33,9 @@ void TOKRightDlg::UndoBtnClick() {
     worker_->run(
         [this, refused] {
             platform::FileSystem& fs = windows_.services().fileSystem;
-            *refused = ArchiveRefusal(fs, gameFolder_ + "models\\gta3.img", undoCaption);
+            *refused = ArchiveRefusal(fs, gameFolder_.archive(), undoCaption);
             if (!*refused)
-                undoFiles_ = UndoCopiedFiles(fs, gameFolder_);
+                undoFiles_ = UndoCopiedFiles(fs, gameFolder_.path());
         },
         [this, refused] { undoChecked(*refused); });
 }
@@ -58,7 +58,7 @@ void TOKRightDlg::undoChecked(const std::optional<Preflight>& refused) {
     }
     undoStep_.emplace(services.fileSystem, services.textEncoding, services.shell,
                       services.applicationFolder.path());
-    StepResult started = undoStep_->writeScript(gameFolder_, undoFiles_.archiveLines);
+    StepResult started = undoStep_->writeScript(gameFolder_.path(), undoFiles_.archiveLines);
     if (started.ok)
         started = undoStep_->startTool(0);
     if (!started.ok) {
@@ -83,7 +83,7 @@ void TOKRightDlg::undoWatchTimer() {
     const std::vector<InstallFailure> failures = undoStep_->failures({});
     const bool restored =
         failures.empty() && undoFiles_.failures.empty() && undoFiles_.changedByPlayer.empty();
-    if (restored && NeedsCompaction(windows_.services().fileSystem, gameFolder_, undoFiles_) &&
+    if (restored && NeedsCompaction(windows_.services().fileSystem, gameFolder_.path(), undoFiles_) &&
         startCompaction())
         return;
     undoWatch.setEnabled(false);
@@ -92,7 +92,7 @@ void TOKRightDlg::undoWatchTimer() {
 
 bool TOKRightDlg::startCompaction() {
     platform::FileSystem& fs = windows_.services().fileSystem;
-    const std::string archive = gameFolder_ + "models\\gta3.img";
+    const std::string archive = gameFolder_.archive();
     bytesBeforeCompaction_ = fs.fileSize(archive).value_or(0);
     if (!undoStep_->startRebuild(archive).ok)
         return false;
@@ -103,8 +103,7 @@ bool TOKRightDlg::startCompaction() {
 
 std::string TOKRightDlg::compactionNote() {
     const ToolRun run = undoStep_->toolRun();
-    const std::optional<std::uint64_t> now =
-        windows_.services().fileSystem.fileSize(gameFolder_ + "models\\gta3.img");
+    const std::optional<std::uint64_t> now = windows_.services().fileSystem.fileSize(gameFolder_.archive());
     if (run.state == ToolState::ended && run.exitCode == 0 && now) {
         return " gta3.img wurde danach ohne die Lücken der früheren Installationen neu geschrieben: " +
                std::to_string(*now) + " statt " + std::to_string(bytesBeforeCompaction_) + " Bytes.";
@@ -119,7 +118,8 @@ void TOKRightDlg::finishUndo(const std::vector<InstallFailure>& toolFailures,
     auto ended = std::make_shared<UndoEnd>();
     worker_->run(
         [this, ended, toolFailures, note = std::string(compactionNote)] {
-            *ended = FinishUndo(windows_.services().fileSystem, gameFolder_, undoFiles_, toolFailures, note);
+            *ended = FinishUndo(windows_.services().fileSystem, gameFolder_.path(), undoFiles_, toolFailures,
+                                note);
         },
         [this, ended] { undoEnded(*ended); });
 }
@@ -128,7 +128,8 @@ void TOKRightDlg::undoEnded(const UndoEnd& end) {
     windows_.log().write("Deinstallation beendet: " + end.message);
     Label5.setCaption(end.complete ? undoneCaption : undoFailedCaption);
     // What is left can be undone by pressing again, in this run or a later one.
-    UndoBtn.setEnabled(!end.complete && HasInstallationRecord(windows_.services().fileSystem, gameFolder_));
+    UndoBtn.setEnabled(!end.complete &&
+                       HasInstallationRecord(windows_.services().fileSystem, gameFolder_.path()));
     application().dialogs().message(end.message);
     windows_.returnToLauncher().fadeLauncherIn();
     setVisible(false);

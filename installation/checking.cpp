@@ -43,7 +43,7 @@ public:
     // of the mod among the originals.
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
-        const std::string destination = game_ + to;
+        const std::string destination = game_.file(to);
         if (progress_ != nullptr) {
             if (progress_->stopping())
                 return;
@@ -71,7 +71,7 @@ public:
         std::vector<std::string> files;
         platform::CollectFiles(fs_, app_ + from, "*.*", false, files);
         if (files.empty())
-            record(StepKind::copy, app_ + from, game_ + to,
+            record(StepKind::copy, app_ + from, game_.file(to),
                    platform::FileOutcome::failure("der Ordner ist leer"));
         for (const std::string& file : files) {
             const std::string name = file.substr(file.find_last_of('\\') + 1);
@@ -103,9 +103,9 @@ public:
         std::string mask(1, '*');
         mask += platform::temporarySuffix;
         std::vector<std::string> leftovers;
-        CollectFiles(fs_, game_, mask, false, leftovers);
+        CollectFiles(fs_, game_.path(), mask, false, leftovers);
         for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})
-            CollectFiles(fs_, game_ + folder, mask, true, leftovers);
+            CollectFiles(fs_, game_.file(folder), mask, true, leftovers);
         for (const std::string& leftover : leftovers) {
             if (const platform::FileOutcome removed = fs_.removeFile(leftover); !removed.ok)
                 record(StepKind::leftover, leftover, {}, removed);
@@ -123,7 +123,7 @@ private:
         const std::optional<FileDigest> written = DigestOfFile(fs_, source);
         if (!written)
             return platform::FileOutcome::failure("die Datei " + source + " ließ sich nicht lesen");
-        const std::string backup = game_ + backupFolderName + "\\" + relative;
+        const std::string backup = game_.backup(relative);
         std::optional<std::string> original;
         if (fs_.fileExists(backup)) {
             const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
@@ -151,14 +151,14 @@ private:
     // one holds the game's original, which a later installation must not overwrite with the mod's file.
     // A file under a backup's name is always whole: the copy is renamed onto it only once complete.
     bool backUp(const std::string& relative) {
-        const std::string backupRoot = game_ + backupFolderName + "\\";
-        const std::string backup = backupRoot + relative;
+        const std::string backupRoot = game_.backupRoot();
+        const std::string backup = game_.backup(relative);
         if (fs_.fileExists(backup))
             return true;
         platform::FileOutcome made = createFolders(backupRoot, parentOf(relative));
         if (made.ok)
-            made = fs_.copyFile(game_ + relative, backup);
-        record(StepKind::backup, game_ + relative, backup, made);
+            made = fs_.copyFile(game_.file(relative), backup);
+        record(StepKind::backup, game_.file(relative), backup, made);
         countDone(backup);
         return made.ok;
     }
@@ -185,7 +185,7 @@ private:
 
     platform::FileSystem& fs_;
     const std::string& app_;
-    const std::string& game_;
+    const GameFolder game_;
     CheckingResult& result_;
     InstallationRecord* record_;
     WorkProgress* progress_;

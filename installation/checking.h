@@ -3,6 +3,7 @@
 // replace) and the archive imports for the models and textures. It never asks or shows anything; all
 // that happened is in the report.
 
+#include "installation/game_folder.h"
 #include "installation/install_report.h"
 
 #include <array>
@@ -23,15 +24,12 @@ struct InstallSelection {
     std::array<bool, 8> scripts{};     // CheckListBox3, in the order of cleoScriptNames
     std::vector<std::string> mapFiles; // the map folder's files, sorted as ListBox1 keeps them
     std::string applicationFolder;     // ends in "\"
-    std::string gameFolder;            // ends in "\"
+    GameFolder gameFolder;
 };
 
 inline constexpr std::array<const char*, 8> cleoScriptNames{"teleport.cs", "wetter.cs",       "Navi.cs",
                                                             "rauch.cs",    "navi_shuttle.cs", "save.cs",
                                                             "vending.cs",  "break.cs"};
-
-// Where replaced game files are kept, below the game folder, under their own relative paths.
-inline constexpr const char* backupFolderName = "Velmora-Sicherung";
 
 struct CheckingResult {
     std::vector<std::string> importLines; // for the archive script, in order

@@ -29,8 +29,9 @@ std::string NormalisedFolder(std::string_view text) {
 }
 
 GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text) {
-    GameFolderCheck check{.folder = NormalisedFolder(text), .kind = GameFolderKind::missing, .question = {}};
-    const std::string& folder = check.folder;
+    GameFolderCheck check{
+        .folder = GameFolder(NormalisedFolder(text)), .kind = GameFolderKind::missing, .question = {}};
+    const std::string& folder = check.folder.path();
     if (!isAbsolute(folder) || !fs.folderExists(folder)) {
         check.question = "Den Ordner »" + std::string(text) +
                          "« gibt es nicht. Bitte gib den vollständigen Pfad des Ordners an, in dem "
@@ -38,11 +39,11 @@ GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text)
                          "oder suche ihn mit »Neu Suche«.";
         return check;
     }
-    if (fs.fileExists(folder + "gta_sa.exe")) {
+    if (fs.fileExists(check.folder.file("gta_sa.exe"))) {
         check.kind = GameFolderKind::game;
         return check;
     }
-    if (fs.fileExists(folder + "gta-sa.exe")) {
+    if (fs.fileExists(check.folder.file("gta-sa.exe"))) {
         check.kind = GameFolderKind::newerGame;
         check.question = "In »" + folder +
                          "« liegt gta-sa.exe, eine neuere Version von San Andreas. Mit dieser Version "

@@ -64,11 +64,11 @@ std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::str
 }
 
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection) {
-    const std::string& game = selection.gameFolder;
-    const std::string archive = game + "models\\gta3.img";
+    const std::string& game = selection.gameFolder.path();
+    const std::string archive = selection.gameFolder.archive();
     if (!fs.fileExists(archive))
         return folderRefusal(incompleteFolder(game, "die Datei models\\gta3.img, das Archiv der Modelle"));
-    if (!fs.folderExists(game + "data"))
+    if (!fs.folderExists(selection.gameFolder.file("data")))
         return folderRefusal(incompleteFolder(game, "der Ordner data mit den Daten des Spiels"));
     // Every other path of the script lies in the program's folder; the map files are named by the system,
     // which allows neither character in a name.

@@ -63,14 +63,14 @@ std::string megabytes(std::uint64_t bytes) {
 
 SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selection) {
     SpaceNeed need;
-    CountingFileSystem counting(fs, selection.gameFolder + backupFolderName + "\\", need);
+    CountingFileSystem counting(fs, selection.gameFolder.backupRoot(), need);
     const CheckingResult planned = Checking(counting, selection);
     for (const std::string& line : planned.importLines) {
         const std::uint64_t bytes = inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
         need.archiveGrowth += bytes;
         // The archive's originals are exported first; a replaced entry is taken to be as large as the file
         // that replaces it.
-        if (!fs.fileExists(KeptEntryPath(selection.gameFolder, EntryNameOf(line))))
+        if (!fs.fileExists(KeptEntryPath(selection.gameFolder.path(), EntryNameOf(line))))
             need.backups += bytes;
     }
     need.archiveGrowth += inSectors(planned.importLines.size() * directoryRecord);
@@ -80,12 +80,12 @@ SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selectio
 
 std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection,
                                         const SpaceNeed& need) {
-    const std::optional<std::uint64_t> free = fs.freeSpace(selection.gameFolder);
+    const std::optional<std::uint64_t> free = fs.freeSpace(selection.gameFolder.path());
     if (!free)
         return std::nullopt;
     if (*free >= need.total())
         return std::nullopt;
-    return "Auf dem Laufwerk des Spielordners " + selection.gameFolder +
+    return "Auf dem Laufwerk des Spielordners " + selection.gameFolder.path() +
            " ist nicht genug Platz frei: Die "
            "Installation braucht etwa " +
            megabytes(need.total()) + " (Kopien " + megabytes(need.copies) + ", Sicherungen " +

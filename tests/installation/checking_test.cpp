@@ -41,7 +41,7 @@ protected:
             fs.addFile(game + file, "alt:" + file);
         fs.addFolder(game + "models");
         selection.applicationFolder = app;
-        selection.gameFolder = game;
+        selection.gameFolder = GameFolder(game);
         // 47 map files in two sub-folders, as the sorted list box holds them.
         for (int i = 1; i <= 47; ++i) {
             std::string file = archive + (i <= 24 ? "maps\\krater\\k" : "maps\\mond\\m");

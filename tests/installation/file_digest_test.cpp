@@ -81,7 +81,7 @@ TEST(BoundedMemoryTest, AnInstallationAndItsUndoReadNoLargeFileWhole) {
     fs.addFolder(game + "cleo");
     InstallSelection selection;
     selection.applicationFolder = app;
-    selection.gameFolder = game;
+    selection.gameFolder = GameFolder(game);
     InstallationRecord record(fs, game);
     // Only the data file; the map's other files are not in this package and fail, which does not matter.
     selection.map = true;

@@ -89,7 +89,7 @@ public:
             fs.addFile(game + file, std::string("alt:") + file);
         fs.addFile(game + "models\\gta3.img", "archiv");
         selection.applicationFolder = app;
-        selection.gameFolder = game;
+        selection.gameFolder = GameFolder(game);
         selection.map = true;
         selection.models[0] = true;
         selection.scripts[0] = true;
