@@ -163,15 +163,14 @@ void TOKRightDlg::installationRan(InstallationRun& run) {
     toolDue_ = true;
 }
 
-// While the copies outlast the bar, the caption goes on with how far they are.
+// While the copies outlast the bar, the caption goes on with how far they are. With the share the caption
+// needs the dialog's whole width (from its designed place "100 %" would be cut); the file's name would
+// not fit as well.
 void TOKRightDlg::showWorkProgress() {
-    const WorkProgress::Now now = progress_.now();
+    constexpr int margin = 8;
+    Label5.setBounds({margin, Label5.top(), clientSize().width - 2 * margin, Label5.height()});
     std::string caption = "Installiere Ausgewählte Dateien... ";
-    caption.append(std::to_string(now.percent())).append(" %");
-    if (!now.file.empty()) {
-        caption.push_back(' ');
-        caption.append(now.file, now.file.find_last_of('\\') + 1);
-    }
+    caption.append(std::to_string(progress_.now().percent())).append(" %");
     Label5.setCaption(caption);
 }
 

@@ -297,6 +297,7 @@ TEST_F(Run, TheFileWorkRunsOnTheWorkerWhileTheWindowShows) {
     clock.advance(1'000);
     EXPECT_TRUE(dialog().scroller.enabled()) << "the end waits for the copies";
     EXPECT_EQ(dialog().Label5.caption(), "Installiere Ausgewählte Dateien... 0 %");
+    EXPECT_EQ(dialog().Label5.bounds(), (ui::Rect{8, 145, 791 - 16, 45})) << "room for the share";
     EXPECT_TRUE(shell.requests().empty()) << "no tool before the script";
     EXPECT_FALSE(fileSystem.fileExists(game + "cleo\\gxthook.cleo"));
     dialog().CancelBtn.click();
