@@ -15,6 +15,7 @@
 #include "platform/win32/win32_text_encoding.h"
 #include "platform/win32/win32_text_order.h"
 #include "platform/win32/win32_user_locale.h"
+#include "ui/file_worker.h"
 #include "ui/win32/bitmap_resources.h"
 #include "ui/win32/wic_picture_files.h"
 #include "ui/win32/wic_picture_workers.h"
@@ -25,9 +26,9 @@ namespace velmora::app {
 
 struct NativeServices {
     windowset::Services services(platform::SecurityTokens& tokens, platform::ApplicationFolder& folder) {
-        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,  textEncoding, shell,
-                processes, textOrder, fileDialogs, registry,     system,          display,      processor,
-                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation};
+        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,   textEncoding, shell,
+                processes, textOrder, fileDialogs, registry,     system,           display,      processor,
+                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation, fileWorkers};
     }
 
     platform::Win32FileSystem files;
@@ -48,6 +49,7 @@ struct NativeServices {
     platform::ShellWebLauncher webLauncher;
     platform::MciMediaPlayer mediaPlayer;
     platform::Win32BrowserEmulation browserEmulation;
+    ui::ThreadedFileWorkers fileWorkers;
 };
 
 } // namespace velmora::app

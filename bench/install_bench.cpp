@@ -249,7 +249,7 @@ Plan planOfEngine(const Folders& folders) {
     selection.textures.fill(true);
     selection.scripts.fill(true);
     selection.applicationFolder = appRoot;
-    selection.gameFolder = gameRoot;
+    selection.gameFolder = install::GameFolder(gameRoot);
     for (const auto& entry : fs::recursive_directory_iterator(folders.app / "files/models/gta3.img/maps")) {
         if (entry.is_regular_file())
             selection.mapFiles.push_back(windowsPathOf(appRoot, fs::relative(entry.path(), folders.app)));

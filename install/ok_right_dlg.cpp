@@ -1,10 +1,8 @@
 #include "install/ok_right_dlg.h"
 
 #include "install/component_lists.h"
-#include "installation/cleo_folders.h"
 #include "installation/game_build_words.h"
 #include "installation/game_folder.h"
-#include "installation/preflight.h"
 #include "platform/application_folder.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
@@ -50,6 +48,7 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     : TOKRightDlg2(windows.application(), "OKRightDlg")
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
+    , worker_(windows.services().fileWorkers.make(windows.application()))
     , archiveStep_(windows.services().fileSystem, windows.services().textEncoding, windows.services().shell,
                    windows.services().applicationFolder.path()) {
     design();
@@ -71,6 +70,15 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     UndoBtn.onClick = [this] { UndoBtnClick(); };
     undoWatch.onTimer = [this] { undoWatchTimer(); };
     SpinEdit2.onChange = [this] { SpinEdit2Change(); };
+}
+
+TOKRightDlg::~TOKRightDlg() {
+    if (!worker_->busy())
+        return;
+    progress_.stop();
+    worker_.reset();
+    windows_.log().write("Die Dateiarbeit der Installation endete mit dem Programm, zuletzt an " +
+                         gameFolder_.file(progress_.now().file) + "; jede Datei ist ganz oder unverändert.");
 }
 
 void TOKRightDlg::design() {
@@ -183,7 +191,7 @@ void TOKRightDlg::open1Close() {
 void TOKRightDlg::Button1Click() {
     const GameFolderCheck checked = CheckGameFolder(windows_.services().fileSystem, Edit1.text());
     if (checked.build)
-        windows_.log().write(GameBuildLogLine(checked.folder, *checked.build));
+        windows_.log().write(GameBuildLogLine(checked.folder.path(), *checked.build));
     ui::Dialogs& dialogs = application().dialogs();
     if (checked.refused()) {
         dialogs.message(checked.question);
@@ -193,12 +201,12 @@ void TOKRightDlg::Button1Click() {
         dialogs.confirm(checked.question, ui::ConfirmButtons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
     gameFolder_ = checked.folder;
-    Edit1.setText(gameFolder_);
+    Edit1.setText(gameFolder_.path());
     Edit1.setEnabled(false);
     Button7.setVisible(false);
     Button1.setEnabled(false);
     OKBtn.setEnabled(true);
-    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_));
+    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_.path()));
 }
 
 void TOKRightDlg::Button3Click() {
@@ -222,23 +230,33 @@ void TOKRightDlg::CheckListBox4ClickCheck() {
 }
 
 void TOKRightDlg::OKBtnClick() {
-    platform::FileSystem& fs = windows_.services().fileSystem;
-    if (const Preflight checked = CheckBeforeInstalling(fs, selection()); !checked.ok) {
-        application().dialogs().message(checked.message);
-        if (checked.folderProblem)
+    // The checks read the whole plan over the game folder: on the worker, with both buttons off meanwhile
+    // so that neither can start a second piece of work.
+    const bool undoable = UndoBtn.enabled();
+    OKBtn.setEnabled(false);
+    UndoBtn.setEnabled(false);
+    auto begun = std::make_shared<Preflight>();
+    worker_->run(
+        [this, begun, chosen = selection()] {
+            *begun = BeginInstallation(windows_.services().fileSystem, chosen, record_);
+        },
+        [this, begun, undoable] {
+            if (!begun->ok) {
+                OKBtn.setEnabled(true);
+                UndoBtn.setEnabled(undoable);
+            }
+            installationBegun(*begun);
+        });
+}
+
+void TOKRightDlg::installationBegun(const Preflight& begun) {
+    if (!begun.ok) {
+        application().dialogs().message(begun.message);
+        if (begun.folderProblem)
             giveFolderChoiceBack();
         return;
     }
-    record_.emplace(fs, gameFolder_);
-    if (!record_->opened().ok) {
-        application().dialogs().message("Die Installation wurde nicht begonnen: " + record_->opened().reason +
-                                        ". Bitte prüfe, ob du diese Datei lesen darfst.");
-        return;
-    }
-    if (const StepResult folders = CreateCleoFolders(fs, gameFolder_, *record_); !folders.ok) {
-        application().dialogs().message(folders.message);
-        return;
-    }
+    bytesToWrite_ = begun.bytesToWrite;
     scroller.setEnabled(true);
     Button3.setVisible(false);
     // The sequence runs once; Enter on the default button must not start it again. An undo waits for a
@@ -248,7 +266,7 @@ void TOKRightDlg::OKBtnClick() {
 }
 
 void TOKRightDlg::giveFolderChoiceBack() {
-    gameFolder_.clear();
+    gameFolder_ = {};
     Edit1.setEnabled(true);
     Button7.setCaption("Neu Suche");
     Button7.setVisible(true);
@@ -259,7 +277,7 @@ void TOKRightDlg::giveFolderChoiceBack() {
 }
 
 void TOKRightDlg::CancelBtnClick() {
-    if (scroller.enabled() || undoWatch.enabled()) {
+    if (scroller.enabled() || undoWatch.enabled() || worker_->busy()) {
         application().dialogs().message(refusalMessage);
         return;
     }

@@ -2,13 +2,17 @@
 
 #include "installation/archive_step.h"
 #include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "installation/install_report.h"
 #include "installation/installation_record.h"
+#include "installation/installation_run.h"
 #include "installation/undo.h"
+#include "installation/work_progress.h"
 #include "ui/animate.h"
 #include "ui/check_box.h"
 #include "ui/check_list_box.h"
 #include "ui/edit.h"
+#include "ui/file_worker.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/memo.h"
@@ -18,6 +22,7 @@
 #include "ui/spin_edit.h"
 #include "ui/timer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +38,8 @@ namespace velmora::install {
 class TOKRightDlg : public ui::TOKRightDlg2 {
 public:
     explicit TOKRightDlg(windowset::WindowSet& windows);
+    // Ends file work that still runs after the file it is at, and logs where it stopped.
+    ~TOKRightDlg() override;
 
     ui::Label Label1{*this, "Label1"};
     ui::Label Label3{*this, "Label3"};
@@ -73,7 +80,7 @@ public:
     int check = 0;
 
     // The folder confirmed with "Bestätigen", ending in "\"; empty before.
-    const std::string& gameFolder() const { return gameFolder_; }
+    const std::string& gameFolder() const { return gameFolder_.path(); }
 
     void FormCreate();
     void FormShow();
@@ -98,6 +105,11 @@ public:
 private:
     void design();
     InstallSelection selection() const;
+    void installationBegun(const Preflight& begun);
+    void installationRan(InstallationRun& run);
+    void showWorkProgress();
+    void undoChecked(const std::optional<Preflight>& refused, const std::vector<std::string>& exports);
+    void undoEnded(const UndoEnd& end);
     void giveFolderChoiceBack();
     void slideOut();
     void riseBar();
@@ -116,10 +128,16 @@ private:
     std::string compactionNote();
 
     windowset::WindowSet& windows_;
+    // The file work of the installation and the undo; while it runs the window only shows.
+    std::unique_ptr<ui::FileWorker> worker_;
+    WorkProgress progress_;
+    std::uint64_t bytesToWrite_ = 0;
+    // The copies and the script are done: the tool starts at the next tick.
+    bool toolDue_ = false;
     ArchiveStep archiveStep_;
     InstallReport report_;
     std::optional<InstallationRecord> record_; // from "Installieren!" on
-    std::string gameFolder_;
+    GameFolder gameFolder_;
     // Ticks of the sequence spent with a full bar, waiting for the archive tool.
     int toolWaitTicks_ = 0;
     // The undo under way: its file work and its own run of the tool.

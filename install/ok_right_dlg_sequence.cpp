@@ -1,13 +1,11 @@
 // The installation sequence on the timers `scroller` and `controller`: the selection slides out, the bar
-// rises, then the engine copies, the archive tool is started and the bar fills; the end waits for the
-// tool.
+// rises, then the engine copies on the worker while the bar fills, the archive tool is started on the tick
+// after; the end waits for both, and shows how far the copies are while they outlast the bar.
 
 #include "install/install_log.h"
 #include "install/ok_right_dlg.h"
 #include "installation/archive_script.h"
-#include "installation/checking.h"
 #include "installation/completion.h"
-#include "installation/kept_entries.h"
 #include "platform/application_folder.h"
 #include "ui/dialogs.h"
 #include "windowset/return_to_launcher.h"
@@ -106,8 +104,12 @@ void TOKRightDlg::progress() {
     scroller.setInterval(100);
     Label5.setVisible(true);
     if (!CheckBox1.checked()) {
-        runArchiveStep();
         CheckBox1.setChecked(true);
+        runArchiveStep();
+    } else if (toolDue_) {
+        toolDue_ = false;
+        if (const StepResult started = archiveStep_.startTool(0); !started.ok)
+            application().dialogs().message(started.message);
     }
 }
 
@@ -122,40 +124,62 @@ InstallSelection TOKRightDlg::selection() const {
 }
 
 void TOKRightDlg::runArchiveStep() {
-    windowset::Services& services = windows_.services();
-    ui::Dialogs& dialogs = application().dialogs();
-    Memo2.addLine(OpenLine(gameFolder_));
+    Memo2.addLine(OpenLine(gameFolder_.path()));
     application().pause(50);
-    const CheckingResult result = Checking(services.fileSystem, selection(), &*record_);
-    const KeptEntries kept =
-        KeepArchiveOriginals(services.fileSystem, *record_, gameFolder_, result.importLines);
-    std::vector<std::string> lines = kept.exportLines;
-    lines.insert(lines.end(), result.importLines.begin(), result.importLines.end());
-    for (const std::string& line : lines)
-        Memo2.addLine(line);
-    for (std::size_t index = 0; index < result.textures.size(); ++index)
-        CheckListBox4.setChecked(static_cast<int>(index), result.textures[index]);
-    report_ = result.report;
+    auto run = std::make_shared<InstallationRun>();
+    worker_->run(
+        [this, run, chosen = selection()] {
+            *run = RunInstallation(windows_.services().fileSystem, chosen, *record_, archiveStep_, progress_,
+                                   bytesToWrite_);
+        },
+        [this, run] { installationRan(*run); });
+}
+
+void TOKRightDlg::installationRan(InstallationRun& run) {
+    // The lines go in at once: the native memo takes each change as a whole new text, and a line at a
+    // time held the window for most of a second with a few hundred of them.
+    std::vector<std::string> lines = Memo2.lines();
+    lines.insert(lines.end(), run.scriptLines.begin(), run.scriptLines.end());
+    Memo2.setLines(lines);
+    for (std::size_t index = 0; index < run.result.textures.size(); ++index)
+        CheckListBox4.setChecked(static_cast<int>(index), run.result.textures[index]);
+    report_ = std::move(run.result.report);
     application().pause(50);
-    Memo2.addLine("-save");
-    Memo2.addLine("-close");
+    lines.insert(lines.end(), {"-save", "-close"});
+    Memo2.setLines(lines);
     Memo1.setText(Memo2.text());
-    if (!kept.outcome.ok) {
-        dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " + gameFolder_ +
-                        keptEntriesFolder + " sichern (" + kept.outcome.reason +
+    ui::Dialogs& dialogs = application().dialogs();
+    if (!run.kept.outcome.ok) {
+        dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " +
+                        gameFolder_.file(keptEntriesFolder) + " sichern (" + run.kept.outcome.reason +
                         "). Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.");
         return;
     }
-    if (const StepResult written = archiveStep_.writeScript(gameFolder_, lines); !written.ok) {
-        dialogs.message(written.message);
+    if (!run.script->ok) {
+        dialogs.message(run.script->message);
         return;
     }
-    application().pause(100);
-    if (const StepResult started = archiveStep_.startTool(0); !started.ok)
-        dialogs.message(started.message);
+    // The designed moment between the script and the tool is one tick, which does not hold the window.
+    toolDue_ = true;
+}
+
+// While the copies outlast the bar, the caption goes on with how far they are. With the share the caption
+// needs the dialog's whole width (from its designed place "100 %" would be cut); the file's name would
+// not fit as well.
+void TOKRightDlg::showWorkProgress() {
+    constexpr int margin = 8;
+    Label5.setBounds({margin, Label5.top(), clientSize().width - 2 * margin, Label5.height()});
+    std::string caption = "Installiere Ausgewählte Dateien... ";
+    caption.append(std::to_string(progress_.now().percent())).append(" %");
+    Label5.setCaption(caption);
 }
 
 void TOKRightDlg::complete() {
+    if (worker_->busy() || toolDue_) {
+        if (worker_->busy())
+            showWorkProgress();
+        return;
+    }
     // "Done" only once the tool has ended, or after the bound, when the message says it still works.
     if (archiveStep_.toolRunning() && toolWaitTicks_ * scroller.interval() < toolWaitLimitMilliseconds) {
         ++toolWaitTicks_;

@@ -3,6 +3,8 @@
 #include "installation/archive_script.h"
 #include "installation/installation_record.h"
 #include "installation/leftovers.h"
+#include "installation/sha256.h"
+#include "installation/work_progress.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
@@ -29,19 +31,25 @@ std::string parentOf(const std::string& relativePath) {
 class Installation {
 public:
     Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result,
-                 InstallationRecord* installationRecord)
+                 InstallationRecord* installationRecord, WorkProgress* progress)
         : fs_(fs)
         , app_(selection.applicationFolder)
         , game_(selection.gameFolder)
         , result_(result)
-        , record_(installationRecord) {}
+        , record_(installationRecord)
+        , progress_(progress) {}
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
     // of the mod among the originals.
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
-        const std::string destination = game_ + to;
+        const std::string destination = game_.file(to);
+        if (progress_ != nullptr) {
+            if (progress_->stopping())
+                return;
+            progress_->working(to);
+        }
         if (fs_.fileExists(destination) && !sameContent(source, destination)) {
             if (const std::optional<std::string> refused = backUp(to)) {
                 record(StepKind::copy, source, destination, platform::FileOutcome::failure(*refused));
@@ -56,6 +64,7 @@ public:
             return;
         }
         record(StepKind::copy, source, destination, fs_.copyFile(source, destination));
+        countDone(source);
     }
 
     // Copies every file of the package folder `from` into the game folder `to`.
@@ -63,7 +72,7 @@ public:
         std::vector<std::string> files;
         platform::CollectFiles(fs_, app_ + from, "*.*", false, files);
         if (files.empty())
-            record(StepKind::copy, app_ + from, game_ + to,
+            record(StepKind::copy, app_ + from, game_.file(to),
                    platform::FileOutcome::failure("der Ordner ist leer"));
         for (const std::string& file : files) {
             const std::string name = file.substr(file.find_last_of('\\') + 1);
@@ -90,7 +99,7 @@ public:
     }
 
     void removeLeftovers() {
-        for (const InstallFailure& failure : RemoveLeftovers(fs_, game_))
+        for (const InstallFailure& failure : RemoveLeftovers(fs_, game_.path()))
             record(StepKind::leftover, failure.what, {}, platform::FileOutcome::failure(failure.reason));
     }
 
@@ -102,22 +111,31 @@ private:
     platform::FileOutcome enter(const std::string& source, const std::string& relative) {
         if (record_ == nullptr)
             return platform::FileOutcome::success();
-        const std::optional<std::string> written = fs_.readFile(source);
+        const std::optional<FileDigest> written = DigestOfFile(fs_, source);
         if (!written)
             return platform::FileOutcome::failure("die Datei " + source + " ließ sich nicht lesen");
-        const std::string backup = game_ + backupFolderName + "\\" + relative;
+        const std::string backup = game_.backup(relative);
         std::optional<std::string> original;
         if (fs_.fileExists(backup)) {
-            original = fs_.readFile(backup);
-            if (!original)
+            const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
+            if (!kept)
                 return platform::FileOutcome::failure("die Sicherung " + backup + " ließ sich nicht lesen");
+            original = kept->sha256;
         }
         return record_->fileCopied(relative, *written, original);
     }
 
     bool sameContent(const std::string& first, const std::string& second) {
-        const std::optional<std::string> firstContent = fs_.readFile(first);
-        return firstContent && firstContent == fs_.readFile(second);
+        const std::optional<std::uint64_t> size = fs_.fileSize(first);
+        if (!size || size != fs_.fileSize(second))
+            return false;
+        const std::optional<FileDigest> firstDigest = DigestOfFile(fs_, first);
+        return firstDigest && firstDigest == DigestOfFile(fs_, second);
+    }
+
+    void countDone(const std::string& file) {
+        if (progress_ != nullptr)
+            progress_->done(fs_.fileSize(file).value_or(0));
     }
 
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
@@ -125,8 +143,8 @@ private:
     // A file under a backup's name is always whole: the copy is renamed onto it only once complete.
     // Gives why the file must not be replaced, where the backup cannot be made or trusted.
     std::optional<std::string> backUp(const std::string& relative) {
-        const std::string backupRoot = game_ + backupFolderName + "\\";
-        const std::string backup = backupRoot + relative;
+        const std::string backupRoot = game_.backupRoot();
+        const std::string backup = game_.backup(relative);
         if (fs_.fileExists(backup)) {
             // A backup the record does not name is the original of a file an earlier undo left to the
             // player, who changed it: taking it for this file's original would lose the player's file.
@@ -138,8 +156,9 @@ private:
         }
         platform::FileOutcome made = createFolders(backupRoot, parentOf(relative));
         if (made.ok)
-            made = fs_.copyFile(game_ + relative, backup);
-        record(StepKind::backup, game_ + relative, backup, made);
+            made = fs_.copyFile(game_.file(relative), backup);
+        record(StepKind::backup, game_.file(relative), backup, made);
+        countDone(backup);
         if (!made.ok)
             return "nicht ersetzt, weil die vorhandene Datei nicht gesichert werden konnte";
         return std::nullopt;
@@ -167,9 +186,10 @@ private:
 
     platform::FileSystem& fs_;
     const std::string& app_;
-    const std::string& game_;
+    const GameFolder game_;
     CheckingResult& result_;
     InstallationRecord* record_;
+    WorkProgress* progress_;
 };
 
 void installMap(Installation& installation, const InstallSelection& selection) {
@@ -197,10 +217,10 @@ void installLoadScreens(Installation& installation, platform::FileSystem& fs) {
 } // namespace
 
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record) {
+                        InstallationRecord* record, WorkProgress* progress) {
     CheckingResult result;
     result.textures = selection.textures;
-    Installation installation(fs, selection, result, record);
+    Installation installation(fs, selection, result, record, progress);
     installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);

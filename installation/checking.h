@@ -3,6 +3,7 @@
 // replace) and the archive imports for the models and textures. It never asks or shows anything; all
 // that happened is in the report.
 
+#include "installation/game_folder.h"
 #include "installation/install_report.h"
 
 #include <array>
@@ -23,15 +24,12 @@ struct InstallSelection {
     std::array<bool, 8> scripts{};     // CheckListBox3, in the order of cleoScriptNames
     std::vector<std::string> mapFiles; // the map folder's files, sorted as ListBox1 keeps them
     std::string applicationFolder;     // ends in "\"
-    std::string gameFolder;            // ends in "\"
+    GameFolder gameFolder;
 };
 
 inline constexpr std::array<const char*, 8> cleoScriptNames{"teleport.cs", "wetter.cs",       "Navi.cs",
                                                             "rauch.cs",    "navi_shuttle.cs", "save.cs",
                                                             "vending.cs",  "break.cs"};
-
-// Where replaced game files are kept, below the game folder, under their own relative paths.
-inline constexpr const char* backupFolderName = "Velmora-Sicherung";
 
 struct CheckingResult {
     std::vector<std::string> importLines; // for the archive script, in order
@@ -40,10 +38,12 @@ struct CheckingResult {
 };
 
 class InstallationRecord;
+class WorkProgress;
 
 // With a record, every copy is entered in it before the copy is made; a copy that cannot be entered is not
-// made. The dry run of the space check passes none.
+// made. The dry run of the space check passes none. With a progress, each copy and backup says its file
+// and its bytes there, and once it asks to stop no further file is touched.
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record = nullptr);
+                        InstallationRecord* record = nullptr, WorkProgress* progress = nullptr);
 
 } // namespace velmora::install

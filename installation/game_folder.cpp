@@ -30,9 +30,11 @@ std::string NormalisedFolder(std::string_view text) {
 }
 
 GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text) {
-    GameFolderCheck check{
-        .folder = NormalisedFolder(text), .kind = GameFolderKind::missing, .question = {}, .build = {}};
-    const std::string& folder = check.folder;
+    GameFolderCheck check{.folder = GameFolder(NormalisedFolder(text)),
+                          .kind = GameFolderKind::missing,
+                          .question = {},
+                          .build = {}};
+    const std::string& folder = check.folder.path();
     if (!isAbsolute(folder) || !fs.folderExists(folder)) {
         check.question = "Den Ordner »" + std::string(text) +
                          "« gibt es nicht. Bitte gib den vollständigen Pfad des Ordners an, in dem "

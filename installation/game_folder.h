@@ -17,6 +17,31 @@ namespace velmora::install {
 // The text with every trailing "\" or "/" replaced by exactly one "\".
 std::string NormalisedFolder(std::string_view text);
 
+// Where replaced game files are kept, below the game folder, under their own relative paths.
+inline constexpr const char* backupFolderName = "Velmora-Sicherung";
+
+// A game folder in its one spelling, ending in "\", and the paths inside it: every path the installation
+// and the undo name in the game folder is built here.
+class GameFolder {
+public:
+    GameFolder() = default; // none chosen yet
+    // `normalised` as NormalisedFolder spells a folder.
+    explicit GameFolder(std::string normalised)
+        : path_(std::move(normalised)) {}
+
+    bool chosen() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    // `relative` ("data\gta.dat") inside the folder.
+    std::string file(std::string_view relative) const { return path_ + std::string(relative); }
+    std::string archive() const { return file("models\\gta3.img"); }
+    // Velmora-Sicherung\, and a game file's place below it.
+    std::string backupRoot() const { return file(backupFolderName) + "\\"; }
+    std::string backup(std::string_view relative) const { return backupRoot() + std::string(relative); }
+
+private:
+    std::string path_;
+};
+
 enum class GameFolderKind {
     missing,           // not an absolute path to an existing folder
     otherGame,         // the folder of a game the mod cannot go into (the remaster)
@@ -26,7 +51,7 @@ enum class GameFolderKind {
 };
 
 struct GameFolderCheck {
-    std::string folder; // normalised
+    GameFolder folder;
     GameFolderKind kind = GameFolderKind::missing;
     // German: the message (missing, otherGame) or the question whether to use it anyway
     std::string question;

@@ -215,11 +215,11 @@ platform::FileOutcome InstallationRecord::folderCreated(std::string_view relativ
     return append(std::string(words.folder) + "\t" + std::string(relative));
 }
 
-platform::FileOutcome InstallationRecord::fileCopied(std::string_view relative, std::string_view written,
-                                                     const std::optional<std::string>& original) {
+platform::FileOutcome InstallationRecord::fileCopied(std::string_view relative, const FileDigest& written,
+                                                     const std::optional<std::string>& originalSha256) {
     return append(std::string(words.file) + "\t" + std::string(relative) + "\t" +
-                  std::to_string(written.size()) + "\t" + Sha256Hex(written) + "\t" +
-                  (original ? Sha256Hex(*original) : std::string(words.added)));
+                  std::to_string(written.size) + "\t" + written.sha256 + "\t" +
+                  originalSha256.value_or(std::string(words.added)));
 }
 
 platform::FileOutcome InstallationRecord::entryImported(std::string_view name, std::string_view imported) {

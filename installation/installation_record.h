@@ -2,6 +2,7 @@
 // The installation record in the backup folder: what every automatic installation changed in the game
 // folder, so that "Deinstallieren" can put it back. Its format is described in install/README.md.
 
+#include "installation/sha256.h"
 #include "platform/file_system.h"
 
 #include <cstdint>
@@ -72,9 +73,10 @@ public:
     const RecordContents& contents() const { return contents_; }
 
     platform::FileOutcome folderCreated(std::string_view relative);
-    // `written`: the bytes the copy puts there; `original`: the game's file as backed up, if there was one.
-    platform::FileOutcome fileCopied(std::string_view relative, std::string_view written,
-                                     const std::optional<std::string>& original);
+    // `written`: the bytes the copy puts there; `originalSha256`: the game's file as backed up, if there was
+    // one.
+    platform::FileOutcome fileCopied(std::string_view relative, const FileDigest& written,
+                                     const std::optional<std::string>& originalSha256);
     // `imported`: the file the archive tool imports under `name`.
     platform::FileOutcome entryImported(std::string_view name, std::string_view imported);
     // Entered once, by the first installation that imports.

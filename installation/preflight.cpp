@@ -12,6 +12,8 @@ namespace velmora::install {
 namespace {
 
 constexpr const char* unchanged = " Es wurde nichts verändert.";
+constexpr const char* removeProtection = "Nimm der Datei den Schreibschutz (Rechtsklick → Eigenschaften → "
+                                         "Haken bei \"Schreibgeschützt\" entfernen)";
 
 std::string tryAgain(std::string_view button) {
     return " und klicke dann noch einmal auf \"" + std::string(button) + "\".";
@@ -47,9 +49,7 @@ std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::str
         return refusal(archive + " ist schreibgeschützt, deshalb könnten " +
                        (work == ArchiveWork::undo ? "die Einträge nicht zurückgesetzt"
                                                   : "die Modelle und Texturen nicht eingetragen") +
-                       " werden. Nimm der Datei den Schreibschutz (Rechtsklick → "
-                       "Eigenschaften → Haken bei \"Schreibgeschützt\" entfernen)" +
-                       tryAgain(button));
+                       " werden. " + removeProtection + tryAgain(button));
     }
     const platform::FileOutcome writable = fs.checkWritable(archive);
     if (writable.ok)
@@ -65,11 +65,11 @@ std::optional<Preflight> ArchiveRefusal(platform::FileSystem& fs, const std::str
 }
 
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection) {
-    const std::string& game = selection.gameFolder;
-    const std::string archive = game + "models\\gta3.img";
+    const std::string& game = selection.gameFolder.path();
+    const std::string archive = selection.gameFolder.archive();
     if (!fs.fileExists(archive))
         return folderRefusal(incompleteFolder(game, "die Datei models\\gta3.img, das Archiv der Modelle"));
-    if (!fs.folderExists(game + "data"))
+    if (!fs.folderExists(selection.gameFolder.file("data")))
         return folderRefusal(incompleteFolder(game, "der Ordner data mit den Daten des Spiels"));
     // Every other path of the script lies in the program's folder; the map files are named by the system,
     // which allows neither character in a name.
@@ -81,9 +81,16 @@ Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection
     }
     if (std::optional<Preflight> refused = ArchiveRefusal(fs, archive, ArchiveWork::install))
         return *refused;
-    if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection))
+    const SpaceNeed need = NeededSpace(fs, selection);
+    // The system may replace a read-only file by renaming onto it; the player protected it for a reason.
+    for (const std::string& file : need.replacedFiles) {
+        if (readOnly(fs, file))
+            return refusal(file + " ist schreibgeschützt und würde von der Installation ersetzt. " +
+                           removeProtection + tryAgain("Installieren!"));
+    }
+    if (std::optional<std::string> noRoom = SpaceRefusal(fs, selection, need))
         return {.ok = false, .folderProblem = false, .message = *noRoom};
-    return {};
+    return {.ok = true, .folderProblem = false, .message = {}, .bytesToWrite = need.copies + need.backups};
 }
 
 } // namespace velmora::install

@@ -5,6 +5,7 @@
 #include "installation/checking.h"
 #include "installation/completion.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,13 @@ struct Preflight {
     bool ok = true;
     bool folderProblem = false; // another game folder may do: the folder choice is given back
     std::string message;        // German, when not ok
+    // When ok: about what the copies and backups will write, for the progress.
+    std::uint64_t bytesToWrite = 0;
 };
 
 // In this order: the archive models\gta3.img and the folder data\ are there, the paths can stand in the
-// script, the archive is neither read-only nor in use, and the drive has room.
+// script, the archive is neither read-only nor in use, no game file the copies replace is read-only, and
+// the drive has room.
 Preflight CheckBeforeInstalling(platform::FileSystem& fs, const InstallSelection& selection);
 
 // Why the archive cannot be changed now for `work` (read-only, in use by the game, not writable), ending in

@@ -1,7 +1,9 @@
 #include "installation/sha256.h"
 
-#include <array>
-#include <cstdint>
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace velmora::install {
 
@@ -46,31 +48,61 @@ void compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
 
 } // namespace
 
-std::string Sha256Hex(std::string_view bytes) {
-    std::array<std::uint32_t, 8> state{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+void Sha256::compressPending() {
+    compress(state_, pending_.data());
+    pendingSize_ = 0;
+}
+
+void Sha256::add(std::string_view bytes) {
+    total_ += bytes.size();
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t at = 0; at < whole; at += 64)
-        compress(state, data + at);
-    // The last bytes, the 0x80 mark and the length in bits fill one or two more blocks.
-    std::array<unsigned char, 128> tail{};
-    const std::size_t rest = bytes.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i)
-        tail[i] = data[whole + i];
-    tail[rest] = 0x80;
-    const std::size_t tailLength = rest < 56 ? 64 : 128;
-    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
+    std::size_t at = 0;
+    while (pendingSize_ > 0 && at < bytes.size()) {
+        pending_[pendingSize_++] = data[at++];
+        if (pendingSize_ == pending_.size())
+            compressPending();
+    }
+    for (; bytes.size() - at >= 64; at += 64)
+        compress(state_, data + at);
+    for (; at < bytes.size(); ++at)
+        pending_[pendingSize_++] = data[at];
+}
+
+std::string Sha256::finish() {
+    // The 0x80 mark and the length in bits fill one or two more blocks.
+    const std::uint64_t bits = total_ * 8;
+    pending_[pendingSize_++] = 0x80;
+    if (pendingSize_ > 56) {
+        std::fill(pending_.begin() + static_cast<std::ptrdiff_t>(pendingSize_), pending_.end(), 0);
+        compressPending();
+    }
+    std::fill(pending_.begin() + static_cast<std::ptrdiff_t>(pendingSize_), pending_.end(), 0);
     for (int i = 0; i < 8; ++i)
-        tail[tailLength - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (std::size_t at = 0; at < tailLength; at += 64)
-        compress(state, tail.data() + at);
+        pending_[63 - i] = static_cast<unsigned char>(bits >> (8 * i));
+    compressPending();
     constexpr const char* digits = "0123456789abcdef";
     std::string hex;
-    for (const std::uint32_t word : state)
+    for (const std::uint32_t word : state_)
         for (int shift = 28; shift >= 0; shift -= 4)
             hex += digits[(word >> shift) & 0xF];
     return hex;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    Sha256 digest;
+    digest.add(bytes);
+    return digest.finish();
+}
+
+std::optional<FileDigest> DigestOfFile(platform::FileSystem& fs, std::string_view path) {
+    Sha256 digest;
+    std::uint64_t size = 0;
+    if (!fs.readPieces(path, [&](std::string_view piece) {
+            digest.add(piece);
+            size += piece.size();
+        }))
+        return std::nullopt;
+    return FileDigest{size, digest.finish()};
 }
 
 } // namespace velmora::install

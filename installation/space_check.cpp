@@ -21,7 +21,10 @@ public:
     std::vector<platform::FoundEntry> list(std::string_view pattern) override { return real_.list(pattern); }
     platform::FileOutcome copyFile(std::string_view from, std::string_view to) override {
         const std::uint64_t bytes = real_.fileSize(from).value_or(0);
-        (to.starts_with(backupRoot_) ? need_.backups : need_.copies) += bytes;
+        const bool backup = to.starts_with(backupRoot_);
+        (backup ? need_.backups : need_.copies) += bytes;
+        if (!backup && real_.fileExists(to))
+            need_.replacedFiles.emplace_back(to);
         return platform::FileOutcome::success();
     }
     bool fileExists(std::string_view path) override { return real_.fileExists(path); }
@@ -32,6 +35,9 @@ public:
         return platform::FileOutcome::success();
     }
     std::optional<std::string> readFile(std::string_view path) override { return real_.readFile(path); }
+    bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override {
+        return real_.readPieces(path, consume);
+    }
     platform::FileOutcome removeFile(std::string_view) override { return platform::FileOutcome::success(); }
     platform::FileOutcome removeFolder(std::string_view) override { return platform::FileOutcome::success(); }
     platform::FileOutcome checkWritable(std::string_view path) override { return real_.checkWritable(path); }
@@ -57,14 +63,14 @@ std::string megabytes(std::uint64_t bytes) {
 
 SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selection) {
     SpaceNeed need;
-    CountingFileSystem counting(fs, selection.gameFolder + backupFolderName + "\\", need);
+    CountingFileSystem counting(fs, selection.gameFolder.backupRoot(), need);
     const CheckingResult planned = Checking(counting, selection);
     for (const std::string& line : planned.importLines) {
         const std::uint64_t bytes = inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
         need.archiveGrowth += bytes;
         // The archive's originals are exported first; a replaced entry is taken to be as large as the file
         // that replaces it.
-        if (!fs.fileExists(KeptEntryPath(selection.gameFolder, EntryNameOf(line))))
+        if (!fs.fileExists(KeptEntryPath(selection.gameFolder.path(), EntryNameOf(line))))
             need.backups += bytes;
     }
     need.archiveGrowth += inSectors(planned.importLines.size() * directoryRecord);
@@ -72,14 +78,14 @@ SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selectio
     return need;
 }
 
-std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection) {
-    const std::optional<std::uint64_t> free = fs.freeSpace(selection.gameFolder);
+std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection,
+                                        const SpaceNeed& need) {
+    const std::optional<std::uint64_t> free = fs.freeSpace(selection.gameFolder.path());
     if (!free)
         return std::nullopt;
-    const SpaceNeed need = NeededSpace(fs, selection);
     if (*free >= need.total())
         return std::nullopt;
-    return "Auf dem Laufwerk des Spielordners " + selection.gameFolder +
+    return "Auf dem Laufwerk des Spielordners " + selection.gameFolder.path() +
            " ist nicht genug Platz frei: Die "
            "Installation braucht etwa " +
            megabytes(need.total()) + " (Kopien " + megabytes(need.copies) + ", Sicherungen " +

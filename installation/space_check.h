@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora::platform {
 class FileSystem;
@@ -28,6 +29,8 @@ struct SpaceNeed {
     std::uint64_t backups = 0;       // the game's files and the archive's entries saved for the first time
     std::uint64_t archiveGrowth = 0; // each import in whole sectors, and its directory record
     std::uint64_t margin = 0;
+    // The game's files the copies would replace, which must be writable.
+    std::vector<std::string> replacedFiles;
 
     std::uint64_t total() const { return copies + backups + archiveGrowth + margin; }
 };
@@ -36,8 +39,9 @@ struct SpaceNeed {
 // letting it change anything.
 SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selection);
 
-// The German refusal when the drive has less free space than needed; nothing when it has enough or the
+// The German refusal when the drive has less free space than `need`; nothing when it has enough or the
 // system does not say how much it has (then the copies report a full disk themselves).
-std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection);
+std::optional<std::string> SpaceRefusal(platform::FileSystem& fs, const InstallSelection& selection,
+                                        const SpaceNeed& need);
 
 } // namespace velmora::install

@@ -28,16 +28,16 @@ std::string inArchive(const std::string& name) {
 void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedFile& file, UndoFiles& undo) {
     const std::string path = game + file.path;
     const std::string backup = game + backupFolderName + "\\" + file.path;
-    std::optional<std::string> current;
+    std::optional<FileDigest> current;
     if (fs.fileExists(path)) {
-        current = fs.readFile(path);
+        current = DigestOfFile(fs, path);
         if (!current) {
             undo.failures.push_back({path, "die Datei ließ sich nicht lesen"});
             return;
         }
     }
     const std::optional<std::string> currentHash =
-        current ? std::optional<std::string>(Sha256Hex(*current)) : std::nullopt;
+        current ? std::optional<std::string>(current->sha256) : std::nullopt;
     if (current && *currentHash != file.sha256 && currentHash != file.originalSha256) {
         undo.changed.push_back({path, file.originalSha256 ? backup : std::string()});
         if (!file.originalSha256)
@@ -56,8 +56,8 @@ void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedF
         return;
     }
     // Only the very bytes backed up go back; a backup changed since would put a wrong file in place.
-    const std::optional<std::string> kept = fs.readFile(backup);
-    if (!kept || Sha256Hex(*kept) != *file.originalSha256) {
+    const std::optional<FileDigest> kept = DigestOfFile(fs, backup);
+    if (!kept || kept->sha256 != *file.originalSha256) {
         undo.failures.push_back(
             {path, "die Sicherung " + backup + (kept ? " ist nicht mehr die Originaldatei" : " fehlt")});
         return;

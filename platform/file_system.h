@@ -3,6 +3,7 @@
 // a failure comes back with the system's reason in German, ready to show to the player.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ public:
         return offset < whole->size() ? whole->substr(static_cast<std::size_t>(offset), count)
                                       : std::string{};
     }
+    // Hands a file's bytes to `consume` from front to back, in pieces of a fixed greatest size, so that a
+    // file of any size is read in bounded memory. False when it cannot be opened or read to its end.
+    virtual bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) = 0;
 
     // Removes a file; succeeds when there is none.
     virtual FileOutcome removeFile(std::string_view path) = 0;

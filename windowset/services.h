@@ -22,6 +22,7 @@ namespace velmora::ui {
 class FileDialogs;
 class PictureFiles;
 class PictureWorkers;
+class FileWorkers;
 class PictureResources;
 } // namespace velmora::ui
 
@@ -52,6 +53,8 @@ struct Services {
     platform::WebLauncher& webLauncher;
     platform::MediaPlayer& mediaPlayer;
     platform::BrowserEmulation& browserEmulation;
+    // The installation dialog's file work off the window thread.
+    ui::FileWorkers& fileWorkers;
 };
 
 } // namespace velmora::windowset

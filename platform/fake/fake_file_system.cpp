@@ -236,7 +236,20 @@ FileOutcome FakeFileSystem::writeFile(std::string_view path, std::string_view by
 }
 
 std::optional<std::string> FakeFileSystem::readFile(std::string_view path) {
-    return content(path);
+    std::optional<std::string> bytes = content(path);
+    if (bytes)
+        largestWholeRead_ = std::max(largestWholeRead_, bytes->size());
+    return bytes;
+}
+
+bool FakeFileSystem::readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) {
+    const Node* file = find(resolve(path));
+    if (file == nullptr || file->folder)
+        return false;
+    const std::string_view bytes = file->content;
+    for (std::size_t at = 0; at < bytes.size(); at += readPiece)
+        consume(bytes.substr(at, readPiece));
+    return true;
 }
 
 FileOutcome FakeFileSystem::removeFile(std::string_view path) {

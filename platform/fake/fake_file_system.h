@@ -41,6 +41,11 @@ public:
     FileOutcome createFolder(std::string_view path) override;
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
+    // In pieces of `readPiece` bytes, as the real one reads through its buffer.
+    bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override;
+    static constexpr std::size_t readPiece = 4096;
+    // The most bytes one readFile has returned: what a reader took into memory at once.
+    std::size_t largestWholeRead() const { return largestWholeRead_; }
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome removeFolder(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;
@@ -68,6 +73,7 @@ private:
 
     std::vector<Node> nodes_;
     std::optional<std::uint64_t> freeSpace_ = std::uint64_t{1} << 40;
+    std::size_t largestWholeRead_ = 0;
 };
 
 // Whether `name` matches `mask` as the system's folder listing matches them.

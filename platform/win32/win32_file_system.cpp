@@ -227,6 +227,24 @@ std::optional<std::string> Win32FileSystem::readPart(std::string_view path, std:
     return part;
 }
 
+bool Win32FileSystem::readPieces(std::string_view path,
+                                 const std::function<void(std::string_view)>& consume) {
+    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file)
+        return false;
+    std::string piece(copyChunk, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), piece.data(), copyChunk, &read, nullptr))
+            return false;
+        if (read == 0)
+            return true;
+        consume(std::string_view(piece.data(), read));
+    }
+}
+
 FileOutcome Win32FileSystem::removeFile(std::string_view path) {
     if (DeleteFileW(toWide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
         return FileOutcome::success();

@@ -16,6 +16,7 @@ public:
     std::optional<std::string> readFile(std::string_view path) override;
     std::optional<std::string> readPart(std::string_view path, std::uint64_t offset,
                                         std::size_t count) override;
+    bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override;
     FileOutcome removeFile(std::string_view path) override;
     FileOutcome removeFolder(std::string_view path) override;
     FileOutcome checkWritable(std::string_view path) override;

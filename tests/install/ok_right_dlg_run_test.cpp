@@ -78,6 +78,12 @@ TEST_F(Run, StartRefusals) {
              "). Prüfe, ob du in den Spielordner schreiben darfst, und klicke dann noch einmal auf "
              "\"Installieren!\".",
          false, unchanged},
+        {"a game file the installation replaces is read-only",
+         [](auto& f) {
+             f.fileSystem.addFile(game + "cleo\\gxthook.cleo", "alt", platform::attributeReadOnly);
+         },
+         game + "cleo\\gxthook.cleo ist schreibgeschützt und würde von der Installation ersetzt", false,
+         unchanged},
         {"too little space", [](auto& f) { f.fileSystem.setFreeSpace(1'000'000); },
          "Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei", false, unchanged},
         {"the game folder refuses the cleo folder and the record's folder",
@@ -222,7 +228,8 @@ TEST_F(Run, ThePhasesEndWhereTheyShould) {
     EXPECT_EQ(cascade[3].at, 299);
     EXPECT_EQ(phase1, 602);
     EXPECT_EQ(phase1Top, 610);
-    EXPECT_EQ(phase2, 907 + 50 + 50 + 100) << "reached at 907, then the archive step's pauses";
+    // The moment between the script and the tool is a tick of its own now, not a pause of the window.
+    EXPECT_EQ(phase2, 907 + 50 + 50) << "reached at 907, then the archive step's pauses";
     EXPECT_EQ(phase2Cancel, 705);
     EXPECT_EQ(d.Label1.top(), 611);
     EXPECT_EQ(phase2BarTop, 650 - 306) << "the bar rose as far as the button came back";
@@ -282,6 +289,43 @@ TEST_F(Run, TheEndWaitsForTheArchiveToolWithoutHoldingTheWindow) {
     shell.programState() = {false, 0, {}};
     dialogs.answer(ui::Answer::No);
     clock.advance(100);
+    EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
+}
+
+// The file work runs on the worker: the window goes on ticking and refusing "Abbrechen!", the bar waits
+// at its end for the copies and says how far they are, and the tool starts only after them.
+TEST_F(Run, TheFileWorkRunsOnTheWorkerWhileTheWindowShows) {
+    fileWorkers.hold(true);
+    dialogs.answer(ui::Answer::No);
+    dialog().OKBtn.click();
+    EXPECT_FALSE(dialog().OKBtn.enabled()) << "not twice while the checks run";
+    EXPECT_FALSE(dialog().scroller.enabled());
+    dialog().CancelBtn.click();
+    EXPECT_EQ(texts(), std::vector<std::string>{refusalMessage});
+    dialogs.forget();
+    ASSERT_TRUE(fileWorkers.finishOldest());
+    clock.advance(1);
+    ASSERT_TRUE(dialog().scroller.enabled()) << "the checks passed, the sequence runs";
+
+    ASSERT_TRUE(clock.advanceUntil([&] { return dialog().Bar1.position() == 100; }, 30'000));
+    ASSERT_EQ(fileWorkers.waiting(), 1u) << "the copies, still held";
+    clock.advance(1'000);
+    EXPECT_TRUE(dialog().scroller.enabled()) << "the end waits for the copies";
+    EXPECT_EQ(dialog().Label5.caption(), "Installiere Ausgewählte Dateien... 0 %");
+    EXPECT_EQ(dialog().Label5.bounds(), (ui::Rect{8, 145, 791 - 16, 45})) << "room for the share";
+    EXPECT_TRUE(shell.requests().empty()) << "no tool before the script";
+    EXPECT_FALSE(fileSystem.fileExists(game + "cleo\\gxthook.cleo"));
+    dialog().CancelBtn.click();
+    EXPECT_EQ(texts(), std::vector<std::string>{refusalMessage});
+    dialogs.forget();
+
+    ASSERT_TRUE(fileWorkers.finishOldest());
+    EXPECT_EQ(fileSystem.content(game + "cleo\\gxthook.cleo"), "neu:cleo\\gxthook.cleo");
+    clock.runPosted();
+    EXPECT_TRUE(shell.requests().empty()) << "the tool waits for the next tick";
+    clock.advance(100);
+    ASSERT_EQ(shell.requests().size(), 1u);
+    clock.advanceUntil([&] { return !dialog().scroller.enabled(); }, 1'000);
     EXPECT_EQ(texts(), (std::vector<std::string>{completedMessage, startQuestion}));
 }
 

@@ -139,6 +139,32 @@ TEST_F(LaterRun, TheUndoAsksOnceComparesTheEntriesRestoresThemAndLeavesTheFolder
 
 // Each installation and each undo append to gta3.img; once it has grown by more than the first
 // installation imported, the undo has the tool rewrite it, after the script, and says so.
+// The restores and the end's removals run on the worker; meanwhile the window refuses "Abbrechen!".
+TEST_F(LaterRun, TheUndosFileWorkRunsOnTheWorker) {
+    second.confirmGame();
+    second.fileWorkers.hold(true);
+    second.dialogs.answer(ui::Answer::Yes);
+    second.dialog().UndoBtn.click();
+    EXPECT_FALSE(second.dialog().UndoBtn.enabled() || second.dialog().OKBtn.enabled());
+    EXPECT_EQ(second.fileSystem.content(game + "data\\gta.dat"), "neu:data\\gta.dat");
+    second.dialog().CancelBtn.click();
+    EXPECT_EQ(second.dialogs.texts().back(), refusalMessage);
+    ASSERT_TRUE(second.fileWorkers.finishOldest());
+    EXPECT_EQ(second.fileSystem.content(game + "data\\gta.dat"), "alt");
+    EXPECT_TRUE(second.shell.requests().empty()) << "the script follows on the window thread";
+    second.clock.runPosted();
+    ASSERT_EQ(second.shell.requests().size(), 1u);
+    second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    ASSERT_EQ(second.fileWorkers.waiting(), 1u) << "the end's removals";
+    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game));
+    second.dialog().CancelBtn.click();
+    EXPECT_EQ(second.dialogs.texts().back(), refusalMessage);
+    ASSERT_TRUE(second.fileWorkers.finishOldest());
+    second.clock.runPosted();
+    EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));
+    EXPECT_EQ(gameFolderOf(second.fileSystem), before);
+}
+
 TEST_F(LaterRun, AGrownArchiveIsRewrittenCompactlyAtTheEndOfACompleteUndo) {
     second.fileSystem.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
     second.confirmGame();

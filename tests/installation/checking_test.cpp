@@ -3,6 +3,7 @@
 #include "installation/archive_script.h"
 #include "installation/checking.h"
 #include "installation/space_check.h"
+#include "installation/work_progress.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/file_system_reasons.h"
 
@@ -40,7 +41,7 @@ protected:
             fs.addFile(game + file, "alt:" + file);
         fs.addFolder(game + "models");
         selection.applicationFolder = app;
-        selection.gameFolder = game;
+        selection.gameFolder = GameFolder(game);
         // 47 map files in two sub-folders, as the sorted list box holds them.
         for (int i = 1; i <= 47; ++i) {
             std::string file = archive + (i <= 24 ? "maps\\krater\\k" : "maps\\mond\\m");
@@ -327,20 +328,48 @@ TEST_F(CheckingTest, TheSpaceNeededCountsCopiesFirstBackupsAndArchiveSectorsWith
     EXPECT_EQ(NeededSpace(fs, selection).backups, 0u) << "the first backups are kept, none is made again";
 }
 
+TEST_F(CheckingTest, TheProgressCountsTheBytesThePlanForesees) {
+    selection.map = true;
+    selection.scripts[0] = true;
+    const SpaceNeed need = NeededSpace(fs, selection);
+    WorkProgress progress;
+    progress.begin(need.copies + need.backups);
+    EXPECT_EQ(progress.now().percent(), 0);
+    Checking(fs, selection, nullptr, &progress);
+    const WorkProgress::Now now = progress.now();
+    EXPECT_EQ(now.doneBytes, need.copies + need.backups);
+    EXPECT_EQ(now.percent(), 100);
+    EXPECT_EQ(now.file, "cleo\\gxthook.cleo") << "the last copy";
+}
+
+TEST_F(CheckingTest, AfterAStopNoFurtherFileIsTouched) {
+    selection.map = true;
+    WorkProgress progress;
+    progress.stop();
+    const std::vector<std::string> before = fs.paths();
+    const CheckingResult result = Checking(fs, selection, nullptr, &progress);
+    EXPECT_TRUE(std::none_of(result.report.steps.begin(), result.report.steps.end(),
+                             [](const InstallStep& step) { return step.kind != StepKind::import; }))
+        << "no copy and no backup";
+    EXPECT_EQ(fs.paths(), before);
+    EXPECT_EQ(content(game + "data\\gta.dat"), "alt:data\\gta.dat");
+}
+
 TEST_F(CheckingTest, TooLittleSpaceIsRefusedWithTheFiguresAndEnoughIsNot) {
     selection.map = true;
     const std::uint64_t total = NeededSpace(fs, selection).total();
     fs.setFreeSpace(total - 1);
-    const std::optional<std::string> refused = SpaceRefusal(fs, selection);
+    const std::optional<std::string> refused = SpaceRefusal(fs, selection, NeededSpace(fs, selection));
     ASSERT_TRUE(refused);
     EXPECT_NE(refused->find("Auf dem Laufwerk des Spielordners " + game + " ist nicht genug Platz frei"),
               std::string::npos)
         << *refused;
     EXPECT_NE(refused->find("Es wurde nichts verändert."), std::string::npos);
     fs.setFreeSpace(total);
-    EXPECT_FALSE(SpaceRefusal(fs, selection));
+    EXPECT_FALSE(SpaceRefusal(fs, selection, NeededSpace(fs, selection)));
     fs.setFreeSpace(std::nullopt);
-    EXPECT_FALSE(SpaceRefusal(fs, selection)) << "a drive that does not say is not refused on a guess";
+    EXPECT_FALSE(SpaceRefusal(fs, selection, NeededSpace(fs, selection)))
+        << "a drive that does not say is not refused on a guess";
 }
 
 } // namespace

@@ -102,7 +102,7 @@ public:
         // androm.dff is in the archive, krater.dff is not.
         tool.entries["androm.dff"] = InSectors("original androm");
         selection.applicationFolder = app;
-        selection.gameFolder = game;
+        selection.gameFolder = GameFolder(game);
         selection.map = true;
         selection.models[0] = true;
         selection.scripts[0] = true;

@@ -115,6 +115,22 @@ TEST_F(Win32FileSystemTest, CopiesOverAndReportsWhyACopyFailed) {
     EXPECT_FALSE(fs.fileExists(path(temporary))) << "a failed copy left its temporary file";
 }
 
+TEST_F(Win32FileSystemTest, ReadsAFileInPiecesOfAtMostOneMegabyte) {
+    std::string large(2 * 1024 * 1024 + 5, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 13 % 241);
+    make("gross", large);
+    std::string read;
+    std::size_t largestPiece = 0;
+    ASSERT_TRUE(fs.readPieces(path("gross"), [&](std::string_view piece) {
+        read += piece;
+        largestPiece = std::max(largestPiece, piece.size());
+    }));
+    EXPECT_EQ(read, large);
+    EXPECT_LE(largestPiece, 1024u * 1024u);
+    EXPECT_FALSE(fs.readPieces(path("fehlt"), [](std::string_view) {}));
+}
+
 TEST_F(Win32FileSystemTest, SizesAndFreeSpace) {
     make("datei", "12345");
     EXPECT_EQ(fs.fileSize(path("datei")), 5u);

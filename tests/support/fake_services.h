@@ -17,6 +17,7 @@
 #include "platform/fake/fake_text_order.h"
 #include "platform/fake/fake_user_locale.h"
 #include "platform/fake/fake_web_launcher.h"
+#include "ui/fake/fake_file_workers.h"
 #include "ui/fake/fake_picture_files.h"
 #include "ui/fake/fake_picture_resources.h"
 #include "ui/fake/fake_picture_workers.h"
@@ -49,9 +50,9 @@ struct FakeComputer {
                                  platform::FileSystem& files, ui::PictureFiles& pictureFiles,
                                  ui::FileDialogs& fileDialogs) {
         pictureWorkers.decodeWith(pictureFiles);
-        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,  textEncoding, shell,
-                processes, textOrder, fileDialogs, registry,     system,          display,      processor,
-                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation};
+        return {tokens,    folder,    files,       pictureFiles, pictureWorkers,   textEncoding, shell,
+                processes, textOrder, fileDialogs, registry,     system,           display,      processor,
+                locale,    pictures,  webLauncher, mediaPlayer,  browserEmulation, fileWorkers};
     }
 
     platform::FakeTextEncoding textEncoding;
@@ -69,6 +70,8 @@ struct FakeComputer {
     platform::FakeWebLauncher webLauncher;
     platform::FakeMediaPlayer mediaPlayer;
     platform::FakeBrowserEmulation browserEmulation;
+    // They run each piece of work at once unless a test holds it.
+    ui::FakeFileWorkers fileWorkers;
 };
 
 // All of them, under the names the window tests use.
@@ -96,6 +99,7 @@ struct FakeServices {
     platform::FakeWebLauncher& webLauncher = computer.webLauncher;
     platform::FakeMediaPlayer& mediaPlayer = computer.mediaPlayer;
     platform::FakeBrowserEmulation& browserEmulation = computer.browserEmulation;
+    ui::FakeFileWorkers& fileWorkers = computer.fileWorkers;
 };
 
 } // namespace velmora::testing

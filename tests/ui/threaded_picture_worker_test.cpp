@@ -50,15 +50,6 @@ struct WorkerTest : testing::ModelFixture, ::testing::Test {
     ThreadedPictureWorker::OpenFiles opener() {
         return [this] { return std::make_unique<GatedPictureFiles>(files); };
     }
-    // Runs posted work until `done` holds; a guard against a hang, not a timing.
-    bool runPostedUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            clock.runPosted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     void waitForDecodes(int count) {
         while (files.started < count)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
