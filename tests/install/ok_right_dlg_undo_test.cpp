@@ -5,6 +5,7 @@
 #include "installation/archive_script.h"
 #include "installation/installation_record.h"
 #include "installation/undo.h"
+#include "platform/archive_tool_result.h"
 #include "tests/install/install_dialog_fixture.h"
 #include "tests/support/fake_archive_tool.h"
 
@@ -305,7 +306,11 @@ TEST_F(LaterRun, TheUndosRefusalsAndToolFailuresSayWhatWasNotPutBack) {
          [](InstallDialogFixture& f) {
              f.shell.programState() = {false, 1, {}};
              f.shell.onStart([&f](const platform::ShellStart&) {
-                 f.fileSystem.writeFile(app + "script.log", "Fehler in Zeile 1: Zugriff verweigert\r\n");
+                 f.fileSystem.writeFile(
+                     app + "script.ergebnis",
+                     platform::FormatToolResult({{{1, "-open", platform::ToolOutcome::accessDenied,
+                                                   platform::ErrorSystem::windows, 5, "gta3.img"}},
+                                                 1}));
              });
          },
          "Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"},
