@@ -140,7 +140,8 @@ TEST_F(LaterRun, TheUndoAsksOnceComparesTheEntriesRestoresThemAndLeavesTheFolder
 
 // Each installation and each undo append to gta3.img; once it has grown by more than the first
 // installation imported, the undo has the tool rewrite it, after the script, and says so.
-// The restores and the end's removals run on the worker; meanwhile the window refuses "Abbrechen!".
+// The restores, the entries' comparison and the end's removals run on the worker; meanwhile the window
+// refuses "Abbrechen!".
 TEST_F(LaterRun, TheUndosFileWorkRunsOnTheWorker) {
     second.confirmGame();
     second.fileWorkers.hold(true);
@@ -152,9 +153,15 @@ TEST_F(LaterRun, TheUndosFileWorkRunsOnTheWorker) {
     EXPECT_EQ(second.dialogs.texts().back(), refusalMessage);
     ASSERT_TRUE(second.fileWorkers.finishOldest());
     EXPECT_EQ(second.fileSystem.content(game + "data\\gta.dat"), "alt");
-    EXPECT_TRUE(second.shell.requests().empty()) << "the script follows on the window thread";
+    EXPECT_TRUE(second.shell.requests().empty()) << "the scripts follow on the window thread";
     second.clock.runPosted();
-    ASSERT_EQ(second.shell.requests().size(), 1u);
+    ASSERT_EQ(second.shell.requests().size(), 1u) << "the entries' export";
+    second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    ASSERT_EQ(second.fileWorkers.waiting(), 1u) << "the entries' comparison";
+    EXPECT_EQ(second.shell.requests().size(), 1u);
+    ASSERT_TRUE(second.fileWorkers.finishOldest());
+    second.clock.runPosted();
+    ASSERT_EQ(second.shell.requests().size(), 2u) << "the entries put back";
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     ASSERT_EQ(second.fileWorkers.waiting(), 1u) << "the end's removals";
     EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game));
