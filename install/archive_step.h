@@ -5,6 +5,7 @@
 #include "install/completion.h"
 #include "install/install_report.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ class StartedProcess;
 class TextEncoding;
 } // namespace velmora::platform
 
+namespace velmora::ui {
+class DiagnosticLog;
+}
+
 namespace velmora::install {
 
 // How long the window lets the tool work past the full progress bar before it says the tool is still
@@ -29,10 +34,12 @@ struct StepResult {
     std::string message; // German, for the player, when not ok
 };
 
+// The tool's start (its command line) and end (exit code, time taken, the results that decide) go to
+// the diagnostic log.
 class ArchiveStep {
 public:
     ArchiveStep(platform::FileSystem& fs, platform::TextEncoding& encoding, platform::Shell& shell,
-                std::string applicationFolder);
+                std::string applicationFolder, ui::DiagnosticLog& log);
     ArchiveStep(const ArchiveStep&) = delete;
     ArchiveStep& operator=(const ArchiveStep&) = delete;
     ~ArchiveStep();
@@ -65,13 +72,18 @@ public:
     Completion complete(const InstallReport& report);
 
 private:
-    StepResult start(const std::string& parameters, std::uintptr_t ownerWindow);
+    // `purpose` says in the log what the run is for.
+    StepResult start(const std::string& parameters, std::uintptr_t ownerWindow, std::string_view purpose);
+    void logEnd(const ToolRun& run);
 
     platform::FileSystem& fs_;
     platform::TextEncoding& encoding_;
     platform::Shell& shell_;
     std::string folder_;
+    ui::DiagnosticLog& log_;
     bool started_ = false;
+    bool endLogged_ = false;
+    std::chrono::steady_clock::time_point startedAt_;
     std::string startFailure_;
     std::unique_ptr<platform::StartedProcess> tool_;
 };

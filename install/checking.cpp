@@ -1,6 +1,7 @@
 #include "install/checking.h"
 
 #include "install/archive_script.h"
+#include "install/install_log.h"
 #include "install/installation_record.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
@@ -28,12 +29,13 @@ std::string parentOf(const std::string& relativePath) {
 class Installation {
 public:
     Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result,
-                 InstallationRecord* installationRecord)
+                 InstallationRecord* installationRecord, ui::DiagnosticLog* log)
         : fs_(fs)
         , app_(selection.applicationFolder)
         , game_(selection.gameFolder)
         , result_(result)
-        , record_(installationRecord) {}
+        , record_(installationRecord)
+        , log_(log) {}
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
@@ -162,6 +164,8 @@ private:
                                         .destination = destination,
                                         .ok = outcome.ok,
                                         .reason = outcome.reason});
+        if (log_ != nullptr)
+            LogStep(*log_, result_.report.steps.back());
     }
 
     platform::FileSystem& fs_;
@@ -169,6 +173,7 @@ private:
     const std::string& game_;
     CheckingResult& result_;
     InstallationRecord* record_;
+    ui::DiagnosticLog* log_;
 };
 
 void installMap(Installation& installation, const InstallSelection& selection) {
@@ -196,10 +201,10 @@ void installLoadScreens(Installation& installation, platform::FileSystem& fs) {
 } // namespace
 
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record) {
+                        InstallationRecord* record, ui::DiagnosticLog* log) {
     CheckingResult result;
     result.textures = selection.textures;
-    Installation installation(fs, selection, result, record);
+    Installation installation(fs, selection, result, record, log);
     installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);

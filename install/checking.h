@@ -13,6 +13,10 @@ namespace velmora::platform {
 class FileSystem;
 }
 
+namespace velmora::ui {
+class DiagnosticLog;
+}
+
 namespace velmora::install {
 
 // The player's choice, as the installation dialog holds it.
@@ -42,8 +46,9 @@ struct CheckingResult {
 class InstallationRecord;
 
 // With a record, every copy is entered in it before the copy is made; a copy that cannot be entered is not
-// made. The dry run of the space check passes none.
+// made. With a log, each step is written to it as soon as it is done, from whichever thread does it. The
+// dry run of the space check passes neither.
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record = nullptr);
+                        InstallationRecord* record = nullptr, ui::DiagnosticLog* log = nullptr);
 
 } // namespace velmora::install

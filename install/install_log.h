@@ -1,5 +1,6 @@
 #pragma once
-// The installation's steps and its result in the diagnostic log, so that a bug report shows what was done.
+// The installation in the diagnostic log, so that a bug report shows what was done: each step the moment
+// it is done (a crash or hang halfway leaves the steps before it), then the end with its message.
 
 #include "install/install_report.h"
 
@@ -11,6 +12,7 @@ class DiagnosticLog;
 
 namespace velmora::install {
 
-void LogInstallation(ui::DiagnosticLog& log, const InstallReport& report, std::string_view message);
+void LogStep(ui::DiagnosticLog& log, const InstallStep& step);
+void LogInstallationEnd(ui::DiagnosticLog& log, std::string_view message);
 
 } // namespace velmora::install

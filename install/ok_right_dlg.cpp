@@ -50,7 +50,7 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
     , archiveStep_(windows.services().fileSystem, windows.services().textEncoding, windows.services().shell,
-                   windows.services().applicationFolder.path()) {
+                   windows.services().applicationFolder.path(), windows.log()) {
     design();
     onCreate = [this] { FormCreate(); };
     onShow = [this] { FormShow(); };

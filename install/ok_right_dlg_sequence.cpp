@@ -126,7 +126,7 @@ void TOKRightDlg::runArchiveStep() {
     ui::Dialogs& dialogs = application().dialogs();
     Memo2.addLine(OpenLine(gameFolder_));
     application().pause(50);
-    const CheckingResult result = Checking(services.fileSystem, selection(), &*record_);
+    const CheckingResult result = Checking(services.fileSystem, selection(), &*record_, &windows_.log());
     const KeptEntries kept =
         KeepArchiveOriginals(services.fileSystem, *record_, gameFolder_, result.importLines);
     std::vector<std::string> lines = kept.exportLines;
@@ -165,7 +165,7 @@ void TOKRightDlg::complete() {
     scroller.setEnabled(false);
     Animate1.stop();
     const ArchiveStep::Completion completion = archiveStep_.complete(report_);
-    LogInstallation(windows_.log(), report_, completion.message);
+    LogInstallationEnd(windows_.log(), completion.message);
     Label5.setCaption(completion.ok ? "Installation Abgeschlossen" : "Installation mit Fehlern");
     ui::Dialogs& dialogs = application().dialogs();
     dialogs.message(completion.message);

@@ -46,7 +46,7 @@ void TOKRightDlg::UndoBtnClick() {
         return;
     }
     undoStep_.emplace(services.fileSystem, services.textEncoding, services.shell,
-                      services.applicationFolder.path());
+                      services.applicationFolder.path(), windows_.log());
     StepResult started = undoStep_->writeScript(gameFolder_, undoFiles_.archiveLines);
     if (started.ok)
         started = undoStep_->startTool(0);

@@ -7,6 +7,7 @@
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_text_encoding.h"
 #include "platform/file_system_reasons.h"
+#include "ui/fake/recording_log.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ protected:
     platform::FakeFileSystem fs;
     platform::FakeTextEncoding encoding;
     platform::FakeShell shell;
-    ArchiveStep step{fs, encoding, shell, app};
+    std::vector<std::string> logLines;
+    ui::RecordingLog log{logLines};
+    ArchiveStep step{fs, encoding, shell, app, log};
 };
 
 TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {

@@ -1,5 +1,6 @@
 #include "ui/win32/wic_picture_files.h"
 
+#include "platform/win32/system_error_reason.h"
 #include "platform/win32/wide_string.h"
 #include "ui/jpeg_size.h"
 #include "ui/win32/wic_source_transform.h"
@@ -41,6 +42,16 @@ WicPictureFiles::WicPictureFiles() {
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put()))))
         throw std::runtime_error("Bilder können auf diesem System nicht gelesen werden.");
     jpegScales_ = jpegScaledWhileDecoding();
+}
+
+WicPictureFiles::WicPictureFiles(DiagnosticLog& passedOver)
+    : WicPictureFiles() {
+    log_ = &passedOver;
+}
+
+std::nullopt_t WicPictureFiles::passOver(const std::string& what, const std::string& reason) {
+    log_->write("Bild übergangen: " + what + ": " + reason);
+    return std::nullopt;
 }
 
 bool WicPictureFiles::jpegScaledWhileDecoding() {
@@ -92,13 +103,20 @@ std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) 
         std::ifstream file(std::filesystem::path(platform::toWide(path)), std::ios::binary);
         if (const std::optional<Size> size = jpegSize(file);
             size && tooLargeToDecodeWhole(static_cast<UINT>(size->width), static_cast<UINT>(size->height)))
-            return std::nullopt;
+            return passOver(path,
+                            std::to_string(size->width) + " × " + std::to_string(size->height) +
+                                " Bildpunkte sind mehr, als der Decoder dieses Systems ganz halten soll");
     }
     platform::ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
-                                                   WICDecodeMetadataCacheOnDemand, decoder.put())))
-        return std::nullopt;
-    return decode(*decoder.get(), box);
+    if (const HRESULT opened =
+            factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
+                                                WICDecodeMetadataCacheOnDemand, decoder.put());
+        FAILED(opened))
+        return passOver(path, "nicht als Bild zu öffnen (" +
+                                  platform::systemErrorReason(static_cast<std::uint32_t>(opened)) + ")");
+    if (std::optional<Picture> picture = decode(*decoder.get(), box))
+        return picture;
+    return passOver(path, "der Decoder dieses Systems kann es nicht lesen (beschädigt oder zu groß)");
 }
 
 std::optional<Picture> WicPictureFiles::loadEmbedded(int resourceId, Size box) {
@@ -114,8 +132,10 @@ std::optional<Picture> WicPictureFiles::loadEmbedded(int resourceId, Size box) {
         FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(bytes), size)) ||
         FAILED(factory_->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                                  decoder.put())))
-        return std::nullopt;
-    return decode(*decoder.get(), box);
+        return passOver("eingebautes Bild " + std::to_string(resourceId), "nicht im Programm zu finden");
+    if (std::optional<Picture> picture = decode(*decoder.get(), box))
+        return picture;
+    return passOver("eingebautes Bild " + std::to_string(resourceId), "nicht zu lesen");
 }
 
 std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size box) {
