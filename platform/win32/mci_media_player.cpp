@@ -9,6 +9,7 @@
 
 #include <digitalv.h>
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -38,8 +39,20 @@ MciMediaPlayer::~MciMediaPlayer() {
     static_cast<void>(setWindowData(notifyWindow_.get(), GWLP_USERDATA, 0));
 }
 
-std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {
+void MciMediaPlayer::open(const std::string& path, Opened opened) {
     close();
+    opening_ = std::thread([this, path, opened = std::move(opened)] {
+        std::optional<VideoOpenFailure> failure;
+        try {
+            failure = openDevice(path);
+        } catch (const std::exception& e) {
+            failure = VideoOpenFailure{.missing = false, .reason = e.what()};
+        }
+        opened(std::move(failure));
+    });
+}
+
+std::optional<VideoOpenFailure> MciMediaPlayer::openDevice(const std::string& path) {
     // The structure's fields are not const, though the system only reads them.
     std::wstring name = toWide(path);
     // The fallback device reports a missing file as a playback error; only a file that is there goes to
@@ -105,6 +118,8 @@ bool MciMediaPlayer::play(void* display, int width, int height, std::function<vo
 }
 
 void MciMediaPlayer::close() {
+    if (opening_.joinable())
+        opening_.join();
     ended_ = nullptr;
     if (!device_)
         return;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <thread>
+
 namespace velmora::platform {
 
 class MciMediaPlayer final : public MediaPlayer {
@@ -14,7 +16,7 @@ public:
     MciMediaPlayer();
     ~MciMediaPlayer() override;
 
-    std::optional<VideoOpenFailure> open(const std::string& path) override;
+    void open(const std::string& path, Opened opened) override;
     std::optional<int> lengthMs() const override;
     bool play(void* display, int width, int height, std::function<void()> ended) override;
     void close() override;
@@ -22,10 +24,14 @@ public:
 private:
     static LRESULT CALLBACK notifyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void playbackEnded(UINT device) noexcept;
+    // On the opening thread.
+    std::optional<VideoOpenFailure> openDevice(const std::string& path);
 
     UniqueHandle<HWND, DestroyWindow> notifyWindow_;
     UINT device_ = 0;
     std::function<void()> ended_;
+    // Written there and read here only after `opened` has run or the thread is joined.
+    std::thread opening_;
 };
 
 } // namespace velmora::platform
