@@ -139,8 +139,7 @@ void TOKRightDlg::FormCreate() {
     platform::CollectFiles(windows_.services().fileSystem,
                            windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps",
                            "*.*", true, found);
-    for (std::string& path : found)
-        ListBox1.addItem(std::move(path));
+    ListBox1.addItems(std::move(found));
 }
 
 void TOKRightDlg::FormShow() {
