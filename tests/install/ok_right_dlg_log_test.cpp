@@ -108,12 +108,7 @@ TEST_F(InstallLog, ARefusedInstallationTellsTheRefusal) {
 }
 
 TEST_F(InstallLog, AGameThatCannotBeStartedIsLoggedWithTheAnswers) {
-    dialogs.answer(ui::Answer::Yes);
-    dialogs.answer(ui::Answer::No);
-    dialog().OKBtn.click();
-    ASSERT_TRUE(clock.advanceUntil([&] { return !shell.requests().empty(); }, 5000));
-    shell.failStarts("Zugriff verweigert");
-    clock.advanceUntil([&] { return !dialog().scroller.enabled(); }, 30'000);
+    installWithTheGameRefusing("Zugriff verweigert");
     expectInOrder({
         {"SparkCS.exe beendet: Exitcode 0", ""},
         {"SparkCS.exe, Ergebnis: ohne Fehler", ""},
