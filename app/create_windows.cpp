@@ -56,8 +56,11 @@ void WindowSet::notCreatedYet(const char* instance) {
 }
 
 void WindowSet::create() {
-    const ui::Size screen = app_.screenSize();
-    log().write("Bildschirm: " + std::to_string(screen.width) + " × " + std::to_string(screen.height));
+    // The screen's true pixels, as a player would name them, with the scale the windows are drawn at.
+    const platform::ScreenSize screen = services_.display.screenSize();
+    const int dpi = services_.display.dotsPerInch();
+    log().write("Bildschirm: " + std::to_string(screen.width) + " × " + std::to_string(screen.height) + ", " +
+                std::to_string(dpi) + " dpi (" + std::to_string((dpi * 100 + 48) / 96) + " %)");
     try {
         make(okHelpRightDlg_);
         make(okRightDlg_);

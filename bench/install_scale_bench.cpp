@@ -19,6 +19,7 @@
 #include "installation/archive_step.h"
 #include "installation/installation_run.h"
 #include "installation/undo.h"
+#include "installation/work_log.h"
 #include "installation/work_progress.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_text_encoding.h"
@@ -36,6 +37,12 @@
 
 namespace velmora {
 namespace {
+
+// The benchmark times the file work, not its log.
+class UnreadLog final : public velmora::install::WorkLog {
+public:
+    void write(std::string_view) noexcept override {}
+};
 
 namespace fs = std::filesystem;
 
@@ -180,9 +187,10 @@ int run(const Options& options) {
             const install::Preflight begun = install::BeginInstallation(posix, selection, record);
             if (!begun.ok)
                 throw std::runtime_error("refused: " + begun.message);
-            install::ArchiveStep step(posix, encoding, shell, selection.applicationFolder);
-            const install::InstallationRun ran =
-                install::RunInstallation(posix, selection, *record, step, progress, begun.bytesToWrite);
+            UnreadLog unread;
+            install::ArchiveStep step(posix, encoding, shell, selection.applicationFolder, unread);
+            const install::InstallationRun ran = install::RunInstallation(
+                posix, selection, *record, step, progress, begun.bytesToWrite, unread);
             installed = std::ranges::all_of(ran.result.report.steps, [](const install::InstallStep& s) {
                 return s.ok || s.kind == install::StepKind::import;
             });

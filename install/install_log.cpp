@@ -1,16 +1,18 @@
 #include "install/install_log.h"
 
 #include "ui/diagnostic_log.h"
+#include "ui/logged_dialogs.h"
 
 #include <string>
 
 namespace velmora::install {
 
-void LogInstallation(ui::DiagnosticLog& log, const InstallReport& report, std::string_view message) {
-    for (const InstallStep& step : report.steps)
-        log.write("Installation: " + DescribeStep(step) +
-                  (step.ok ? ": gelungen" : ": fehlgeschlagen, " + step.reason));
-    log.write("Installation beendet: " + std::string(message));
+void DiagnosticWorkLog::write(std::string_view line) noexcept {
+    log_.write(ui::oneLogLine(line));
+}
+
+void LogInstallationEnd(ui::DiagnosticLog& log, std::string_view message) {
+    log.write("Installation beendet: " + ui::oneLogLine(message));
 }
 
 } // namespace velmora::install

@@ -49,8 +49,9 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
     , worker_(windows.services().fileWorkers.make(windows.application()))
+    , workLog_(windows.log())
     , archiveStep_(windows.services().fileSystem, windows.services().textEncoding, windows.services().shell,
-                   windows.services().applicationFolder.path()) {
+                   windows.services().applicationFolder.path(), workLog_) {
     design();
     onCreate = [this] { FormCreate(); };
     onShow = [this] { FormShow(); };
@@ -148,8 +149,7 @@ void TOKRightDlg::FormCreate() {
     platform::CollectFiles(windows_.services().fileSystem,
                            windows_.services().applicationFolder.path() + "files\\models\\gta3.img\\maps",
                            "*.*", true, found);
-    for (std::string& path : found)
-        ListBox1.addItem(std::move(path));
+    ListBox1.addItems(std::move(found));
 }
 
 void TOKRightDlg::FormShow() {

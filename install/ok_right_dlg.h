@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/install_log.h"
 #include "installation/archive_step.h"
 #include "installation/checking.h"
 #include "installation/game_folder.h"
@@ -134,6 +135,8 @@ private:
     std::uint64_t bytesToWrite_ = 0;
     // The copies and the script are done: the tool starts at the next tick.
     bool toolDue_ = false;
+    // The file work's lines into the diagnostic log; before the archive step, which writes to it.
+    DiagnosticWorkLog workLog_;
     ArchiveStep archiveStep_;
     InstallReport report_;
     std::optional<InstallationRecord> record_; // from "Installieren!" on

@@ -130,7 +130,7 @@ void TOKRightDlg::runArchiveStep() {
     worker_->run(
         [this, run, chosen = selection()] {
             *run = RunInstallation(windows_.services().fileSystem, chosen, *record_, archiveStep_, progress_,
-                                   bytesToWrite_);
+                                   bytesToWrite_, workLog_);
         },
         [this, run] { installationRan(*run); });
 }
@@ -189,7 +189,7 @@ void TOKRightDlg::complete() {
     scroller.setEnabled(false);
     Animate1.stop();
     const ArchiveStep::Completion completion = archiveStep_.complete(report_);
-    LogInstallation(windows_.log(), report_, completion.message);
+    LogInstallationEnd(windows_.log(), completion.message);
     Label5.setCaption(completion.ok ? "Installation Abgeschlossen" : "Installation mit Fehlern");
     ui::Dialogs& dialogs = application().dialogs();
     dialogs.message(completion.message);

@@ -60,7 +60,7 @@ void TOKRightDlg::undoChecked(const std::optional<Preflight>& refused,
     Label5.setCaption(undoRunningCaption);
     Label5.setVisible(true);
     undoStep_.emplace(services.fileSystem, services.textEncoding, services.shell,
-                      services.applicationFolder.path(), ArchiveWork::undo);
+                      services.applicationFolder.path(), workLog_, ArchiveWork::undo);
     if (exports.empty()) {
         restoreArchive();
         return;

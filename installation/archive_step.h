@@ -7,6 +7,7 @@
 #include "installation/install_report.h"
 #include "platform/archive_tool_result.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class TextEncoding;
 
 namespace velmora::install {
 
+class WorkLog;
+
 // How long the window lets the tool work past the full progress bar before it says the tool is still
 // running. Installing the whole mod takes a few seconds; this is room for a slow disk.
 inline constexpr int toolWaitLimitMilliseconds = 120'000;
@@ -31,10 +34,12 @@ struct StepResult {
     std::string message; // German, for the player, when not ok
 };
 
+// The tool's start (its command line) and end (exit code, time taken, the results that decide) go to
+// the diagnostic log.
 class ArchiveStep {
 public:
     ArchiveStep(platform::FileSystem& fs, platform::TextEncoding& encoding, platform::Shell& shell,
-                std::string applicationFolder, ArchiveWork work = ArchiveWork::install);
+                std::string applicationFolder, WorkLog& log, ArchiveWork work = ArchiveWork::install);
     ArchiveStep(const ArchiveStep&) = delete;
     ArchiveStep& operator=(const ArchiveStep&) = delete;
     ~ArchiveStep();
@@ -73,13 +78,19 @@ private:
     StepResult start(const std::string& parameters, std::uintptr_t ownerWindow);
     // The sentence after a failure that keeps the tool from running: what did not happen therefore.
     std::string nothingDone() const;
+    // `purpose` says in the log what the run is for.
+    StepResult start(const std::string& parameters, std::uintptr_t ownerWindow, std::string_view purpose);
+    void logEnd(const ToolRun& run);
 
     platform::FileSystem& fs_;
     platform::TextEncoding& encoding_;
     platform::Shell& shell_;
     std::string folder_;
     ArchiveWork work_;
+    WorkLog& log_;
     bool started_ = false;
+    bool endLogged_ = false;
+    std::chrono::steady_clock::time_point startedAt_;
     std::string startFailure_;
     std::unique_ptr<platform::StartedProcess> tool_;
 };

@@ -4,6 +4,7 @@
 #include "installation/installation_record.h"
 #include "installation/leftovers.h"
 #include "installation/sha256.h"
+#include "installation/work_log.h"
 #include "installation/work_progress.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
@@ -31,13 +32,14 @@ std::string parentOf(const std::string& relativePath) {
 class Installation {
 public:
     Installation(platform::FileSystem& fs, const InstallSelection& selection, CheckingResult& result,
-                 InstallationRecord* installationRecord, WorkProgress* progress)
+                 InstallationRecord* installationRecord, WorkProgress* progress, WorkLog* log)
         : fs_(fs)
         , app_(selection.applicationFolder)
         , game_(selection.gameFolder)
         , result_(result)
         , record_(installationRecord)
-        , progress_(progress) {}
+        , progress_(progress)
+        , log_(log) {}
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
@@ -182,6 +184,8 @@ private:
                                         .destination = destination,
                                         .ok = outcome.ok,
                                         .reason = outcome.reason});
+        if (log_ != nullptr)
+            LogStep(*log_, result_.report.steps.back());
     }
 
     platform::FileSystem& fs_;
@@ -190,6 +194,7 @@ private:
     CheckingResult& result_;
     InstallationRecord* record_;
     WorkProgress* progress_;
+    WorkLog* log_;
 };
 
 void installMap(Installation& installation, const InstallSelection& selection) {
@@ -217,10 +222,10 @@ void installLoadScreens(Installation& installation, platform::FileSystem& fs) {
 } // namespace
 
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
-                        InstallationRecord* record, WorkProgress* progress) {
+                        InstallationRecord* record, WorkProgress* progress, WorkLog* log) {
     CheckingResult result;
     result.textures = selection.textures;
-    Installation installation(fs, selection, result, record, progress);
+    Installation installation(fs, selection, result, record, progress, log);
     installation.removeLeftovers();
     if (selection.map)
         installMap(installation, selection);

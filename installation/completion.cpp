@@ -73,9 +73,9 @@ std::vector<InstallFailure> toolFailures(const ToolRun& tool,
             // clearer.
             if (command.command == "-open") {
                 InstallFailure open = failureOf(command);
-                open.reason += undo
-                                   ? ". Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"
-                                   : ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
+                open.reason +=
+                    undo ? ". Deshalb wurde in gta3.img nichts zurückgesetzt, das Archiv ist unverändert"
+                         : ". Deshalb wurde nichts in gta3.img eingetragen, das Archiv ist unverändert";
                 if (copied)
                     open.reason += "; die übrigen Dateien sind aber schon kopiert";
                 return {open};

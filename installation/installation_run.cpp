@@ -24,10 +24,10 @@ Preflight BeginInstallation(platform::FileSystem& fs, const InstallSelection& se
 
 InstallationRun RunInstallation(platform::FileSystem& fs, const InstallSelection& selection,
                                 InstallationRecord& record, ArchiveStep& archiveStep, WorkProgress& progress,
-                                std::uint64_t bytesToWrite) {
+                                std::uint64_t bytesToWrite, WorkLog& log) {
     progress.begin(bytesToWrite);
     InstallationRun run;
-    run.result = Checking(fs, selection, &record, &progress);
+    run.result = Checking(fs, selection, &record, &progress, &log);
     run.kept = KeepArchiveOriginals(fs, record, selection.gameFolder.path(), run.result.importLines);
     run.scriptLines = run.kept.exportLines;
     run.scriptLines.insert(run.scriptLines.end(), run.result.importLines.begin(),

@@ -20,6 +20,7 @@ class FileSystem;
 namespace velmora::install {
 
 class WorkProgress;
+class WorkLog;
 
 // The checks before anything is written, then the record opened (`record` is set) and the folders made.
 // Not ok: the message says why, and only a failed folder may have left anything behind.
@@ -37,6 +38,6 @@ struct InstallationRun {
 // The engine's copies under the record, the archive's originals entered and the script written.
 InstallationRun RunInstallation(platform::FileSystem& fs, const InstallSelection& selection,
                                 InstallationRecord& record, ArchiveStep& archiveStep, WorkProgress& progress,
-                                std::uint64_t bytesToWrite);
+                                std::uint64_t bytesToWrite, WorkLog& log);
 
 } // namespace velmora::install

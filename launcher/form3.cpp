@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace velmora::launcher {
 
@@ -199,17 +200,31 @@ TForm3::TForm3(windowset::WindowSet& windows)
     fadein.onStart = [this] { fadeout.setEnabled(false); };
 }
 
+TForm3::~TForm3() {
+    windows_.services().mediaPlayer.close();
+}
+
 void TForm3::openIntroVideo() {
     // Beside the program, whatever folder it was started in.
-    const std::string folder = windows_.services().applicationFolder.path();
-    const auto failure = windows_.services().mediaPlayer.open(folder + introFile);
+    const std::string path = windows_.services().applicationFolder.path() + introFile;
+    videoOpening_ = true;
+    windows_.services().mediaPlayer.open(path, [&app = application(), this](auto failure) {
+        app.post([this, failure = std::move(failure)] { introVideoOpened(failure); });
+    });
+}
+
+void TForm3::introVideoOpened(const std::optional<platform::VideoOpenFailure>& failure) {
+    videoOpening_ = false;
     videoOpened_ = !failure;
-    if (!failure)
-        return;
-    const std::string what = failure->missing ? "“ fehlt: Es wurde im Ordner „" + folder + "“ gesucht."
-                                              : "“ kann nicht abgespielt werden: " + failure->reason;
-    application().dialogs().message("Das Intro-Video „" + std::string(introFile) + what +
-                                    "\nDer Launcher startet ohne Video.");
+    if (failure) {
+        const std::string folder = windows_.services().applicationFolder.path();
+        const std::string what = failure->missing ? "“ fehlt: Es wurde im Ordner „" + folder + "“ gesucht."
+                                                  : "“ kann nicht abgespielt werden: " + failure->reason;
+        application().dialogs().message("Das Intro-Video „" + std::string(introFile) + what +
+                                        "\nDer Launcher startet ohne Video.");
+    }
+    if (std::exchange(playWhenOpened_, false))
+        playIntroVideo();
 }
 
 void TForm3::FormCreate() {
@@ -295,6 +310,10 @@ void TForm3::Timer3Timer() {
 }
 
 void TForm3::playIntroVideo() {
+    if (videoOpening_) {
+        playWhenOpened_ = true;
+        return;
+    }
     platform::MediaPlayer& player = windows_.services().mediaPlayer;
     const ui::Size area = Panel1.systemWindowSize();
     videoPlaying_ = videoOpened_ && player.play(Panel1.systemWindow(), area.width, area.height, [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media_player.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -27,6 +28,8 @@ namespace velmora::launcher {
 class TForm3 : public ui::Window, public windowset::ReturnToLauncher, public windowset::PictureColumn {
 public:
     explicit TForm3(windowset::WindowSet& windows);
+    // Waits for an opening of the video under way, which would hand its result to this window.
+    ~TForm3() override;
 
     void fadeLauncherIn() override { fadein.setEnabled(true); }
     void bringLauncherBack() override {
@@ -109,6 +112,7 @@ public:
 
 private:
     void openIntroVideo();
+    void introVideoOpened(const std::optional<platform::VideoOpenFailure>& failure);
     void playIntroVideo();
     void endIntroVideo();
     void applyBackground();
@@ -118,6 +122,9 @@ private:
 
     windowset::WindowSet& windows_;
     bool videoOpened_ = false;
+    // The video opens on the player's thread from start-up on; the intro that reaches it first waits.
+    bool videoOpening_ = false;
+    bool playWhenOpened_ = false;
     bool videoPlaying_ = false;
     bool introFinished_ = false;
 };

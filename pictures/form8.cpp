@@ -23,8 +23,7 @@ void TForm8::FormCreate() {
     FoundFiles.clear();
     const std::string folder = windows_.services().applicationFolder.path() + "bilder";
     platform::CollectFiles(windows_.services().fileSystem, folder, "*.jpg", true, FoundFiles);
-    for (const std::string& path : FoundFiles)
-        ListBox2.addItem(path);
+    ListBox2.addItems(FoundFiles);
 }
 
 void TForm8::startSlideshow() {

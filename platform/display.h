@@ -20,6 +20,8 @@ public:
     virtual int bitsPerPixel() const = 0;
     // Width and height of the primary screen in pixels.
     virtual ScreenSize screenSize() const = 0;
+    // The system's dots per inch (96 is 100 %).
+    virtual int dotsPerInch() const = 0;
     // The current refresh rate in hertz; none when the system reports only "the hardware's default".
     virtual std::optional<int> refreshRateHz() const = 0;
     // The description of the primary display device (the graphics adapter's name, UTF-8); empty when

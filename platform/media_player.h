@@ -17,15 +17,19 @@ struct VideoOpenFailure {
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
-    // Opens the file, given by its full path, with the device its type asks for, closing whatever was
-    // open.
-    virtual std::optional<VideoOpenFailure> open(const std::string& path) = 0;
+    using Opened = std::function<void(std::optional<VideoOpenFailure>)>;
+    // Begins to open the file, given by its full path, with the device its type asks for, closing
+    // whatever was open, and returns at once: opening a video can load a whole decoding framework.
+    // `opened` runs once, on a thread of the player's own, when the device has the file or has refused
+    // it; the other calls are made only after that.
+    virtual void open(const std::string& path, Opened opened) = 0;
     // The opened video's length in milliseconds, when the device can tell it.
     virtual std::optional<int> lengthMs() const = 0;
     // Starts the opened video in the given system window (an HWND on Windows), filling `width` × `height`
     // at its top-left corner. `ended` runs once when the playback ends by itself; returns whether it began.
     virtual bool play(void* display, int width, int height, std::function<void()> ended) = 0;
-    // Stops and closes the video; its end is not reported then.
+    // Stops and closes the video; its end is not reported then. An opening under way is waited for, so
+    // that no `opened` runs afterwards.
     virtual void close() = 0;
 };
 

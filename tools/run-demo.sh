@@ -16,8 +16,15 @@ echo "Demo folder: $demo (game folder: $demo/GTA San Andreas)"
 cd "$demo/Velmora"
 
 if [ -n "${DISPLAY:-}" ]; then
-    # The tests let Wine frame the windows itself; on a real display the window manager does that.
-    "$root/tools/wine-run.sh" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+    # A window manager frames the windows and carries out their maximising: Wine leaves both to it. On a
+    # display without one (a bare X server) nobody would, and the launcher would stay at the size it had
+    # grown to before it maximised itself; there Wine frames and places the windows itself, as in the
+    # tests.
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        "$root/tools/wine-run.sh" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+    else
+        "$root/tools/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+    fi
     exec "$root/tools/wine-run.sh" "$program"
 fi
 

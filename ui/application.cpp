@@ -14,7 +14,7 @@ namespace velmora::ui {
 
 Application::Application(EventLoop& loop, Dialogs& dialogs)
     : loop_(loop)
-    , dialogs_(dialogs) {
+    , dialogs_(dialogs, log_) {
     loop_.attach(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/diagnostic_log.h"
 #include "ui/geometry.h"
+#include "ui/logged_dialogs.h"
 
 #include <deque>
 #include <exception>
@@ -89,10 +90,11 @@ private:
     void drain();
 
     EventLoop& loop_;
-    Dialogs& dialogs_;
     PeerFactory* peers_ = nullptr;
     DiscardedLog discarded_;
     DiagnosticLog* log_ = &discarded_;
+    // Every box the program shows goes through here, and so into the log.
+    LoggedDialogs dialogs_;
     std::set<std::string> failuresShown_;
     std::function<Size()> screenSize_;
     Window* mainWindow_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log a player can send with a bug report: what the program did and every system failure
-// it met. Writing to it never fails the program; a log that cannot be written just loses the line.
+// it met. Writing to it never fails the program; a log that cannot be written just loses the line. Any
+// thread may write (a worker logs its steps where they happen), and each line stays whole.
 
 #include <cstdint>
 #include <string>

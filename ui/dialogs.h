@@ -18,6 +18,7 @@ public:
     virtual Answer confirm(const std::string& text, ConfirmButtons buttons, Answer defaultAnswer) = 0;
 };
 
+inline constexpr const char* messageTitle = "Velmora";
 inline constexpr const char* confirmTitle = "Bestätigen";
 inline constexpr const char* yesCaption = "&Ja";
 inline constexpr const char* noCaption = "&Nein";

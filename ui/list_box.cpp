@@ -22,6 +22,18 @@ ListBox::ListBox(Control& parent, std::string name)
     : Control(&parent, std::move(name)) {}
 
 int ListBox::addItem(std::string item) {
+    const int index = insertItem(std::move(item));
+    notify(Property::Items);
+    return index;
+}
+
+void ListBox::addItems(std::vector<std::string> items) {
+    for (std::string& item : items)
+        insertItem(std::move(item));
+    notify(Property::Items);
+}
+
+int ListBox::insertItem(std::string item) {
     auto at = items_.end();
     if (sorted_)
         // After the lines that collate equal, as the platform's sorted list inserts.
@@ -33,7 +45,6 @@ int ListBox::addItem(std::string item) {
     if (itemIndex_ >= index)
         ++itemIndex_;
     itemInserted(index);
-    notify(Property::Items);
     return index;
 }
 

@@ -26,6 +26,8 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     // Returns the index at which the line now stands.
     int addItem(std::string item);
+    // Adds each line as addItem does, with the system's list filled once for all of them.
+    void addItems(std::vector<std::string> items);
     void clear();
 
     bool sorted() const { return sorted_; }
@@ -54,6 +56,8 @@ protected:
     virtual void itemsCleared() {}
 
 private:
+    int insertItem(std::string item);
+
     std::vector<std::string> items_;
     bool sorted_ = false;
     Collation collation_ = compareIgnoringCase;

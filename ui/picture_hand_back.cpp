@@ -21,4 +21,8 @@ void PictureHandBack::post(std::uint64_t id, std::optional<Picture> picture) {
     });
 }
 
+DiagnosticLog& PictureHandBack::log() const {
+    return app_.log();
+}
+
 } // namespace velmora::ui

@@ -8,6 +8,8 @@
 
 namespace velmora::ui {
 
+class DiagnosticLog;
+
 // The handlers of a worker's requests until their pictures are handed back on the window thread. The map
 // is touched on the window thread only; work posted to it keeps it alive, so a picture that arrives after
 // its worker has gone finds no handler and is dropped.
@@ -22,6 +24,8 @@ public:
     void clear() { waiting_->clear(); }
     // Any thread: the request's handler gets the picture on the window thread, unless cleared before.
     void post(std::uint64_t id, std::optional<Picture> picture);
+    // Any thread: where a picture passed over is told.
+    DiagnosticLog& log() const;
 
 private:
     using Waiting = std::map<std::uint64_t, PictureWorker::Done>;

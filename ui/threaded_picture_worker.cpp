@@ -1,15 +1,34 @@
 #include "ui/threaded_picture_worker.h"
 
+#include "ui/diagnostic_log.h"
+
 #include <exception>
+#include <string>
 
 namespace velmora::ui {
 
-std::optional<Picture> decodeRequest(PictureFiles& files, const PictureRequest& request) {
+namespace {
+
+std::optional<Picture> passOver(DiagnosticLog& log, const PictureRequest& request,
+                                const std::string& reason) {
+    log.write(
+        "Bild übergangen: " +
+        (request.resourceId ? "eingebautes Bild " + std::to_string(*request.resourceId) : request.path) +
+        ": " + reason);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Picture> decodeRequest(PictureFiles* files, const PictureRequest& request, DiagnosticLog& log,
+                                     const std::string& noDecoder) {
+    if (files == nullptr)
+        return passOver(log, request, noDecoder);
     try {
-        return request.resourceId ? files.loadEmbedded(*request.resourceId, request.box)
-                                  : files.load(request.path, request.box);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        return request.resourceId ? files->loadEmbedded(*request.resourceId, request.box)
+                                  : files->load(request.path, request.box);
+    } catch (const std::exception& e) {
+        return passOver(log, request, e.what());
     }
 }
 
@@ -44,10 +63,12 @@ void ThreadedPictureWorker::cancel() {
 
 void ThreadedPictureWorker::work(const OpenFiles& open) {
     std::unique_ptr<PictureFiles> files;
+    // Without a decoder every picture is one that cannot be read, which the windows pass over.
+    std::string noDecoder = "kein Decoder";
     try {
         files = open();
-    } catch (const std::exception&) {
-        // Without a decoder every picture is one that cannot be read, which the windows pass over.
+    } catch (const std::exception& e) {
+        noDecoder += " (" + std::string(e.what()) + ")";
     }
     for (;;) {
         Job job;
@@ -59,7 +80,7 @@ void ThreadedPictureWorker::work(const OpenFiles& open) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        handBack_.post(job.id, files ? decodeRequest(*files, job.request) : std::nullopt);
+        handBack_.post(job.id, decodeRequest(files.get(), job.request, handBack_.log(), noDecoder));
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace velmora::ui {
 
+class DiagnosticLog;
+
 // A worker with one thread of its own, which opens its picture files on that thread (where a system
 // decoder needs its own set-up) and decodes the requests one after another, oldest first.
 class ThreadedPictureWorker final : public PictureWorker {
@@ -40,7 +42,9 @@ private:
 };
 
 // The picture a request names, as `files` decodes it; none where it cannot (an exception included: no
-// memory left for a huge picture).
-std::optional<Picture> decodeRequest(PictureFiles& files, const PictureRequest& request);
+// memory left for a huge picture), or where there is no decoder (`files` null, for `noDecoder`). A
+// picture passed over for an exception or for want of a decoder is told to `log` with the reason.
+std::optional<Picture> decodeRequest(PictureFiles* files, const PictureRequest& request, DiagnosticLog& log,
+                                     const std::string& noDecoder = {});
 
 } // namespace velmora::ui

@@ -16,7 +16,17 @@ public:
     // A file that is there but that the device cannot open, with the device's text.
     void addUnplayable(const std::string& file, std::string reason) { unplayable_[file] = std::move(reason); }
 
-    std::optional<VideoOpenFailure> open(const std::string& path) override {
+    // Opens at once, on the caller's thread, or, with `opensLater`, when the test says.
+    void open(const std::string& path, Opened opened) override {
+        opening_ = [this, path, opened = std::move(opened)] { opened(openNow(path)); };
+        if (!opensLater)
+            finishOpening();
+    }
+    void finishOpening() {
+        if (auto opening = std::exchange(opening_, nullptr))
+            opening();
+    }
+    std::optional<VideoOpenFailure> openNow(const std::string& path) {
         opened_ = false;
         if (const auto bad = unplayable_.find(path); bad != unplayable_.end())
             return VideoOpenFailure{.missing = false, .reason = bad->second};
@@ -36,7 +46,9 @@ public:
         ended_ = std::move(ended);
         return true;
     }
+    // An opening still held back is dropped: its result never arrives.
     void close() override {
+        opening_ = nullptr;
         opened_ = false;
         ended_ = nullptr;
         ++closes_;
@@ -48,6 +60,7 @@ public:
             ended();
     }
     bool playing() const { return static_cast<bool>(ended_); }
+    bool opensLater = false;
     int plays() const { return plays_; }
     int closes() const { return closes_; }
     struct Area {
@@ -64,6 +77,7 @@ private:
     std::optional<int> length_;
     Area area_;
     std::function<void()> ended_;
+    std::function<void()> opening_;
     int plays_ = 0;
     int closes_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <digitalv.h>
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -38,8 +39,20 @@ MciMediaPlayer::~MciMediaPlayer() {
     static_cast<void>(setWindowData(notifyWindow_.get(), GWLP_USERDATA, 0));
 }
 
-std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {
+void MciMediaPlayer::open(const std::string& path, Opened opened) {
     close();
+    deviceThread_.post([this, path, opened = std::move(opened)] {
+        std::optional<VideoOpenFailure> failure;
+        try {
+            failure = openDevice(path);
+        } catch (const std::exception& e) {
+            failure = VideoOpenFailure{.missing = false, .reason = e.what()};
+        }
+        opened(std::move(failure));
+    });
+}
+
+std::optional<VideoOpenFailure> MciMediaPlayer::openDevice(const std::string& path) {
     // The structure's fields are not const, though the system only reads them.
     std::wstring name = toWide(path);
     // The fallback device reports a missing file as a playback error; only a file that is there goes to
@@ -66,27 +79,42 @@ std::optional<VideoOpenFailure> MciMediaPlayer::open(const std::string& path) {
     device_ = params.wDeviceID;
     MCI_SET_PARMS format{};
     format.dwTimeFormat = MCI_FORMAT_MILLISECONDS;
-    mciSendCommandW(device_, MCI_SET, MCI_SET_TIME_FORMAT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&format));
+    mciSendCommandW(params.wDeviceID, MCI_SET, MCI_SET_TIME_FORMAT | MCI_WAIT,
+                    reinterpret_cast<DWORD_PTR>(&format));
     return std::nullopt;
 }
 
 std::optional<int> MciMediaPlayer::lengthMs() const {
-    if (!device_)
-        return std::nullopt;
-    MCI_STATUS_PARMS status{};
-    status.dwItem = MCI_STATUS_LENGTH;
-    if (mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
-                        reinterpret_cast<DWORD_PTR>(&status)) ||
-        status.dwReturn == 0 || status.dwReturn > 24u * 3600 * 1000)
-        return std::nullopt;
-    return static_cast<int>(status.dwReturn);
+    std::optional<int> length;
+    deviceThread_.run([&] {
+        MCI_STATUS_PARMS status{};
+        status.dwItem = MCI_STATUS_LENGTH;
+        if (device_ &&
+            !mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
+                             reinterpret_cast<DWORD_PTR>(&status)) &&
+            status.dwReturn != 0 && status.dwReturn <= 24u * 3600 * 1000)
+            length = static_cast<int>(status.dwReturn);
+    });
+    return length;
 }
 
 bool MciMediaPlayer::play(void* display, int width, int height, std::function<void()> ended) {
-    if (!device_ || !display)
+    if (!display)
+        return false;
+    // Set before the playback starts: a short video may end before the device's thread is back.
+    ended_ = std::move(ended);
+    bool playing = false;
+    deviceThread_.run([&] { playing = playOnDevice(static_cast<HWND>(display), width, height); });
+    if (!playing)
+        ended_ = nullptr;
+    return playing;
+}
+
+bool MciMediaPlayer::playOnDevice(HWND display, int width, int height) {
+    if (!device_)
         return false;
     MCI_DGV_WINDOW_PARMSW window{};
-    window.hWnd = static_cast<HWND>(display);
+    window.hWnd = display;
     if (mciSendCommandW(device_, MCI_WINDOW, MCI_DGV_WINDOW_HWND | MCI_WAIT,
                         reinterpret_cast<DWORD_PTR>(&window)))
         return false;
@@ -94,22 +122,18 @@ bool MciMediaPlayer::play(void* display, int width, int height, std::function<vo
     put.rc = {0, 0, width, height};
     mciSendCommandW(device_, MCI_PUT, MCI_DGV_PUT_DESTINATION | MCI_DGV_RECT | MCI_WAIT,
                     reinterpret_cast<DWORD_PTR>(&put));
-    ended_ = std::move(ended);
     MCI_PLAY_PARMS playing{};
     playing.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
-    if (mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&playing))) {
-        ended_ = nullptr;
-        return false;
-    }
-    return true;
+    return mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&playing)) == 0;
 }
 
+// Runs after an opening still waiting on the device's thread, so that no `opened` comes afterwards.
 void MciMediaPlayer::close() {
     ended_ = nullptr;
-    if (!device_)
-        return;
-    mciSendCommandW(device_, MCI_CLOSE, MCI_WAIT, 0);
-    device_ = 0;
+    deviceThread_.run([this] {
+        if (const UINT device = device_.exchange(0))
+            mciSendCommandW(device, MCI_CLOSE, MCI_WAIT, 0);
+    });
 }
 
 void MciMediaPlayer::playbackEnded(UINT device) noexcept {

@@ -22,6 +22,12 @@ ScreenSize Win32Display::screenSize() const {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+int Win32Display::dotsPerInch() const {
+    const ScreenDc screen(GetDC(nullptr));
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return dpi > 0 ? dpi : 96;
+}
+
 std::optional<int> Win32Display::refreshRateHz() const {
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;

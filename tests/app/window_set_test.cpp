@@ -111,14 +111,38 @@ TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {
         EXPECT_EQ(w->visible(), w == &f.windows.OKHelpRightDlg()) << w->name();
 }
 
-TEST(WindowSetTest, TheLogTellsTheScreenAndEachWindowShown) {
-    testing::WindowSetFixture f;
-    f.startUp();
-    f.windows.Form3().show();
-    ASSERT_GE(f.logLines.size(), 3u);
-    EXPECT_EQ(f.logLines.front(), "Bildschirm: 1024 × 768");
-    EXPECT_TRUE(f.logLines[1].starts_with("Fenster gezeigt: OKHelpRightDlg \"")) << f.logLines[1];
-    EXPECT_TRUE(f.logLines.back().starts_with("Fenster gezeigt: Form3 \"")) << f.logLines.back();
+// The screen in its true pixels with the scale, the boxes of start-up with their answers, each window
+// shown.
+TEST(WindowSetTest, TheLogTellsTheScreenTheBoxesAndEachWindowShown) {
+    const struct {
+        platform::ScreenSize size;
+        int dpi;
+        std::string line;
+    } screens[] = {
+        {{1024, 768}, 96, "Bildschirm: 1024 × 768, 96 dpi (100 %)"},
+        {{1920, 1080}, 144, "Bildschirm: 1920 × 1080, 144 dpi (150 %)"},
+        {{1366, 768}, 120, "Bildschirm: 1366 × 768, 120 dpi (125 %)"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.line);
+        testing::WindowSetFixture f;
+        f.display.size = screen.size;
+        f.display.dpi = screen.dpi;
+        f.startUp(ui::Answer::No);
+        f.windows.Form3().show();
+        const std::vector<std::string> expected{
+            screen.line,
+            "Frage „Bestätigen“ (Ja/Nein): " +
+                launcher::resolutionQuestion(screen.size.width, screen.size.height),
+            "Antwort: Nein",
+            "Meldung „Velmora“: " + std::string(launcher::resolutionDenied),
+            "Antwort: OK",
+        };
+        ASSERT_GE(f.logLines.size(), expected.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(f.logLines.begin(), f.logLines.begin() + 5), expected);
+        EXPECT_TRUE(f.logLines[5].starts_with("Fenster gezeigt: OKHelpRightDlg \"")) << f.logLines[5];
+        EXPECT_TRUE(f.logLines.back().starts_with("Fenster gezeigt: Form3 \"")) << f.logLines.back();
+    }
 }
 
 TEST(WindowSetTest, TheLogsLastLineIsTheEnd) {

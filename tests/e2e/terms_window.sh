@@ -24,7 +24,7 @@ prefix=${VELMORA_WINEPREFIX:-$root/build/wineprefix}
 log=$(find "$prefix/drive_c/users" -path '*/AppData/Local/Velmora/Velmora.log' -newer "$program" | head -n 1)
 [[ -n $log ]] || fail "no Velmora.log in the local application data"
 [[ $(head -c 3 "$log" | od -An -tx1 | tr -d ' \n') == efbbbf ]] || fail "Velmora.log is not marked as UTF-8"
-for line in ' Start: Velmora 1\.0\.0\.0 unter Windows [0-9]' ' Bildschirm: [0-9]+ × [0-9]+' \
+for line in ' Start: Velmora 1\.0\.0\.0 unter Windows [0-9]' ' Bildschirm: [0-9]+ × [0-9]+, 96 dpi \(100 %\)' \
     ' Fenster gezeigt: OKHelpRightDlg "Anfang\.\.\."'; do
     grep -qaE "$line" "$log" || fail "Velmora.log lacks a line like '$line'"
 done

@@ -7,6 +7,8 @@
 #include "tests/support/recording_faces.h"
 #include "tests/support/window_set_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
@@ -70,6 +72,17 @@ struct InstallDialogFixture : WindowSetFixture {
     void confirmGame() {
         search(game + "gta_sa.exe", {game + "gta_sa.exe"});
         dialog().Button1.click();
+    }
+
+    // "Installieren!" with the answer Yes to the game start and No to the help, the game refusing to start
+    // for `reason`, up to the sequence's end.
+    void installWithTheGameRefusing(const std::string& reason) {
+        dialogs.answer(ui::Answer::Yes);
+        dialogs.answer(ui::Answer::No);
+        dialog().OKBtn.click();
+        ASSERT_TRUE(clock.advanceUntil([&] { return !shell.requests().empty(); }, 5000));
+        shell.failStarts(reason);
+        clock.advanceUntil([&] { return !dialog().scroller.enabled(); }, 30'000);
     }
 
     // "Installieren!", then the sequence up to its end or the time limit.

@@ -448,12 +448,7 @@ TEST_F(Run, TheWatch) {
 }
 
 TEST_F(Run, AGameThatDoesNotStartIsReportedAndHelpOfferedAtOnce) {
-    dialogs.answer(ui::Answer::Yes);
-    dialogs.answer(ui::Answer::No);
-    dialog().OKBtn.click();
-    ASSERT_TRUE(clock.advanceUntil([&] { return !shell.requests().empty(); }, 5000));
-    shell.failStarts("Zugriff verweigert");
-    clock.advanceUntil([&] { return !dialog().scroller.enabled(); }, 30'000);
+    installWithTheGameRefusing("Zugriff verweigert");
     const std::vector<std::string> shown = texts();
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_TRUE(contains(shown[3], "San Andreas konnte nicht gestartet werden: Zugriff verweigert"))

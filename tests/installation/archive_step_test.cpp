@@ -2,6 +2,7 @@
 
 #include "installation/archive_script.h"
 #include "installation/archive_step.h"
+#include "installation/work_log.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_text_encoding.h"
@@ -13,6 +14,16 @@ namespace velmora::install {
 namespace {
 
 const std::string app = "C:\\Velmora\\";
+
+class RecordingWorkLog final : public WorkLog {
+public:
+    explicit RecordingWorkLog(std::vector<std::string>& lines)
+        : lines_(lines) {}
+    void write(std::string_view line) noexcept override { lines_.emplace_back(line); }
+
+private:
+    std::vector<std::string>& lines_;
+};
 const std::string game = "D:\\Spiele\\SA\\";
 constexpr std::uintptr_t owner = 0x1234;
 
@@ -29,7 +40,9 @@ protected:
     platform::FakeFileSystem fs;
     platform::FakeTextEncoding encoding;
     platform::FakeShell shell;
-    ArchiveStep step{fs, encoding, shell, app};
+    std::vector<std::string> logLines;
+    RecordingWorkLog log{logLines};
+    ArchiveStep step{fs, encoding, shell, app, log};
 };
 
 TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {

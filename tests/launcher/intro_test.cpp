@@ -281,7 +281,8 @@ TEST(IntroVideoTest, TheIntroAlwaysGoesOnAfterTheDarkPhase) {
 }
 
 // The video is looked for beside the program; a missing one is named with the folder it was looked for
-// in, and one that is there but does not open keeps the device's reason.
+// in, and one that is there but does not open keeps the device's reason. It opens on the player's own
+// thread, so the message comes once the loop runs, after the resolution question and the terms window.
 TEST(IntroVideoTest, AVideoThatCannotBeOpenedIsReportedOnceAndStartUpGoesOn) {
     struct Case {
         const char* name;
@@ -310,12 +311,35 @@ TEST(IntroVideoTest, AVideoThatCannotBeOpenedIsReportedOnceAndStartUpGoesOn) {
         c.arrange(f);
         f.dialogs.answer(ui::Answer::Yes);
         f.windows.create();
-        ASSERT_EQ(f.dialogs.shown().size(), 3u);
-        EXPECT_EQ(f.dialogs.texts()[0], c.expected);
-        EXPECT_EQ(f.dialogs.texts()[1], resolutionQuestion(1024, 768));
+        EXPECT_EQ(f.dialogs.texts(),
+                  (std::vector<std::string>{resolutionQuestion(1024, 768), resolutionConfirmed}));
         EXPECT_TRUE(f.windows.start()) << "the program goes on";
         EXPECT_EQ(f.windows.created().size(), 13u);
+        f.clock.advance(1);
+        ASSERT_EQ(f.dialogs.shown().size(), 3u);
+        EXPECT_EQ(f.dialogs.texts()[2], c.expected);
+        EXPECT_TRUE(f.windows.created().front()->visible()) << "over the terms window";
     }
+}
+
+// An intro that reaches its video before the player's thread has opened it waits for it, and plays it.
+TEST(IntroVideoTest, TheIntroWaitsForAVideoStillOpening) {
+    LauncherFixture f;
+    f.folder.setPath("D:\\Mods\\Velmora\\");
+    f.mediaPlayer = platform::FakeMediaPlayer{};
+    f.mediaPlayer.add("D:\\Mods\\Velmora\\intro.wmv", 4000);
+    f.mediaPlayer.opensLater = true;
+    f.acceptTerms();
+    TForm3& l = f.launcher();
+    ASSERT_TRUE(f.runUntil([&] { return !l.Timer3.enabled() && l.Panel1.visible(); }));
+    f.clock.advance(500);
+    EXPECT_FALSE(l.videoPlaying());
+    EXPECT_FALSE(l.Timer5.enabled()) << "the intro does not go on without the video";
+    f.mediaPlayer.finishOpening();
+    f.clock.advance(1);
+    EXPECT_TRUE(l.videoPlaying());
+    EXPECT_TRUE(f.mediaPlayer.playing());
+    EXPECT_TRUE(f.dialogs.shown().empty());
 }
 
 } // namespace

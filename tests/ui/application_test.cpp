@@ -72,7 +72,9 @@ TEST_F(ClockTest, AFailureAtTheSystemsCallIsShownOncePerKindWithTicksHeld) {
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"Das Fenster ließ sich nicht zeichnen.", "Ein anderer Fehler."}));
     EXPECT_EQ(logLines, (std::vector<std::string>{"Fehler: Das Fenster ließ sich nicht zeichnen.",
-                                                  "Fehler: Ein anderer Fehler."}));
+                                                  "Meldung „Velmora“: Das Fenster ließ sich nicht zeichnen.",
+                                                  "Antwort: OK", "Fehler: Ein anderer Fehler.",
+                                                  "Meldung „Velmora“: Ein anderer Fehler.", "Antwort: OK"}));
 }
 
 } // namespace

@@ -32,12 +32,36 @@ struct ListControls : testing::ModelFixture, ::testing::Test {
     ListWindow window{app};
 };
 
-TEST_F(ListControls, ASortedListKeepsTheCaseInsensitiveOrderAndEqualLinesInArrivalOrder) {
-    window.List.setSorted(true);
-    for (const char* item : {"C:\\b\\Zeta.dff", "C:\\b\\alpha.txd", "C:\\B\\ALPHA.TXD", "C:\\b\\Beta.dff"})
-        window.List.addItem(item);
-    EXPECT_EQ(window.List.items(), (std::vector<std::string>{"C:\\b\\alpha.txd", "C:\\B\\ALPHA.TXD",
-                                                             "C:\\b\\Beta.dff", "C:\\b\\Zeta.dff"}));
+// Line by line or all at once (the system's list then filled once), the same order.
+TEST(ListOrder, ASortedListKeepsTheCaseInsensitiveOrderAndEqualLinesInArrivalOrder) {
+    const std::vector<std::string> arriving{"C:\\b\\Zeta.dff", "C:\\b\\alpha.txd", "C:\\B\\ALPHA.TXD",
+                                            "C:\\b\\Beta.dff"};
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "all at once" : "line by line");
+        testing::ModelFixture model;
+        ListWindow window{model.app};
+        window.List.setSorted(true);
+        window.List.addItem("C:\\a\\first.dff");
+        window.List.setItemIndex(0);
+        if (atOnce)
+            window.List.addItems(arriving);
+        else
+            for (const std::string& item : arriving)
+                window.List.addItem(item);
+        EXPECT_EQ(window.List.items(),
+                  (std::vector<std::string>{"C:\\a\\first.dff", "C:\\b\\alpha.txd", "C:\\B\\ALPHA.TXD",
+                                            "C:\\b\\Beta.dff", "C:\\b\\Zeta.dff"}));
+        window.Checks.addItem("eins");
+        window.Checks.setChecked(0, true);
+        if (atOnce)
+            window.Checks.addItems({"drei", "zwei"});
+        else
+            for (const char* item : {"drei", "zwei"})
+                window.Checks.addItem(item);
+        EXPECT_EQ(window.Checks.items(), (std::vector<std::string>{"eins", "drei", "zwei"}));
+        EXPECT_TRUE(window.Checks.checked(0));
+        EXPECT_FALSE(window.Checks.checked(2)) << "a new line comes unchecked";
+    }
 }
 
 TEST_F(ListControls, AnUnsortedListKeepsArrivalOrderAndTheSelectionFollowsInsertions) {

@@ -2,6 +2,7 @@
 // and what becomes of requests when they are cancelled or the worker ends while it decodes.
 
 #include "tests/support/model_fixture.h"
+#include "ui/fake/recording_log.h"
 #include "ui/threaded_picture_worker.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -112,12 +114,36 @@ TEST_F(WorkerTest, EndingWhileADecodeRunsWaitsForItAndDropsEverything) {
     EXPECT_EQ(files.started, 1);
 }
 
-TEST_F(WorkerTest, WithoutADecoderEveryPictureIsOneThatCannotBeRead) {
+TEST_F(WorkerTest, WithoutADecoderEveryPictureIsOneThatCannotBeReadAndIsLogged) {
+    std::vector<std::string> lines;
+    RecordingLog log{lines};
+    app.setLog(log);
     ThreadedPictureWorker worker(
-        app, []() -> std::unique_ptr<PictureFiles> { throw std::runtime_error("kein Decoder"); });
+        app, []() -> std::unique_ptr<PictureFiles> { throw std::runtime_error("WIC fehlt"); });
     worker.decode({.path = "1.jpg", .box = {10, 10}}, collect());
     ASSERT_TRUE(runPostedUntil([&] { return !received.empty(); }));
     EXPECT_FALSE(received[0]);
+    EXPECT_EQ(lines, std::vector<std::string>{"Bild übergangen: 1.jpg: kein Decoder (WIC fehlt)"});
+}
+
+// A decode that throws (no memory for a huge picture) passes the picture over and says why.
+TEST_F(WorkerTest, ADecodeThatFailsWithAnExceptionIsLogged) {
+    struct Throwing final : PictureFiles {
+        std::optional<Picture> load(const std::string&, Size) override { throw std::bad_alloc(); }
+        std::optional<Picture> loadEmbedded(int, Size) override { throw std::runtime_error("kaputt"); }
+    };
+    std::vector<std::string> lines;
+    RecordingLog log{lines};
+    app.setLog(log);
+    ThreadedPictureWorker worker(app, [] { return std::make_unique<Throwing>(); });
+    worker.decode({.path = "riesig.jpg", .box = {10, 10}}, collect());
+    worker.decode({.resourceId = 7, .box = {10, 10}}, collect());
+    ASSERT_TRUE(runPostedUntil([&] { return received.size() == 2; }));
+    EXPECT_FALSE(received[0]);
+    EXPECT_FALSE(received[1]);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("Bild übergangen: riesig.jpg: ")) << lines[0];
+    EXPECT_EQ(lines[1], "Bild übergangen: eingebautes Bild 7: kaputt");
 }
 
 } // namespace

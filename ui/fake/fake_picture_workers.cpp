@@ -54,7 +54,8 @@ bool FakePictureWorkers::finishOldest() {
 }
 
 void FakePictureWorkers::finish(const Held& held) {
-    held.worker->handBack().post(held.id, files_ ? decodeRequest(*files_, held.request) : std::nullopt);
+    PictureHandBack& handBack = held.worker->handBack();
+    handBack.post(held.id, decodeRequest(files_, held.request, handBack.log(), "kein Decoder"));
 }
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include "ui/diagnostic_log.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@ class RecordingLog final : public DiagnosticLog {
 public:
     explicit RecordingLog(std::vector<std::string>& lines)
         : lines_(lines) {}
-    void write(std::string_view line) noexcept override { lines_.emplace_back(line); }
+    void write(std::string_view line) noexcept override {
+        const std::lock_guard lock(mutex_);
+        lines_.emplace_back(line);
+    }
 
 private:
+    std::mutex mutex_;
     std::vector<std::string>& lines_;
 };
 

@@ -70,6 +70,8 @@ std::wstring FileDiagnosticLog::playerFolder() {
 
 void FileDiagnosticLog::write(std::string_view line) noexcept {
     try {
+        const std::lock_guard lock(mutex_);
+        // Taken inside the lock, so that the times in the file never run backwards.
         const std::string text = timestamp() + std::string(line);
         toDebugger(text);
         if (written_ + text.size() + 2 > maxBytes) {
@@ -80,7 +82,7 @@ void FileDiagnosticLog::write(std::string_view line) noexcept {
         }
         append(text + "\r\n");
     } catch (const std::exception&) {
-        // No memory for the line: the log is never a reason to fail.
+        // No memory for the line, or no lock: the log is never a reason to fail.
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/diagnostic_log.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace velmora::ui::win32 {
@@ -27,6 +28,8 @@ public:
 private:
     void append(const std::string& bytes) noexcept;
 
+    // Lines of several threads neither interleave nor overrun the bound.
+    std::mutex mutex_;
     platform::KernelHandle file_;
     std::uint64_t written_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "ui/win32/wic_picture_files.h"
 
+#include "platform/win32/system_error_reason.h"
 #include "platform/win32/wide_string.h"
 #include "ui/jpeg_size.h"
+#include "ui/win32/probe_jpeg.h"
 #include "ui/win32/wic_source_transform.h"
 
 #include <filesystem>
@@ -21,19 +23,6 @@ bool tooLargeToDecodeWhole(UINT width, UINT height) {
     return std::uint64_t(width) * height > maxFullSizePixels;
 }
 
-// A grey 16 x 16 JPEG, to ask the system's decoder what it offers.
-constexpr BYTE probeJpeg[] = {
-    0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00,
-    0x01, 0x00, 0x00, 0xff, 0xdb, 0x00, 0x43, 0x00, 0x10, 0x0b, 0x0c, 0x0e, 0x0c, 0x0a, 0x10, 0x0e, 0x0d,
-    0x0e, 0x12, 0x11, 0x10, 0x13, 0x18, 0x28, 0x1a, 0x18, 0x16, 0x16, 0x18, 0x31, 0x23, 0x25, 0x1d, 0x28,
-    0x3a, 0x33, 0x3d, 0x3c, 0x39, 0x33, 0x38, 0x37, 0x40, 0x48, 0x5c, 0x4e, 0x40, 0x44, 0x57, 0x45, 0x37,
-    0x38, 0x50, 0x6d, 0x51, 0x57, 0x5f, 0x62, 0x67, 0x68, 0x67, 0x3e, 0x4d, 0x71, 0x79, 0x70, 0x64, 0x78,
-    0x5c, 0x65, 0x67, 0x63, 0xff, 0xc0, 0x00, 0x0b, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00,
-    0xff, 0xc4, 0x00, 0x15, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xff, 0xc4, 0x00, 0x14, 0x10, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xda, 0x00, 0x08, 0x01, 0x01,
-    0x00, 0x00, 0x3f, 0x00, 0x80, 0x3f, 0xff, 0xd9};
-
 } // namespace
 
 WicPictureFiles::WicPictureFiles() {
@@ -41,6 +30,16 @@ WicPictureFiles::WicPictureFiles() {
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put()))))
         throw std::runtime_error("Bilder können auf diesem System nicht gelesen werden.");
     jpegScales_ = jpegScaledWhileDecoding();
+}
+
+WicPictureFiles::WicPictureFiles(DiagnosticLog& passedOver)
+    : WicPictureFiles() {
+    log_ = &passedOver;
+}
+
+std::nullopt_t WicPictureFiles::passOver(const std::string& what, const std::string& reason) {
+    log_->write("Bild übergangen: " + what + ": " + reason);
+    return std::nullopt;
 }
 
 bool WicPictureFiles::jpegScaledWhileDecoding() {
@@ -92,13 +91,20 @@ std::optional<Picture> WicPictureFiles::load(const std::string& path, Size box) 
         std::ifstream file(std::filesystem::path(platform::toWide(path)), std::ios::binary);
         if (const std::optional<Size> size = jpegSize(file);
             size && tooLargeToDecodeWhole(static_cast<UINT>(size->width), static_cast<UINT>(size->height)))
-            return std::nullopt;
+            return passOver(path,
+                            std::to_string(size->width) + " × " + std::to_string(size->height) +
+                                " Bildpunkte sind mehr, als der Decoder dieses Systems ganz halten soll");
     }
     platform::ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
-                                                   WICDecodeMetadataCacheOnDemand, decoder.put())))
-        return std::nullopt;
-    return decode(*decoder.get(), box);
+    if (const HRESULT opened =
+            factory_->CreateDecoderFromFilename(platform::toWide(path).c_str(), nullptr, GENERIC_READ,
+                                                WICDecodeMetadataCacheOnDemand, decoder.put());
+        FAILED(opened))
+        return passOver(path, "nicht als Bild zu öffnen (" +
+                                  platform::systemErrorReason(static_cast<std::uint32_t>(opened)) + ")");
+    if (std::optional<Picture> picture = decode(*decoder.get(), box))
+        return picture;
+    return passOver(path, "der Decoder dieses Systems kann es nicht lesen (beschädigt oder zu groß)");
 }
 
 std::optional<Picture> WicPictureFiles::loadEmbedded(int resourceId, Size box) {
@@ -114,8 +120,10 @@ std::optional<Picture> WicPictureFiles::loadEmbedded(int resourceId, Size box) {
         FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(bytes), size)) ||
         FAILED(factory_->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                                  decoder.put())))
-        return std::nullopt;
-    return decode(*decoder.get(), box);
+        return passOver("eingebautes Bild " + std::to_string(resourceId), "nicht im Programm zu finden");
+    if (std::optional<Picture> picture = decode(*decoder.get(), box))
+        return picture;
+    return passOver("eingebautes Bild " + std::to_string(resourceId), "nicht zu lesen");
 }
 
 std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size box) {

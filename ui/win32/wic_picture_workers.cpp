@@ -1,5 +1,6 @@
 #include "ui/win32/wic_picture_workers.h"
 
+#include "ui/application.h"
 #include "ui/threaded_picture_worker.h"
 #include "ui/win32/wic_picture_files.h"
 
@@ -30,6 +31,8 @@ private:
 // The decoder of one worker thread: COM first, released last.
 class WorkerPictureFiles final : public PictureFiles {
 public:
+    explicit WorkerPictureFiles(DiagnosticLog& log)
+        : wic_(log) {}
     std::optional<Picture> load(const std::string& path, Size box) override { return wic_.load(path, box); }
     std::optional<Picture> loadEmbedded(int resourceId, Size box) override {
         return wic_.loadEmbedded(resourceId, box);
@@ -43,8 +46,8 @@ private:
 } // namespace
 
 std::unique_ptr<PictureWorker> WicPictureWorkers::make(Application& app) {
-    return std::make_unique<ThreadedPictureWorker>(app,
-                                                   [] { return std::make_unique<WorkerPictureFiles>(); });
+    return std::make_unique<ThreadedPictureWorker>(
+        app, [&log = app.log()] { return std::make_unique<WorkerPictureFiles>(log); });
 }
 
 } // namespace velmora::ui::win32

@@ -13,8 +13,6 @@ namespace velmora::ui::win32 {
 
 namespace {
 
-constexpr const wchar_t* plainTitle = L"Velmora";
-
 struct AnswerButton {
     Answer answer;
     int id;
@@ -41,7 +39,7 @@ Answer answerFor(int pressed) {
 } // namespace
 
 void Win32Dialogs::message(const std::string& text) {
-    showBox(GetActiveWindow(), {.title = plainTitle,
+    showBox(GetActiveWindow(), {.title = platform::toWide(messageTitle),
                                 .text = platform::toWide(text),
                                 .icon = nullptr,
                                 .sound = MB_OK,

@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora::ui::win32 {
@@ -102,6 +105,38 @@ TEST_F(FileDiagnosticLogTest, EachLineIsInTheFileAsSoonAsItIsWritten) {
     FileDiagnosticLog log(folder.wstring());
     log.write("Start");
     EXPECT_NE(contentOf(folder / "Velmora.log").find("Start\r\n"), std::string::npos);
+}
+
+// A worker logs its steps while the window thread logs its own: every line whole, none lost.
+TEST_F(FileDiagnosticLogTest, LinesOfSeveralThreadsStayWhole) {
+    constexpr int threads = 4;
+    constexpr int linesEach = 300;
+    {
+        FileDiagnosticLog log(folder.wstring());
+        std::vector<std::thread> writers;
+        for (int t = 0; t < threads; ++t)
+            writers.emplace_back([&log, t] {
+                for (int n = 0; n < linesEach; ++n)
+                    log.write("Faden " + std::to_string(t) + " Zeile " + std::to_string(n) + " Ende");
+            });
+        for (std::thread& writer : writers)
+            writer.join();
+    }
+    std::istringstream content(contentOf(folder / "Velmora.log").substr(3));
+    std::vector<int> next(threads, 0);
+    int lines = 0;
+    for (std::string line; std::getline(content, line); ++lines) {
+        int thread = -1;
+        int number = -1;
+        char end[8] = {};
+        // "YYYY-MM-DD hh:mm:ss.mmm Faden <t> Zeile <n> Ende\r"
+        ASSERT_EQ(std::sscanf(line.c_str() + 24, "Faden %d Zeile %d %4s", &thread, &number, end), 3) << line;
+        ASSERT_TRUE(thread >= 0 && thread < threads) << line;
+        EXPECT_EQ(number, next[static_cast<std::size_t>(thread)]++) << "each thread's lines in its order";
+        EXPECT_STREQ(end, "Ende");
+        EXPECT_TRUE(line.ends_with("Ende\r")) << line;
+    }
+    EXPECT_EQ(lines, threads * linesEach);
 }
 
 TEST_F(FileDiagnosticLogTest, ARunThatWritesTooMuchEndsWithANoteAndStaysBounded) {

@@ -224,7 +224,10 @@ TEST_F(SystemFailures, AFailureInAWindowProcedureIsShownOnceWithTicksHeld) {
     EXPECT_EQ(ticksWhileOpen, 0) << "no tick inside the failed procedure";
     EXPECT_EQ(ticks, 1) << "the missed intervals give one tick once the box is closed";
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Die Schaltfläche ließ sich nicht bedienen."}));
-    EXPECT_EQ(linesAbout("Die Schaltfläche ließ sich nicht bedienen.").size(), 1u);
+    EXPECT_EQ(linesAbout("Die Schaltfläche ließ sich nicht bedienen."),
+              (std::vector<std::string>{"Fehler: Die Schaltfläche ließ sich nicht bedienen.",
+                                        "Meldung „Velmora“: Die Schaltfläche ließ sich nicht bedienen."}))
+        << "the failure and its one box";
 }
 
 } // namespace
