@@ -26,7 +26,7 @@ while IFS= read -r -d '' file; do
         fi
     done < <(grep -n -o -E '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' "$file" |
              sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/')
-done < <(find app windowset launcher install compat guides pictures ui platform imgarchive assets tests \
+done < <(find app windowset launcher install installation compat guides pictures ui platform imgarchive assets tests \
               -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if ((status == 0)); then

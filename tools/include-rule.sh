@@ -16,7 +16,8 @@ layer_of() {
 # The layers a layer may include besides itself, as patterns over the included layer; "*" is anything.
 allowed() {
     case $1 in
-        app | bench | tools | tests/app | tests/e2e) echo "*" ;;
+        # The build checks include on purpose what the rule forbids, to show that the build refuses it.
+        app | bench | tools | tests/app | tests/e2e | tests/build_check) echo "*" ;;
         launcher | compat | pictures) echo "windowset ui platform assets" ;;
         install) echo "windowset ui platform installation" ;;
         guides) echo "windowset ui platform" ;;
