@@ -3,53 +3,15 @@
 
 #include "ui/box_filter.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/fine_lines.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace velmora::ui {
 namespace {
 
-// One-pixel lines, black and white by turns, in both directions, with a colour ramp to catch a channel
-// mixed up with another.
-Picture fineLines(Size size) {
-    Picture p(size.width, size.height);
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t line = ((x % 2) ^ (y % 3 == 0)) ? 0xFF : 0x00;
-            const std::uint32_t ramp = static_cast<std::uint32_t>(x * 255 / std::max(1, size.width - 1));
-            p.at(x, y) = (line << 16) | (ramp << 8) | (255 - line);
-        }
-    return p;
-}
-
-// The exact mean of one channel over the area target pixel (x, y) covers.
-double referenceMean(const Picture& source, Size size, int x, int y, int channel) {
-    const double sx = double(source.width()) / size.width;
-    const double sy = double(source.height()) / size.height;
-    const double left = x * sx, right = (x + 1) * sx, top = y * sy, bottom = (y + 1) * sy;
-    double sum = 0;
-    for (int j = int(top); j < source.height() && j < bottom; ++j)
-        for (int i = int(left); i < source.width() && i < right; ++i) {
-            const double w = (std::min(right, i + 1.0) - std::max(left, double(i))) *
-                             (std::min(bottom, j + 1.0) - std::max(top, double(j)));
-            sum += w * ((source.at(i, j) >> (8 * channel)) & 0xFF);
-        }
-    return sum / (sx * sy);
-}
-
-// The largest difference of any channel of any pixel from the reference.
-double largestError(const Picture& source, const Picture& scaled) {
-    double worst = 0;
-    for (int y = 0; y < scaled.height(); ++y)
-        for (int x = 0; x < scaled.width(); ++x)
-            for (int channel = 0; channel < 3; ++channel)
-                worst = std::max(worst, std::abs(((scaled.at(x, y) >> (8 * channel)) & 0xFF) -
-                                                 referenceMean(source, scaled.size(), x, y, channel)));
-    return worst;
-}
+using testing::fineLines;
+using testing::largestErrorFromAreaMean;
 
 TEST(BoxFilter, MatchesTheReferenceAverageAtTheSlideshowsSizesAndOthers) {
     const struct {
@@ -68,7 +30,7 @@ TEST(BoxFilter, MatchesTheReferenceAverageAtTheSlideshowsSizesAndOthers) {
         const Picture scaled = boxScaled(source, c.target);
         ASSERT_EQ(scaled.size(), c.target);
         // Rounded to whole levels: half a level, and a hair for the reference's floating point.
-        EXPECT_LE(largestError(source, scaled), 0.5 + 1e-6);
+        EXPECT_LE(largestErrorFromAreaMean(source, scaled), 0.5 + 1e-6);
     }
 }
 
