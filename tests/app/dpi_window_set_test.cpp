@@ -6,8 +6,13 @@
 #include "app/ok_help_right_dlg.h"
 #include "compat/check_rows.h"
 #include "compat/form9.h"
+#include "guides/form2.h"
+#include "guides/form5.h"
 #include "guides/form7.h"
+#include "guides/hilfedialog.h"
+#include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
+#include "launcher/about_box.h"
 #include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
 #include "platform/win32/screen_dc.h"
@@ -147,29 +152,55 @@ using OnEveryScreen = AtTheScreensDpi;
 
 // Run at 1024 x 768, 1366 x 768 and 1280 x 1024 at 100 % and at 1920 x 1080 at 150 % (on_every_screen.sh
 // and at_dpi.sh): every window and dialog, shown or not, lies inside the work area.
+// Checks that a window lies inside its monitor's work area and that the model knows where it went.
+void expectOnScreen(const ui::Window& w, int dpi) {
+    SCOPED_TRACE(w.name());
+    RECT frame{};
+    ASSERT_TRUE(GetWindowRect(handleOf(w), &frame));
+    const RECT work = monitorOf(handleOf(w)).rcWork;
+    EXPECT_TRUE(liesInside(frame.left, frame.right, work.left, work.right))
+        << frame.left << ".." << frame.right << " in " << work.left << ".." << work.right;
+    EXPECT_TRUE(liesInside(frame.top, frame.bottom, work.top, work.bottom))
+        << frame.top << ".." << frame.bottom << " in " << work.top << ".." << work.bottom;
+    EXPECT_EQ(w.left(), DpiScale(dpi).toDesign(frame.left)) << "the model knows where it went";
+}
+
 TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnlyAsFarAsNeeded) {
-    guides::TForm7& description = windows.Form7();
-    description.show();
-    windows.PagesDlg().show();
-    EXPECT_FALSE(runFor(200));
-    for (const ui::Window* w : windows.created()) {
-        SCOPED_TRACE(w->name());
-        RECT frame{};
-        ASSERT_TRUE(GetWindowRect(handleOf(*w), &frame));
-        const RECT work = monitorOf(handleOf(*w)).rcWork;
-        EXPECT_TRUE(liesInside(frame.left, frame.right, work.left, work.right))
-            << frame.left << ".." << frame.right << " in " << work.left << ".." << work.right;
-        EXPECT_TRUE(liesInside(frame.top, frame.bottom, work.top, work.bottom))
-            << frame.top << ".." << frame.bottom << " in " << work.top << ".." << work.bottom;
-        EXPECT_EQ(w->left(), DpiScale(dpi).toDesign(frame.left)) << "the model knows where it went";
+    // Each window the player can open, shown as the menu shows it, with a screenshot to look at.
+    const struct {
+        ui::Window& window;
+        const char* shot;
+    } shown[] = {
+        {windows.Form7(), "description"},
+        {windows.PagesDlg(), "gallery"},
+        {windows.Form2(), "manual-guide"},
+        {windows.Form5(), "script-explanations"},
+        {windows.Hilfedialog(), "help"},
+        {windows.Form9(), "compatibility"},
+        {windows.OKHelpBottomDlg(), "mode-choice"},
+        {windows.OKRightDlg(), "installation"},
+        {windows.AboutBox(), "about"},
+    };
+    EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
+    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
+    for (const auto& s : shown) {
+        s.window.show();
+        EXPECT_FALSE(runFor(300));
+        expectOnScreen(s.window, dpi);
+        EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
+        if (&s.window != &windows.Form7())
+            s.window.hide();
     }
+    // The hidden ones too, at the places they were made at.
+    for (const ui::Window* w : windows.created())
+        expectOnScreen(*w, dpi);
+    guides::TForm7& description = windows.Form7();
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
     const RECT work = monitorOf(handleOf(description)).rcWork;
     const DpiScale scale(dpi);
     EXPECT_EQ(frame.left, std::min<LONG>(scale.toNative(500), work.right - (frame.right - frame.left)));
     EXPECT_EQ(frame.top, std::min<LONG>(scale.toNative(500), work.bottom - (frame.bottom - frame.top)));
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(description), shotName("description")));
 }
 
 // The extent of a caption in a font, as the system draws it on one line or wrapped at a width.
