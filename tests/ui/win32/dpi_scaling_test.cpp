@@ -3,14 +3,17 @@
 
 #include "tests/support/fine_lines.h"
 #include "tests/support/native_loop.h"
+#include "tests/support/text_extent.h"
 #include "ui/button.h"
 #include "ui/check_list_box.h"
+#include "ui/fake/recording_log.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/panel.h"
 #include "ui/picture_files.h"
 #include "ui/tree_view.h"
+#include "ui/win32/caption_fit.h"
 #include "ui/win32/dpi_policy.h"
 #include "ui/win32/dpi_scale.h"
 #include "ui/win32/wic_picture_workers.h"
@@ -20,6 +23,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -292,6 +296,69 @@ TEST_P(ScaledPeers, PicturesAreAveragedOnTheWorkerToTheImagesScreenPixelsAndDraw
         for (int x = 0; x < decoded->width(); ++x)
             differing += box.at(left + x, top + y) != decoded->at(x, y);
     EXPECT_EQ(differing, 0) << "drawn stretched, not pixel for pixel";
+}
+
+// Three buttons of one caption in the designs' 11-pixel Tahoma: one with room for it, one 6 % too narrow
+// (it fits at 10 pixels) and one far too narrow, whose caption stays cut at the smallest size allowed.
+struct CaptionWindow : Window {
+    CaptionWindow(Application& app, int captionWidth)
+        : Window(app, "Captions") {
+        setBorderStyle(BorderStyle::Single);
+        setPlacement(Placement::Designed);
+        setBounds({40, 30, 0, 0});
+        setClientSize({400, 120});
+        const struct {
+            Button& button;
+            int width;
+        } widths[] = {
+            {Roomy, captionWidth + 20}, {Tight, captionWidth * 94 / 100}, {Hopeless, captionWidth / 2}};
+        int top = 5;
+        for (const auto& w : widths) {
+            w.button.setBounds({10, top, w.width + buttonEdges, 25});
+            w.button.setCaption(caption);
+            top += 35;
+        }
+    }
+    static constexpr const char* caption = "Verbesserungsvorschlag Senden";
+    Button Roomy{*this, "Roomy"};
+    Button Tight{*this, "Tight"};
+    Button Hopeless{*this, "Hopeless"};
+};
+
+TEST(FittedCaptions, ACaptionTooWideForItsButtonIsDrawnAtTheLargestSizeThatFitsAndLogged) {
+    const int captionWidth = ::velmora::testing::textExtent(L"Tahoma", 11, CaptionWindow::caption).cx;
+    Win32EventLoop loop;
+    ScriptedDialogs dialogs;
+    Win32PeerFactory peers(DpiPolicy::startingAt(96));
+    Application app{loop, dialogs};
+    std::vector<std::string> lines;
+    RecordingLog log(lines);
+    app.setLog(log);
+    app.setPeerFactory(&peers);
+    CaptionWindow window(app, captionWidth);
+    window.create();
+
+    EXPECT_EQ(fontHeightOf(handleOf(window.Roomy)), 11) << "a caption with room keeps its size";
+    const int tight = fontHeightOf(handleOf(window.Tight));
+    EXPECT_LT(tight, 11);
+    EXPECT_GE(tight, 10) << "never below 85 %";
+    EXPECT_LE(textExtent(L"Verbesserungsvorschlag Senden", handleOf(window.Tight)).cx,
+              window.Tight.width() - buttonEdges)
+        << "it fits at the size chosen";
+    EXPECT_GT(::velmora::testing::textExtent(L"Tahoma", tight + 1, CaptionWindow::caption).cx,
+              window.Tight.width() - buttonEdges)
+        << "one pixel larger would not fit";
+    EXPECT_EQ(fontHeightOf(handleOf(window.Hopeless)), 10) << "cut all the same: the smallest allowed";
+
+    const auto logged = [&lines](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Beschriftung Captions.Tight \"Verbesserungsvorschlag Senden\" verkleinert: 11 → " +
+                       std::to_string(tight) + " px"));
+    EXPECT_TRUE(logged("Beschriftung Captions.Hopeless \"Verbesserungsvorschlag Senden\" passt auch mit 10 "
+                       "statt 11 px nicht"));
+    EXPECT_FALSE(logged("Captions.Roomy"));
 }
 
 TEST_P(ScaledPeers, MovingToAScreenOfAnotherDpiRescales) {
