@@ -1,11 +1,19 @@
 #include "ui/win32/page_control_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/caption_fit.h"
 #include "ui/win32/control_messages.h"
 
 #include <commctrl.h>
 
 namespace velmora::ui::win32 {
+
+namespace {
+
+// Above and below a tab's caption, in the design's pixels.
+constexpr int tabCaptionMargin = 3;
+
+} // namespace
 
 PageControlPeer::PageControlPeer(PageControl& pages, GdiCache& gdi)
     : ChildWindowPeer(pages, gdi, {WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN})
@@ -28,7 +36,19 @@ void PageControlPeer::showState() {
             break;
     }
     TabCtrl_SetCurSel(hwnd, pages_.activePageIndex());
+    fitTabRow();
     measurePageArea();
+}
+
+void PageControlPeer::fitTabRow() {
+    // A tab's caption needs its font's line and a margin above and below; where the system sizes the row
+    // for less (Wine at more than 96 dpi), descenders would touch the border, so the row grows.
+    RECT tab{};
+    if (TabCtrl_GetItemCount(handle()) == 0 || !TabCtrl_GetItemRect(handle(), 0, &tab))
+        return;
+    const int needed = lineHeight(captionFont()) + 2 * scale().toNative(tabCaptionMargin);
+    if (tab.bottom - tab.top < needed)
+        TabCtrl_SetItemSize(handle(), 0, needed);
 }
 
 void PageControlPeer::measurePageArea() {
@@ -50,6 +70,7 @@ void PageControlPeer::propertyChanged(Property what) {
         break;
     case Property::Font:
         ChildWindowPeer::propertyChanged(what);
+        fitTabRow();
         measurePageArea();
         break;
     default:

@@ -10,6 +10,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
+#include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/picture_files.h"
 #include "ui/tree_view.h"
@@ -359,6 +360,43 @@ TEST(FittedCaptions, ACaptionTooWideForItsButtonIsDrawnAtTheLargestSizeThatFitsA
     EXPECT_TRUE(logged("Beschriftung Captions.Hopeless \"Verbesserungsvorschlag Senden\" passt auch mit 10 "
                        "statt 11 px nicht"));
     EXPECT_FALSE(logged("Captions.Roomy"));
+}
+
+struct TabWindow : Window {
+    explicit TabWindow(Application& app)
+        : Window(app, "Tabs") {
+        setBorderStyle(BorderStyle::Single);
+        setPlacement(Placement::Designed);
+        setBounds({40, 30, 0, 0});
+        setClientSize({300, 200});
+        Pages.setBounds({5, 5, 290, 190});
+    }
+    PageControl Pages{*this, "Pages"};
+    TabSheet First{Pages, "First", "vending.cs"};
+    TabSheet Second{Pages, "Second", "Teleport.cs"};
+};
+
+// The tab row holds its captions' line, descenders included, with room above and below at every dpi.
+TEST_P(ScaledPeers, TheTabRowIsAsHighAsItsFontsLineWithAMargin) {
+    Win32EventLoop loop;
+    ScriptedDialogs dialogs;
+    Win32PeerFactory peers(DpiPolicy::startingAt(GetParam().dpi));
+    Application app{loop, dialogs};
+    app.setPeerFactory(&peers);
+    TabWindow window(app);
+    window.create();
+    HWND tabs = handleOf(window.Pages);
+    RECT tab{};
+    ASSERT_TRUE(TabCtrl_GetItemRect(tabs, 0, &tab));
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tabs, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    EXPECT_GE(tab.bottom - tab.top, metrics.tmHeight + 2 * DpiScale(GetParam().dpi).toNative(3));
+    // The pages begin below the taller row.
+    EXPECT_GE(DpiScale(GetParam().dpi).toNative(window.First.top()), tab.bottom);
 }
 
 TEST_P(ScaledPeers, MovingToAScreenOfAnotherDpiRescales) {
