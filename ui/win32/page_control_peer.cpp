@@ -10,8 +10,9 @@ namespace velmora::ui::win32 {
 
 namespace {
 
-// Above and below a tab's caption, in the design's pixels.
-constexpr int tabCaptionMargin = 3;
+// What a tab row holds besides its caption's line at 96 dpi, as the system sizes it there (2 pixels by
+// which the selected tab stands out, 3 of padding), in the design's pixels.
+constexpr int tabRowBesideLine = 5;
 
 } // namespace
 
@@ -41,12 +42,12 @@ void PageControlPeer::showState() {
 }
 
 void PageControlPeer::fitTabRow() {
-    // A tab's caption needs its font's line and a margin above and below; where the system sizes the row
-    // for less (Wine at more than 96 dpi), descenders would touch the border, so the row grows.
+    // A tab's caption needs its font's line and the row's margins scaled; where the system sizes the row
+    // for less (Wine keeps the margins of 96 dpi at any dpi), descenders touch the border, so it grows.
     RECT tab{};
     if (TabCtrl_GetItemCount(handle()) == 0 || !TabCtrl_GetItemRect(handle(), 0, &tab))
         return;
-    const int needed = lineHeight(captionFont()) + 2 * scale().toNative(tabCaptionMargin);
+    const int needed = lineHeight(captionFont()) + scale().toNative(tabRowBesideLine);
     if (tab.bottom - tab.top < needed)
         TabCtrl_SetItemSize(handle(), 0, needed);
 }

@@ -376,7 +376,7 @@ struct TabWindow : Window {
     TabSheet Second{Pages, "Second", "Teleport.cs"};
 };
 
-// The tab row holds its captions' line, descenders included, with room above and below at every dpi.
+// The tab row holds its captions' line, descenders included, with the margins of 96 dpi scaled.
 TEST_P(ScaledPeers, TheTabRowIsAsHighAsItsFontsLineWithAMargin) {
     Win32EventLoop loop;
     ScriptedDialogs dialogs;
@@ -394,7 +394,7 @@ TEST_P(ScaledPeers, TheTabRowIsAsHighAsItsFontsLineWithAMargin) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    EXPECT_GE(tab.bottom - tab.top, metrics.tmHeight + 2 * DpiScale(GetParam().dpi).toNative(3));
+    EXPECT_GE(tab.bottom - tab.top, metrics.tmHeight + DpiScale(GetParam().dpi).toNative(5));
     // The pages begin below the taller row.
     EXPECT_GE(DpiScale(GetParam().dpi).toNative(window.First.top()), tab.bottom);
 }
