@@ -72,6 +72,9 @@ TForm3::TForm3(windowset::WindowSet& windows)
     Label4.setCaption(std::string(176, ' '));
     Label4.setFont(underline);
     Label4.setVisible(false);
+    // The title and its underline are uncovered by their growing boxes.
+    for (ui::Label* revealed : {&Label2, &Label3, &Label4})
+        revealed->setRevealsText(true);
 
     Label9.setBounds({8, 90, 0, 0});
     Label9.setAutoSize(true);

@@ -43,7 +43,8 @@ void TForm8::decodeAhead() {
     decoding_ = true;
     // Fitted into the column's designed box, not into the size the picture before left it at.
     const std::string& path = ListBox2.items()[static_cast<std::size_t>(PictureIndex)];
-    worker_->decode({.path = path, .box = windows_.pictureColumn().pictureBox()},
+    windowset::PictureColumn& column = windows_.pictureColumn();
+    worker_->decode({.path = path, .box = column.pictureBox(), .shownIn = &column.pictureColumn()},
                     [this](std::optional<ui::Picture> picture) { decoded(std::move(picture)); });
 }
 

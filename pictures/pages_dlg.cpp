@@ -96,7 +96,7 @@ void TPagesDlg::decodePicture() {
         return;
     decoding_ = true;
     // The same picture as the about box's, built into the program.
-    worker_->decode({.resourceId = assets::aboutPictureId, .box = designedPictureBox},
+    worker_->decode({.resourceId = assets::aboutPictureId, .box = designedPictureBox, .shownIn = &Image1},
                     [this](std::optional<ui::Picture> picture) {
                         decoding_ = false;
                         if (picture)

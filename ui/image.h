@@ -18,9 +18,14 @@ public:
     void setPicture(Picture picture) {
         picture_ = std::move(picture);
         if (autoSize_ && !picture_.empty())
-            setBounds({left(), top(), picture_.width(), picture_.height()});
+            setBounds({left(), top(), picture_.shownSize().width, picture_.shownSize().height});
         notify(Property::Picture);
     }
+    // The screen's pixels a picture of this design size covers here, and the design size of a picture of
+    // those pixels: what a picture is decoded at to be shown pixel for pixel.
+    Size screenPixels(Size design) const { return peer() ? peer()->screenPixels(design) : design; }
+    Size designPixels(Size screen) const { return peer() ? peer()->designPixels(screen) : screen; }
+
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on) { autoSize_ = on; }
 

@@ -28,6 +28,10 @@ public:
         notify(Property::Text);
     }
     void autoSizedByPeer(Size size) { setBounds({left(), top(), size.width, size.height}); }
+    // A box that grows over its text to reveal it (a title's entrance): the text is drawn at its designed
+    // size however much of it shows, never fitted to the box.
+    bool revealsText() const { return revealsText_; }
+    void setRevealsText(bool on) { revealsText_ = on; }
 
     std::function<void()> onClick;
 
@@ -40,6 +44,7 @@ protected:
 private:
     bool wordWrap_ = false;
     bool autoSize_ = false;
+    bool revealsText_ = false;
 };
 
 } // namespace velmora::ui

@@ -46,6 +46,10 @@ public:
     // The size of that window in the system's pixels, for the control's size in the design's; the same
     // where the system shows the design as it is.
     virtual Size systemWindowSize(Size designSize) const { return designSize; }
+    // The screen's pixels a design size covers in the control, and back (rounded to the nearest); the
+    // same where the system shows the design as it is.
+    virtual Size screenPixels(Size designSize) const { return designSize; }
+    virtual Size designPixels(Size screenSize) const { return screenSize; }
 };
 
 } // namespace velmora::ui

@@ -15,12 +15,17 @@ public:
     Picture(int width, int height, std::uint32_t fill = 0)
         : width_(width > 0 ? width : 0)
         , height_(height > 0 ? height : 0)
+        , shown_{width_, height_}
         , pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {width_, height_}; }
     bool empty() const { return pixels_.empty(); }
+    // The design's pixels it covers when shown: its own size, unless it was made at a screen's pixels
+    // (decoded for a screen of more dpi), whose native peer then draws it pixel for pixel.
+    Size shownSize() const { return shown_; }
+    void setShownSize(Size size) { shown_ = size; }
     // Whether a source rectangle of this size, taken from the top-left corner, lies inside the picture.
     bool covers(Size area) const { return width_ >= area.width && height_ >= area.height; }
 
@@ -38,6 +43,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    Size shown_;
     std::vector<std::uint32_t> pixels_;
 };
 

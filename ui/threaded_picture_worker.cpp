@@ -47,7 +47,7 @@ ThreadedPictureWorker::~ThreadedPictureWorker() {
 }
 
 void ThreadedPictureWorker::decode(PictureRequest request, Done done) {
-    const std::uint64_t id = handBack_.add(std::move(done));
+    const std::uint64_t id = handBack_.add(madeForScreen(request, std::move(done)));
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back({id, std::move(request)});

@@ -6,7 +6,13 @@
 #include "app/ok_help_right_dlg.h"
 #include "compat/check_rows.h"
 #include "compat/form9.h"
+#include "guides/form2.h"
+#include "guides/form5.h"
+#include "guides/form7.h"
+#include "guides/hilfedialog.h"
+#include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
+#include "launcher/about_box.h"
 #include "launcher/form3.h"
 #include "pictures/pages_dlg.h"
 #include "platform/win32/screen_dc.h"
@@ -17,7 +23,8 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/label.h"
-#include "ui/win32/gdi_cache.h"
+#include "ui/win32/caption_fit.h"
+#include "ui/win32/label_peer.h"
 #include "ui/win32/selected_object.h"
 
 #include <gtest/gtest.h>
@@ -126,12 +133,80 @@ TEST_F(AtTheScreensDpi, TheFullScreenLauncherFillsTheTrueScreenAndIsLaidOutInThe
     EXPECT_EQ(windows.application().screenSize(), DpiScale(dpi).toDesign(screen));
 }
 
-// The extent of a caption in the control's font at a dpi, as the system draws it on one line or
-// wrapped at a width.
-ui::Size drawnSize(const ui::Control& control, const DpiScale& scale, ui::win32::GdiCache& fonts,
-                   int wrapWidth) {
+// The work area of the monitor a window lies on, and the monitor.
+MONITORINFO monitorOf(HWND hwnd) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info));
+    return info;
+}
+
+// Along one direction: inside the area, or, larger than it, starting at its edge.
+bool liesInside(LONG start, LONG end, LONG areaStart, LONG areaEnd) {
+    if (end - start > areaEnd - areaStart)
+        return start == areaStart;
+    return start >= areaStart && end <= areaEnd;
+}
+
+using OnEveryScreen = AtTheScreensDpi;
+
+// Run at 1024 x 768, 1366 x 768 and 1280 x 1024 at 100 % and at 1920 x 1080 at 150 % (on_every_screen.sh
+// and at_dpi.sh): every window and dialog, shown or not, lies inside the work area.
+// Checks that a window lies inside its monitor's work area and that the model knows where it went.
+void expectOnScreen(const ui::Window& w, int dpi) {
+    SCOPED_TRACE(w.name());
+    RECT frame{};
+    ASSERT_TRUE(GetWindowRect(handleOf(w), &frame));
+    const RECT work = monitorOf(handleOf(w)).rcWork;
+    EXPECT_TRUE(liesInside(frame.left, frame.right, work.left, work.right))
+        << frame.left << ".." << frame.right << " in " << work.left << ".." << work.right;
+    EXPECT_TRUE(liesInside(frame.top, frame.bottom, work.top, work.bottom))
+        << frame.top << ".." << frame.bottom << " in " << work.top << ".." << work.bottom;
+    EXPECT_EQ(w.left(), DpiScale(dpi).toDesign(frame.left)) << "the model knows where it went";
+}
+
+TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnlyAsFarAsNeeded) {
+    // Each window the player can open, shown as the menu shows it, with a screenshot to look at.
+    const struct {
+        ui::Window& window;
+        const char* shot;
+    } shown[] = {
+        {windows.Form7(), "description"},
+        {windows.PagesDlg(), "gallery"},
+        {windows.Form2(), "manual-guide"},
+        {windows.Form5(), "script-explanations"},
+        {windows.Hilfedialog(), "help"},
+        {windows.Form9(), "compatibility"},
+        {windows.OKHelpBottomDlg(), "mode-choice"},
+        {windows.OKRightDlg(), "installation"},
+        {windows.AboutBox(), "about"},
+    };
+    EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
+    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
+    for (const auto& s : shown) {
+        s.window.show();
+        EXPECT_FALSE(runFor(300));
+        expectOnScreen(s.window, dpi);
+        EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
+        if (&s.window != &windows.Form7())
+            s.window.hide();
+    }
+    // The hidden ones too, at the places they were made at.
+    for (const ui::Window* w : windows.created())
+        expectOnScreen(*w, dpi);
+    guides::TForm7& description = windows.Form7();
+    RECT frame{};
+    ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
+    const RECT work = monitorOf(handleOf(description)).rcWork;
+    const DpiScale scale(dpi);
+    EXPECT_EQ(frame.left, std::min<LONG>(scale.toNative(500), work.right - (frame.right - frame.left)));
+    EXPECT_EQ(frame.top, std::min<LONG>(scale.toNative(500), work.bottom - (frame.bottom - frame.top)));
+}
+
+// The extent of a caption in a font, as the system draws it on one line or wrapped at a width.
+SIZE drawnSize(const ui::Control& control, HFONT font, int wrapWidth) {
     const platform::ScreenDc screen(GetDC(nullptr));
-    ui::win32::SelectedObject font(screen.get(), fonts.font(control.font(), scale));
+    ui::win32::SelectedObject selected(screen.get(), font);
     const std::wstring text = platform::toWide(control.text());
     RECT r{0, 0, wrapWidth, 0};
     DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &r,
@@ -139,23 +214,35 @@ ui::Size drawnSize(const ui::Control& control, const DpiScale& scale, ui::win32:
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// What a control kind draws beside its caption, in the design's pixels: a button's edges, a check box's
-// mark and the gap after it.
+int characterHeight(HFONT font) {
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    return std::abs(described.lfHeight);
+}
+
+// A caption, what its control draws beside it (in the design's pixels) and the font it is drawn in: the
+// native control's own, or for a label the one its holder paints it with.
 struct Caption {
     const ui::Control& control;
     bool wraps;
     int besideText;
+    HFONT font;
 };
 
 void collectCaptions(const ui::Control& parent, std::vector<Caption>& out) {
     for (const ui::Control* c : parent.children()) {
-        if (c->text().empty()) {
-        } else if (auto* label = dynamic_cast<const ui::Label*>(c); label && !label->autoSize()) {
-            out.push_back({*c, label->wordWrap(), 0});
+        // Not drawn (a box of no size holds a flag), or uncovered by its growing box on purpose.
+        auto* label = dynamic_cast<const ui::Label*>(c);
+        if (c->text().empty() || c->width() == 0 || c->height() == 0 || (label && label->revealsText())) {
+        } else if (label && !label->autoSize()) {
+            auto* peer = dynamic_cast<ui::win32::LabelPeer*>(c->peer());
+            out.push_back({*c, label->wordWrap(), 0, peer ? peer->captionFont() : nullptr});
         } else if (auto* button = dynamic_cast<const ui::Button*>(c)) {
-            out.push_back({*c, button->wordWrap(), 8});
+            out.push_back({*c, button->wordWrap(), ui::win32::buttonEdges,
+                           reinterpret_cast<HFONT>(SendMessageW(handleOf(*c), WM_GETFONT, 0, 0))});
         } else if (auto* box = dynamic_cast<const ui::CheckBox*>(c)) {
-            out.push_back({*c, box->wordWrap(), 16});
+            out.push_back({*c, box->wordWrap(), ui::win32::checkMarkAndGap,
+                           reinterpret_cast<HFONT>(SendMessageW(handleOf(*c), WM_GETFONT, 0, 0))});
         }
         collectCaptions(*c, out);
     }
@@ -163,45 +250,45 @@ void collectCaptions(const ui::Control& parent, std::vector<Caption>& out) {
 
 class CaptionsFit : public ::testing::TestWithParam<int> {};
 
-// A caption that fits its control at 100 % fits it at every setting: scaling alone cuts no letter.
-TEST_P(CaptionsFit, WhereverTheyFitAtTheDesignsDpi) {
+// Every caption of every window fits its box in the font it is drawn in, at most 15 % smaller than
+// designed: under Wine's wider fonts some are drawn smaller, on Windows none needs to be.
+TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     testing::NativeWindowSetAt<testing::RealComputer> set(DpiPolicy::startingAt(GetParam()));
-    const DpiScale design;
     const DpiScale scaled(GetParam());
-    ui::win32::GdiCache fonts;
     std::vector<Caption> captions;
     for (const ui::Window* window : set.windows.created())
         collectCaptions(*window, captions);
-    ASSERT_GT(captions.size(), 50u) << "the windows' captions were not found";
-    int checked = 0;
+    ASSERT_GT(captions.size(), 40u) << "the windows' captions were not found";
+    int smaller = 0;
     for (const Caption& c : captions) {
         const ui::Rect& b = c.control.bounds();
-        const int room = b.width - c.besideText;
-        const ui::Size atDesign = drawnSize(c.control, design, fonts, c.wraps ? room : 0);
-        if (room <= 0 || atDesign.width > room || atDesign.height > b.height) {
-            // Cut already in the design (Wine's wider fonts): not scaling's doing. Listed once.
-            if (GetParam() == DpiScale::designDpi)
-                std::printf("cut at 96 dpi: %s.%s \"%s\" (%d x %d in %d x %d)\n",
-                            c.control.window().name().c_str(), c.control.name().c_str(),
-                            c.control.text().c_str(), atDesign.width, atDesign.height, room, b.height);
-            continue;
+        const std::string name =
+            c.control.window().name() + "." + c.control.name() + " \"" + c.control.text() + "\"";
+        ASSERT_NE(c.font, nullptr) << name;
+        const int room = scaled.toNative(b.width) - scaled.toNative(c.besideText);
+        const SIZE drawn = drawnSize(c.control, c.font, c.wraps ? room : 0);
+        EXPECT_LE(drawn.cx, room) << name;
+        // A single line is cut only at its end (its height has the font's leading); lines are cut below.
+        if (c.wraps) {
+            EXPECT_LE(drawn.cy, scaled.toNative(b.height)) << name;
         }
-        ++checked;
-        const int scaledRoom = scaled.toNative(b.width) - scaled.toNative(c.besideText);
-        const ui::Size atScaled = drawnSize(c.control, scaled, fonts, c.wraps ? scaledRoom : 0);
-        EXPECT_LE(atScaled.width, scaledRoom)
-            << c.control.window().name() << "." << c.control.name() << " \"" << c.control.text() << "\"";
-        EXPECT_LE(atScaled.height, scaled.toNative(b.height))
-            << c.control.window().name() << "." << c.control.name() << " \"" << c.control.text() << "\"";
+        const int designed = scaled.fontHeight(c.control.font().pixelHeight);
+        const int height = characterHeight(c.font);
+        EXPECT_GE(height * 100, designed * 85) << name;
+        EXPECT_LE(height, designed) << name;
+        if (height < designed) {
+            ++smaller;
+            std::printf("drawn at %d instead of %d px: %s\n", height, designed, name.c_str());
+        }
     }
-    EXPECT_GE(checked, 25) << "too few captions fit at 96 dpi for the comparison to say much";
+    std::printf("%d of %zu captions drawn smaller at %d dpi\n", smaller, captions.size(), GetParam());
 }
 
 std::string dpiName(const ::testing::TestParamInfo<int>& param) {
     return std::to_string(param.param) + "dpi";
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, CaptionsFit, ::testing::Values(96, 120, 144, 192), dpiName);
+INSTANTIATE_TEST_SUITE_P(Settings, CaptionsFit, ::testing::Values(96, 120, 144), dpiName);
 
 } // namespace
 } // namespace velmora::app

@@ -37,7 +37,7 @@ wineserver -w
 tests_work=$(mktemp -d)
 exit_steps+=("rm -rf '$tests_work'")
 (cd "$tests_work" && VELMORA_EXPECTED_DPI=$dpi "$root/tools/wine-run.sh" "$dpi_tests" --gtest_brief=1 \
-    --gtest_filter='AtTheScreensDpi.*') || fail "the window set's dpi tests failed at $dpi dpi"
+    --gtest_filter='AtTheScreensDpi.*:OnEveryScreen.*') || fail "the window set's dpi tests failed at $dpi dpi"
 for shot in "$tests_work"/screenshots/*.bmp; do
     convert "$shot" "$shots/$(basename "$shot" .bmp).png"
 done

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -164,8 +166,13 @@ TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
     runFor(200);
     RECT frame{};
     GetWindowRect(handleOf(description), &frame);
+    // At its designed place, moved up just far enough to lie inside the work area (on a 1280 x 1024
+    // screen it would stand 19 pixels below it).
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     EXPECT_EQ(frame.left, 500);
-    EXPECT_EQ(frame.top, 500);
+    EXPECT_EQ(frame.top, std::min<LONG>(500, work.bottom - (frame.bottom - frame.top)));
+    EXPECT_EQ(description.top(), frame.top) << "the model knows where it went";
     HWND memo = handleOf(description.Memo1);
     EXPECT_EQ(WindowFromPoint(testing::middleOnScreen(memo)), memo)
         << "the strip lies in front of the backdrop";

@@ -18,7 +18,8 @@ public:
     }
 
     void decode(PictureRequest request, Done done) override {
-        owner_.requests_.push_back({this, handBack_.add(std::move(done)), std::move(request)});
+        const std::uint64_t id = handBack_.add(madeForScreen(request, std::move(done)));
+        owner_.requests_.push_back({this, id, std::move(request)});
         if (!owner_.holding_)
             owner_.finishOldest();
     }

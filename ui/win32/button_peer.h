@@ -10,7 +10,8 @@ public:
     ButtonPeer(Button& button, GdiCache& gdi)
         : ClickablePeer(button, gdi,
                         static_cast<DWORD>(button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
-                            (button.wordWrap() ? BS_MULTILINE : 0)) {}
+                            (button.wordWrap() ? BS_MULTILINE : 0),
+                        buttonEdges) {}
 
     void propertyChanged(Property what) override {
         if (what == Property::Style)

@@ -3,7 +3,7 @@
 namespace velmora::ui::win32 {
 
 CheckBoxPeer::CheckBoxPeer(CheckBox& box, GdiCache& gdi)
-    : ClickablePeer(box, gdi, BS_CHECKBOX | (box.wordWrap() ? BS_MULTILINE : 0)) {
+    : ClickablePeer(box, gdi, BS_CHECKBOX | (box.wordWrap() ? BS_MULTILINE : 0), checkMarkAndGap) {
     showState();
 }
 

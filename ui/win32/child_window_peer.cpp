@@ -49,6 +49,7 @@ void ChildWindowPeer::recreate(DWORD kindStyle) {
     const bool focused = GetFocus() == old;
     kind_.style = kindStyle;
     hwnd_.reset();
+    shownFont_ = nullptr;
     createWindow(kindStyle);
     SetWindowPos(hwnd_.get(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     showState();
@@ -60,9 +61,16 @@ DpiScale ChildWindowPeer::scale() const {
     return WindowPeer::of(control()).scale();
 }
 
+HFONT ChildWindowPeer::captionFont() {
+    return gdi_.font(control().font(), scale());
+}
+
 void ChildWindowPeer::showFont(BOOL redraw) {
-    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(control().font(), scale())),
-                 redraw);
+    const HFONT font = captionFont();
+    if (font == shownFont_)
+        return;
+    shownFont_ = font;
+    SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 
 void ChildWindowPeer::rescaled() {
@@ -85,12 +93,16 @@ Color ChildWindowPeer::defaultBackground() const {
 void ChildWindowPeer::propertyChanged(Property what) {
     HWND hwnd = hwnd_.get();
     const Control& c = control();
-    if (applyPlacement(hwnd, c, what))
+    if (applyPlacement(hwnd, c, what)) {
+        if (what == Property::Bounds)
+            showFont(TRUE); // a caption fitted to its box fits the new one
         return;
+    }
     switch (what) {
     case Property::Text:
         // Refused, the control keeps its old text; the log says so.
         checkedCall(SetWindowTextW(hwnd, nativeText().c_str()) != FALSE, control(), "SetWindowTextW");
+        showFont(TRUE);
         break;
     case Property::Font:
         showFont(TRUE);

@@ -43,17 +43,23 @@ protected:
     void recreate(DWORD style);
     // Puts the model's kind-specific state (check mark, lines) into a newly made native control.
     virtual void showState() {}
+    // The font the control shows its text in: the designed one at the window's scale unless the kind
+    // fits its caption to its box.
+    virtual HFONT captionFont();
+    // Gives the native control its font where it changed; a kind that fits its caption calls it again
+    // once made, since the base's constructor cannot reach the kind's choice.
+    void showFont(BOOL redraw);
 
 private:
     static constexpr UINT_PTR focusWatchId = 1;
     static LRESULT CALLBACK focusWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR self);
     void createWindow(DWORD style);
-    void showFont(BOOL redraw);
 
     GdiCache& gdi_;
     ChildWindowClass kind_;
     platform::UniqueHandle<HWND, DestroyWindow> hwnd_;
+    HFONT shownFont_ = nullptr;
     // Given before the window is made (messages during its creation find the peer by it), and given up
     // before the window goes: declared last.
     PeerRegistration registration_;

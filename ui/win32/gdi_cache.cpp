@@ -21,7 +21,10 @@ COLORREF toColorRef(Color color) {
 }
 
 HFONT GdiCache::font(const Font& font, const DpiScale& scale) {
-    const int height = scale.fontHeight(font.pixelHeight);
+    return this->font(font, scale.fontHeight(font.pixelHeight));
+}
+
+HFONT GdiCache::font(const Font& font, int height) {
     FontKey key{font.face, height, font.bold, font.italic, font.underline};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {

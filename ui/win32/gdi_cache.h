@@ -18,6 +18,8 @@ class GdiCache {
 public:
     // The font at the window's dpi: its designed character height scaled.
     HFONT font(const Font& font, const DpiScale& scale);
+    // The font at a character height in the screen's pixels.
+    HFONT font(const Font& font, int nativeHeight);
     HBRUSH brush(Color color);
 
 private:

@@ -27,6 +27,14 @@ private:
 
 } // namespace
 
+Size ImagePeer::screenPixels(Size designSize) const {
+    return WindowPeer::of(image_).scale().toNative(designSize);
+}
+
+Size ImagePeer::designPixels(Size screenSize) const {
+    return WindowPeer::of(image_).scale().toDesign(screenSize);
+}
+
 void ImagePeer::paint(HDC dc, const RECT& area) {
     const Picture& picture = image_.picture();
     if (picture.empty() || area.right <= area.left || area.bottom <= area.top)
@@ -36,8 +44,11 @@ void ImagePeer::paint(HDC dc, const RECT& area) {
         checkedCall(drawPicture(dc, picture, area), image_, "StretchDIBits");
         return;
     }
-    // The picture's pixels are the design's: on a screen of more dpi it is drawn larger, as the box is.
-    const Size shown = WindowPeer::of(image_).scale().toNative(picture.size());
+    // A picture decoded at this screen's pixels is drawn pixel for pixel; one of the design's pixels (or
+    // of another screen's, after a move) is drawn at the size it covers, as the box is.
+    const Size shown = designPixels(picture.size()) == picture.shownSize()
+                           ? picture.size()
+                           : WindowPeer::of(image_).scale().toNative(picture.shownSize());
     POINT at{area.left, area.top};
     if (image_.center()) {
         at.x += (area.right - area.left - shown.width) / 2;

@@ -13,6 +13,8 @@ public:
         , image_(image) {}
 
     void paint(HDC dc, const RECT& area) override;
+    Size screenPixels(Size designSize) const override;
+    Size designPixels(Size screenSize) const override;
 
 private:
     Image& image_;

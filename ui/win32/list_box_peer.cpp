@@ -1,8 +1,11 @@
 #include "ui/win32/list_box_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/caption_fit.h"
 #include "ui/win32/control_messages.h"
 #include "ui/window.h"
+
+#include <algorithm>
 
 namespace velmora::ui::win32 {
 
@@ -35,7 +38,10 @@ void ListBoxPeer::showState() {
             break;
         }
     }
-    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(scale().toNative(list_.itemHeight()), 0));
+    // The designed line height, or the font's where that is taller (a wider substitute font, or a dpi at
+    // which the font grew more than the line).
+    const int line = std::max(scale().toNative(list_.itemHeight()), lineHeight(captionFont()));
+    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(line, 0));
     SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);

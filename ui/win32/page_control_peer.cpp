@@ -1,11 +1,20 @@
 #include "ui/win32/page_control_peer.h"
 
 #include "platform/win32/wide_string.h"
+#include "ui/win32/caption_fit.h"
 #include "ui/win32/control_messages.h"
 
 #include <commctrl.h>
 
 namespace velmora::ui::win32 {
+
+namespace {
+
+// What a tab row holds besides its caption's line at 96 dpi, as the system sizes it there (2 pixels by
+// which the selected tab stands out, 3 of padding), in the design's pixels.
+constexpr int tabRowBesideLine = 5;
+
+} // namespace
 
 PageControlPeer::PageControlPeer(PageControl& pages, GdiCache& gdi)
     : ChildWindowPeer(pages, gdi, {WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN})
@@ -28,7 +37,19 @@ void PageControlPeer::showState() {
             break;
     }
     TabCtrl_SetCurSel(hwnd, pages_.activePageIndex());
+    fitTabRow();
     measurePageArea();
+}
+
+void PageControlPeer::fitTabRow() {
+    // A tab's caption needs its font's line and the row's margins scaled; where the system sizes the row
+    // for less (Wine keeps the margins of 96 dpi at any dpi), descenders touch the border, so it grows.
+    RECT tab{};
+    if (TabCtrl_GetItemCount(handle()) == 0 || !TabCtrl_GetItemRect(handle(), 0, &tab))
+        return;
+    const int needed = lineHeight(captionFont()) + scale().toNative(tabRowBesideLine);
+    if (tab.bottom - tab.top < needed)
+        TabCtrl_SetItemSize(handle(), 0, needed);
 }
 
 void PageControlPeer::measurePageArea() {
@@ -50,6 +71,7 @@ void PageControlPeer::propertyChanged(Property what) {
         break;
     case Property::Font:
         ChildWindowPeer::propertyChanged(what);
+        fitTabRow();
         measurePageArea();
         break;
     default:

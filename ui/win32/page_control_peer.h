@@ -18,6 +18,8 @@ protected:
 
 private:
     void measurePageArea();
+    // Makes the tab row at least as high as its font's line with a margin.
+    void fitTabRow();
 
     PageControl& pages_;
 };

@@ -2,10 +2,12 @@
 
 #include "platform/win32/system_error_reason.h"
 #include "platform/win32/wide_string.h"
+#include "ui/box_filter.h"
 #include "ui/jpeg_size.h"
 #include "ui/win32/probe_jpeg.h"
 #include "ui/win32/wic_source_transform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -134,48 +136,37 @@ std::optional<Picture> WicPictureFiles::decode(IWICBitmapDecoder& decoder, Size 
         height == 0 || width > (1u << 15) || height > (1u << 15))
         return std::nullopt;
 
-    // Scaling while decoding: only the shown pixels are ever held.
+    // Scaling while decoding where the decoder offers it: only what is needed is ever held. The rest of
+    // the way is our own area averaging, which looks the same on every system (Wine's scaler samples the
+    // nearest pixel whatever it is asked for).
     const Size full{static_cast<int>(width), static_cast<int>(height)};
     const Size fitted = fittedSize(full, box);
-    platform::ComPtr<IWICBitmapSource> source;
-    if (fitted != full) {
-        platform::ComPtr<IWICBitmapSource> decoded = decodedNear(*frame.get(), fitted, full);
-        UINT decodedWidth = 0;
-        UINT decodedHeight = 0;
-        platform::ComPtr<IWICBitmapScaler> scaler;
-        if (!decoded || FAILED(decoded->GetSize(&decodedWidth, &decodedHeight)) ||
-            tooLargeToDecodeWhole(decodedWidth, decodedHeight))
-            return std::nullopt;
-        if (decodedWidth == static_cast<UINT>(fitted.width) &&
-            decodedHeight == static_cast<UINT>(fitted.height)) {
-            source = std::move(decoded);
-        } else {
-            if (FAILED(factory_->CreateBitmapScaler(scaler.put())) ||
-                FAILED(scaler->Initialize(decoded.get(), static_cast<UINT>(fitted.width),
-                                          static_cast<UINT>(fitted.height), WICBitmapInterpolationModeFant)))
-                return std::nullopt;
-            source = scaler.query<IWICBitmapSource>();
-        }
-    } else {
-        if (tooLargeToDecodeWhole(width, height))
-            return std::nullopt;
-        source = frame.query<IWICBitmapSource>();
-    }
+    platform::ComPtr<IWICBitmapSource> source =
+        fitted != full ? decodedNear(*frame.get(), fitted, full) : frame.query<IWICBitmapSource>();
+    UINT decodedWidth = 0;
+    UINT decodedHeight = 0;
+    if (!source || FAILED(source->GetSize(&decodedWidth, &decodedHeight)) ||
+        tooLargeToDecodeWhole(decodedWidth, decodedHeight))
+        return std::nullopt;
     platform::ComPtr<IWICFormatConverter> converter;
-    if (!source || FAILED(factory_->CreateFormatConverter(converter.put())) ||
+    if (FAILED(factory_->CreateFormatConverter(converter.put())) ||
         FAILED(converter->Initialize(source.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
                                      nullptr, 0.0, WICBitmapPaletteTypeCustom)))
         return std::nullopt;
 
-    Picture picture(fitted.width, fitted.height);
-    const UINT stride = static_cast<UINT>(fitted.width) * 4;
-    const UINT bytes = stride * static_cast<UINT>(fitted.height);
-    if (FAILED(
-            converter->CopyPixels(nullptr, stride, bytes, reinterpret_cast<BYTE*>(picture.pixels().data()))))
-        return std::nullopt;
-    for (std::uint32_t& pixel : picture.pixels())
-        pixel &= 0x00FFFFFF;
-    return picture;
+    // Read a band of rows at a time: a large picture is not held a second time beside the decoder's.
+    const UINT stride = decodedWidth * 4;
+    const auto readRows = [&](int first, int count, std::uint32_t* pixels) {
+        const WICRect rows{0, first, static_cast<INT>(decodedWidth), count};
+        if (FAILED(converter->CopyPixels(&rows, stride, stride * static_cast<UINT>(count),
+                                         reinterpret_cast<BYTE*>(pixels))))
+            return false;
+        // The fourth byte is undefined in this format; pictures keep it zero.
+        std::for_each(pixels, pixels + std::size_t(decodedWidth) * static_cast<std::size_t>(count),
+                      [](std::uint32_t& pixel) { pixel &= 0x00FFFFFF; });
+        return true;
+    };
+    return boxScaled({static_cast<int>(decodedWidth), static_cast<int>(decodedHeight)}, readRows, fitted);
 }
 
 } // namespace velmora::ui::win32

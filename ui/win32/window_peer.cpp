@@ -2,6 +2,7 @@
 
 #include "platform/win32/wide_string.h"
 #include "ui/application.h"
+#include "ui/on_screen.h"
 #include "ui/win32/checked_call.h"
 
 #include <stdexcept>
@@ -44,6 +45,7 @@ WindowPeer::WindowPeer(Window& window, GdiCache& gdi, const DpiPolicy& dpi)
     // The window lies on a screen now: the one whose dpi counts.
     scale_ = dpi.forWindow(handle());
     applyFrame(true, window.placement() == Placement::SystemDefault);
+    keepOnScreen();
     applyOpacity();
     made_ = true;
 }
@@ -130,6 +132,26 @@ void WindowPeer::applyFrame(bool sizeFromClient, bool showing) {
     report({origin.x, origin.y, outer.cx, outer.cy});
 }
 
+void WindowPeer::keepOnScreen() {
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    // Unknown, the window stays at its designed place: perhaps partly off the screen, but there.
+    if (!checkedCall(GetWindowRect(handle(), &frame) != FALSE, window_, "GetWindowRect") ||
+        !checkedCall(GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor) != FALSE,
+                     window_, "GetMonitorInfoW"))
+        return;
+    const auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+    const Rect now = rect(frame);
+    const Rect kept = keptOnScreen(now, rect(monitor.rcWork), rect(monitor.rcMonitor));
+    if (kept == now)
+        return;
+    if (checkedCall(SetWindowPos(handle(), nullptr, kept.left, kept.top, 0, 0,
+                                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE) != FALSE,
+                    window_, "SetWindowPos"))
+        reportFrame();
+}
+
 SIZE WindowPeer::fitClient(SIZE outer) {
     // The frame the system drew may differ from the one it computed (a caption of other height at some
     // dpi): the outer size makes up the difference once, so the client area is the design's scaled.
@@ -210,6 +232,8 @@ void WindowPeer::propertyChanged(Property what) {
             if (window_.placement() == Placement::ScreenCenter)
                 applyFrame(false, true);
             const bool maximised = window_.windowState() == WindowState::Maximized;
+            if (!maximised)
+                keepOnScreen();
             ShowWindow(hwnd, maximised ? SW_SHOWMAXIMIZED : SW_SHOW);
             if (maximised)
                 reportFrame();

@@ -36,6 +36,8 @@ private:
     // places the window by its placement rule, otherwise it goes where the model says.
     void applyFrame(bool sizeFromClient, bool showing);
     POINT placedOrigin(SIZE outer, bool showing) const;
+    // Moves the window just far enough to lie inside its monitor's work area, where it does not.
+    void keepOnScreen();
     // Corrects the outer size where the client area came out other than the design's scaled; returns it.
     SIZE fitClient(SIZE outer);
     void applyOpacity();

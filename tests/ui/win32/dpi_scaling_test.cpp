@@ -1,23 +1,34 @@
 // The designs' pixels become the screen's at the window's dpi in the peers, and what the system reports
 // comes back in the design's: the model never sees the factor.
 
+#include "tests/support/fine_lines.h"
 #include "tests/support/native_loop.h"
+#include "tests/support/text_extent.h"
 #include "ui/button.h"
 #include "ui/check_list_box.h"
+#include "ui/fake/recording_log.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
+#include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/picture_files.h"
 #include "ui/tree_view.h"
+#include "ui/win32/caption_fit.h"
 #include "ui/win32/dpi_policy.h"
 #include "ui/win32/dpi_scale.h"
+#include "ui/win32/wic_picture_workers.h"
 #include "ui/win32/window_peer.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -227,6 +238,165 @@ TEST_P(ScaledPeers, PicturesAreDrawnAtTheScaledSizeAndCapturedInTheScreensPixels
     EXPECT_EQ(red, shown * shown);
     EXPECT_EQ(box.at(box.width() / 2, box.height() / 2), ScaledWindow::red);
     EXPECT_NE(box.at(box.width() / 2 - shown / 2 - 2, box.height() / 2), ScaledWindow::red);
+}
+
+// A picture as a 24-bit BMP file, which the system's decoder reads without loss.
+void saveBmp(const Picture& picture, const std::filesystem::path& file) {
+    const int rowBytes = (picture.width() * 3 + 3) / 4 * 4;
+    const DWORD pixelBytes = DWORD(rowBytes) * DWORD(picture.height());
+    const BITMAPINFOHEADER info{sizeof info, picture.width(), picture.height(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const BITMAPFILEHEADER head{0x4D42, DWORD(sizeof head + sizeof info + pixelBytes), 0, 0,
+                                DWORD(sizeof head + sizeof info)};
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&head), sizeof head);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    std::string row(static_cast<std::size_t>(rowBytes), '\0');
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width(); ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                row[std::size_t(x * 3 + channel)] = static_cast<char>(picture.at(x, y) >> (8 * channel));
+        out.write(row.data(), rowBytes);
+    }
+}
+
+// An 800 x 600 picture of fine lines asked for in a 40 x 30 design box: decoded on the worker at the
+// image's screen pixels, each the area mean of what it covers, and drawn pixel for pixel.
+TEST_P(ScaledPeers, PicturesAreAveragedOnTheWorkerToTheImagesScreenPixelsAndDrawnPixelForPixel) {
+    ScaledFixture fixture(GetParam().dpi);
+    ScaledWindow& w = fixture.window;
+    const DpiScale scale(GetParam().dpi);
+    const Picture lines = ::velmora::testing::fineLines({800, 600});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "velmora-fine-lines.bmp";
+    saveBmp(lines, file);
+
+    WicPictureWorkers workers;
+    const std::unique_ptr<PictureWorker> worker = workers.make(fixture.app);
+    std::optional<Picture> decoded;
+    bool done = false;
+    worker->decode({.path = file.string(), .box = {40, 30}, .shownIn = &w.Photo},
+                   [&](std::optional<Picture> picture) {
+                       decoded = std::move(picture);
+                       done = true;
+                   });
+    for (int i = 0; i < 100 && !done; ++i)
+        ::velmora::testing::runFor(fixture.loop, 50);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(decoded) << "the picture was not decoded";
+    EXPECT_EQ(decoded->size(), fittedSize({800, 600}, scale.toNative(Size{40, 30})));
+    EXPECT_EQ(decoded->shownSize(), (Size{40, 30})) << "it covers the design's box";
+    EXPECT_LE(::velmora::testing::largestErrorFromAreaMean(lines, *decoded), 0.5 + 1e-6);
+
+    w.Photo.setPicture(*decoded);
+    SetForegroundWindow(handleOf(w));
+    RedrawWindow(handleOf(w), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const Picture box = w.surface()->capture(w.Photo);
+    const int left = (box.width() - decoded->width()) / 2;
+    const int top = (box.height() - decoded->height()) / 2;
+    int differing = 0;
+    for (int y = 0; y < decoded->height(); ++y)
+        for (int x = 0; x < decoded->width(); ++x)
+            differing += box.at(left + x, top + y) != decoded->at(x, y);
+    EXPECT_EQ(differing, 0) << "drawn stretched, not pixel for pixel";
+}
+
+// Three buttons of one caption in the designs' 11-pixel Tahoma: one with room for it, one 6 % too narrow
+// (it fits at 10 pixels) and one far too narrow, whose caption stays cut at the smallest size allowed.
+struct CaptionWindow : Window {
+    CaptionWindow(Application& app, int captionWidth)
+        : Window(app, "Captions") {
+        setBorderStyle(BorderStyle::Single);
+        setPlacement(Placement::Designed);
+        setBounds({40, 30, 0, 0});
+        setClientSize({400, 120});
+        const struct {
+            Button& button;
+            int width;
+        } widths[] = {
+            {Roomy, captionWidth + 20}, {Tight, captionWidth * 94 / 100}, {Hopeless, captionWidth / 2}};
+        int top = 5;
+        for (const auto& w : widths) {
+            w.button.setBounds({10, top, w.width + buttonEdges, 25});
+            w.button.setCaption(caption);
+            top += 35;
+        }
+    }
+    static constexpr const char* caption = "Verbesserungsvorschlag Senden";
+    Button Roomy{*this, "Roomy"};
+    Button Tight{*this, "Tight"};
+    Button Hopeless{*this, "Hopeless"};
+};
+
+TEST(FittedCaptions, ACaptionTooWideForItsButtonIsDrawnAtTheLargestSizeThatFitsAndLogged) {
+    const int captionWidth = ::velmora::testing::textExtent(L"Tahoma", 11, CaptionWindow::caption).cx;
+    Win32EventLoop loop;
+    ScriptedDialogs dialogs;
+    Win32PeerFactory peers(DpiPolicy::startingAt(96));
+    Application app{loop, dialogs};
+    std::vector<std::string> lines;
+    RecordingLog log(lines);
+    app.setLog(log);
+    app.setPeerFactory(&peers);
+    CaptionWindow window(app, captionWidth);
+    window.create();
+
+    EXPECT_EQ(fontHeightOf(handleOf(window.Roomy)), 11) << "a caption with room keeps its size";
+    const int tight = fontHeightOf(handleOf(window.Tight));
+    EXPECT_LT(tight, 11);
+    EXPECT_GE(tight, 10) << "never below 85 %";
+    EXPECT_LE(textExtent(L"Verbesserungsvorschlag Senden", handleOf(window.Tight)).cx,
+              window.Tight.width() - buttonEdges)
+        << "it fits at the size chosen";
+    EXPECT_GT(::velmora::testing::textExtent(L"Tahoma", tight + 1, CaptionWindow::caption).cx,
+              window.Tight.width() - buttonEdges)
+        << "one pixel larger would not fit";
+    EXPECT_EQ(fontHeightOf(handleOf(window.Hopeless)), 10) << "cut all the same: the smallest allowed";
+
+    const auto logged = [&lines](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Beschriftung Captions.Tight \"Verbesserungsvorschlag Senden\" verkleinert: 11 → " +
+                       std::to_string(tight) + " px"));
+    EXPECT_TRUE(logged("Beschriftung Captions.Hopeless \"Verbesserungsvorschlag Senden\" passt auch mit 10 "
+                       "statt 11 px nicht"));
+    EXPECT_FALSE(logged("Captions.Roomy"));
+}
+
+struct TabWindow : Window {
+    explicit TabWindow(Application& app)
+        : Window(app, "Tabs") {
+        setBorderStyle(BorderStyle::Single);
+        setPlacement(Placement::Designed);
+        setBounds({40, 30, 0, 0});
+        setClientSize({300, 200});
+        Pages.setBounds({5, 5, 290, 190});
+    }
+    PageControl Pages{*this, "Pages"};
+    TabSheet First{Pages, "First", "vending.cs"};
+    TabSheet Second{Pages, "Second", "Teleport.cs"};
+};
+
+// The tab row holds its captions' line, descenders included, with the margins of 96 dpi scaled.
+TEST_P(ScaledPeers, TheTabRowIsAsHighAsItsFontsLineWithAMargin) {
+    Win32EventLoop loop;
+    ScriptedDialogs dialogs;
+    Win32PeerFactory peers(DpiPolicy::startingAt(GetParam().dpi));
+    Application app{loop, dialogs};
+    app.setPeerFactory(&peers);
+    TabWindow window(app);
+    window.create();
+    HWND tabs = handleOf(window.Pages);
+    RECT tab{};
+    ASSERT_TRUE(TabCtrl_GetItemRect(tabs, 0, &tab));
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tabs, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    EXPECT_GE(tab.bottom - tab.top, metrics.tmHeight + DpiScale(GetParam().dpi).toNative(5));
+    // The pages begin below the taller row.
+    EXPECT_GE(DpiScale(GetParam().dpi).toNative(window.First.top()), tab.bottom);
 }
 
 TEST_P(ScaledPeers, MovingToAScreenOfAnotherDpiRescales) {
