@@ -41,7 +41,7 @@ start_wine() {
 # The server writes the registry out when it ends; only then is the prefix whole to be copied.
 wineserver -w
 
-spec="$VELMORA_WINE_SLOTS_DIR/resources.json"
+resource_file="$VELMORA_WINE_SLOTS_DIR/resources.json"
 mkdir -p "$VELMORA_WINE_SLOTS_DIR"
 entries=()
 for ((slot = 0; slot < slots; slot++)); do
@@ -72,7 +72,7 @@ for ((slot = 0; slot < slots; slot++)); do
     start_wine "$dir/prefix" "$(cat "$dir/display")"
 done
 start_wine "$VELMORA_WINEPREFIX" "$DISPLAY"
-(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"wineslot\": [${entries[*]}]}]}") >"$spec"
+(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"wineslot\": [${entries[*]}]}]}") >"$resource_file"
 
 echo "Wine tests: $jobs jobs, $slots slots"
-ctest --test-dir "$root/build/windows" --output-on-failure -j "$jobs" --resource-spec-file "$spec" "$@"
+ctest --test-dir "$root/build/windows" --output-on-failure -j "$jobs" --resource-spec-file "$resource_file" "$@"

@@ -10,12 +10,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/undo_steps.sh"
 prepare_installation "$@"
 # A stock androm.dff of 120 MB keeps the rewriting busy long enough for the kill to fall into it.
-head -c 120M /dev/urandom >"$work/androm.dff"
-printf -- '-open "%s"\r\n-import "%s"\r\n-save\r\n-close\r\n' "$game/models/gta3.img" "$work/androm.dff" \
-    >"$work/big.txt"
-"$nativeTool" -script "$work/big.txt" >/dev/null || fail "the large androm.dff did not go into the demo archive"
+add_large_androm
 "$nativeTool" -rebuild "$game/models/gta3.img" >/dev/null || fail "the demo archive could not be compacted"
-rm -f "$work/androm.dff" "$work/big.txt" "$work/big.log"
 install_for_undo undo-rebuild-install
 
 start_stage "$work/undo.txt"

@@ -10,11 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/undo_steps.sh"
 prepare_installation "$@"
 # A stock androm.dff of 120 MB: its original, imported back, keeps the undo's save busy long enough for
 # the kill to fall into it.
-head -c 120M /dev/urandom >"$work/androm.dff"
-printf -- '-open "%s"\r\n-import "%s"\r\n-save\r\n-close\r\n' "$game/models/gta3.img" "$work/androm.dff" \
-    >"$work/big.txt"
-"$nativeTool" -script "$work/big.txt" >/dev/null || fail "the large androm.dff did not go into the demo archive"
-rm -f "$work/androm.dff" "$work/big.txt" "$work/big.log"
+add_large_androm
 install_for_undo undo-killed-install
 cp -a "$game" "$work/installed"
 

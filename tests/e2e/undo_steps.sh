@@ -1,5 +1,16 @@
 # Steps of the undo's end-to-end runs, sourced after driver.sh.
 
+# add_large_androm: a stock androm.dff of 120 MB in the demo archive, through the native tool, so that the
+# undo's tool has an original to import back (or to rewrite) that keeps it busy long enough for a kill.
+add_large_androm() {
+    head -c 120M /dev/urandom >"$work/androm.dff"
+    printf -- '-open "%s"\r\n-import "%s"\r\n-save\r\n-close\r\n' "$game/models/gta3.img" "$work/androm.dff" \
+        >"$work/big.txt"
+    "$nativeTool" -script "$work/big.txt" >/dev/null ||
+        fail "the large androm.dff did not go into the demo archive"
+    rm -f "$work/androm.dff" "$work/big.txt" "$work/big.log"
+}
+
 # install_again <screenshot name>: a whole installation in a run of its own, ended with "Nein" to the
 # game's start.
 install_again() {
