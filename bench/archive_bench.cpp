@@ -12,6 +12,7 @@
 // replaces smaller entries, a third bigger ones, a third has new names. `--sparkcs` times another build of
 // the tool (an older one, say) against the same floor.
 
+#include "bench/bench_common.h"
 #include "imgarchive/compact_writer.h"
 #include "imgarchive/inspection.h"
 #include "imgarchive/reading_rules.h"
@@ -58,17 +59,6 @@ struct Options {
     std::vector<Workload> workloads{smallWorkload, largeWorkload};
     std::filesystem::path sparkcs = VELMORA_SPARKCS_PATH;
     bool keep = false;
-};
-
-class CountingReport final : public Report {
-public:
-    void line(std::string_view text) override {
-        if (text.starts_with("Fehler")) {
-            std::cerr << text << '\n';
-            ++failures;
-        }
-    }
-    std::size_t failures = 0;
 };
 
 // A cheap deterministic sequence, so every run builds the same archive.
@@ -370,7 +360,7 @@ Outcome runWorkload(FileSystem& fs, const Options& options, const Workload& work
     };
     // Each side once untimed, so that neither pays alone for a cold cache.
     writeFloor(imports.files, freshFloor());
-    CountingReport report;
+    bench::CountingReport report;
     bool succeeded = runScript(fs, script, report);
     Series toolProcess;
     Series floorProcessTimes;
@@ -405,27 +395,19 @@ Outcome runWorkload(FileSystem& fs, const Options& options, const Workload& work
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--folder" && i + 1 < argc) {
-            options.folder = argv[++i];
-        } else if (argument == "--entries" && i + 1 < argc) {
-            options.entries = std::stoul(argv[++i]);
-        } else if (argument == "--rounds" && i + 1 < argc) {
-            options.rounds = std::max<std::size_t>(1, std::stoul(argv[++i]));
-        } else if (argument == "--workload" && i + 1 < argc) {
-            const std::string_view which = argv[++i];
-            options.workloads = {which == "120" ? largeWorkload : smallWorkload};
-        } else if (argument == "--sparkcs" && i + 1 < argc) {
-            options.sparkcs = std::filesystem::absolute(argv[++i]);
-        } else if (argument == "--keep") {
-            options.keep = true;
-        } else {
-            throw std::invalid_argument(
-                "usage: archive_bench [--folder <dir>] [--entries <n>] [--rounds <n>] "
-                "[--workload 6|120] [--sparkcs <path>] [--keep]");
-        }
-    }
+    bench::readOptions(
+        argc, argv,
+        {bench::folderOption(options.folder),
+         bench::countOption("--entries", options.entries),
+         bench::countOption("--rounds", options.rounds, 1),
+         {"--workload",
+          [&](const char* value) {
+              options.workloads = {std::string_view(value) == "120" ? largeWorkload : smallWorkload};
+          }},
+         {"--sparkcs", [&](const char* value) { options.sparkcs = std::filesystem::absolute(value); }},
+         bench::keepOption(options.keep)},
+        "usage: archive_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--workload 6|120] "
+        "[--sparkcs <path>] [--keep]");
     if (options.entries < 3 * importCount) {
         throw std::invalid_argument("--entries must be at least 180");
     }

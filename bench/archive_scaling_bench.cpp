@@ -10,6 +10,7 @@
 // declaring that many records of zeros, then -check, timed, with the process's peak memory. Needs about 1 KB
 // of files and 2 KB of archive per import, and almost nothing for the sparse archives.
 
+#include "bench/bench_common.h"
 #include "imgarchive/compact_writer.h"
 #include "imgarchive/report.h"
 #include "imgarchive/script_run.h"
@@ -35,19 +36,6 @@ struct Options {
     std::vector<std::size_t> imports{10000, 25000, 50000, 100000};
     std::vector<std::size_t> checkEntries{std::size_t{1} << 24, std::size_t{1} << 26};
     bool keep = false;
-};
-
-class CountingReport final : public Report {
-public:
-    void line(std::string_view text) override {
-        if (text.starts_with("Fehler")) {
-            std::cerr << text << '\n';
-            ++failures;
-        }
-        last = text;
-    }
-    std::size_t failures = 0;
-    std::string last;
 };
 
 double secondsOf(const std::function<void()>& step) {
@@ -101,7 +89,7 @@ bool importScaling(FileSystem& fs, const std::filesystem::path& base, std::size_
     }
     script += "-save\r\n-close\r\n";
 
-    CountingReport report;
+    bench::CountingReport report;
     bool succeeded = false;
     const double run = secondsOf([&] { succeeded = runScript(fs, script, report); });
     // The floor, as archive_bench defines it: reading the same files and writing and flushing their
@@ -128,7 +116,7 @@ bool checkScaling(FileSystem& fs, const std::filesystem::path& base, std::size_t
         data->write(0, encodeVersionTwoHeader(static_cast<std::uint32_t>(count)));
         data->truncate(directorySectors(count) * 2048);
     }
-    CountingReport report;
+    bench::CountingReport report;
     int status = exitFailure;
     const double before = peakMegabytes();
     const double seconds = secondsOf([&] { status = runCommandLine({"-check", img}, fs, report); });
@@ -141,21 +129,14 @@ bool checkScaling(FileSystem& fs, const std::filesystem::path& base, std::size_t
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--folder" && i + 1 < argc) {
-            options.folder = argv[++i];
-        } else if (argument == "--imports" && i + 1 < argc) {
-            options.imports = numbers(argv[++i]);
-        } else if (argument == "--check-entries" && i + 1 < argc) {
-            options.checkEntries = numbers(argv[++i]);
-        } else if (argument == "--keep") {
-            options.keep = true;
-        } else {
-            throw std::invalid_argument("usage: archive_scaling_bench [--folder <dir>] [--imports <n,n,…>] "
-                                        "[--check-entries <n,n,…>] [--keep]");
-        }
-    }
+    bench::readOptions(
+        argc, argv,
+        {bench::folderOption(options.folder),
+         {"--imports", [&](const char* value) { options.imports = numbers(value); }},
+         {"--check-entries", [&](const char* value) { options.checkEntries = numbers(value); }},
+         bench::keepOption(options.keep)},
+        "usage: archive_scaling_bench [--folder <dir>] [--imports <n,n,…>] "
+        "[--check-entries <n,n,…>] [--keep]");
     return options;
 }
 

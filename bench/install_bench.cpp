@@ -14,6 +14,7 @@
 //                 flushed once.
 // Before each round the archive and the game folder are put back untimed and everything is synced.
 
+#include "bench/bench_common.h"
 #include "imgarchive/compact_writer.h"
 #include "imgarchive/directory_image.h"
 #include "imgarchive/inspection.h"
@@ -483,24 +484,14 @@ void checkResult(imgarchive::FileSystem& files, const fs::path& img, const Plan&
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--folder" && i + 1 < argc) {
-            options.folder = argv[++i];
-        } else if (argument == "--entries" && i + 1 < argc) {
-            options.entries = std::stoul(argv[++i]);
-        } else if (argument == "--rounds" && i + 1 < argc) {
-            options.rounds = std::max<std::size_t>(1, std::stoul(argv[++i]));
-        } else if (argument == "--tool" && i + 1 < argc) {
-            options.tool = argv[++i];
-        } else if (argument == "--keep") {
-            options.keep = true;
-        } else {
-            throw std::invalid_argument(
-                "usage: install_bench [--folder <dir>] [--entries <n>] [--rounds <n>] "
-                "[--tool <SparkCS>] [--keep]");
-        }
-    }
+    bench::readOptions(
+        argc, argv,
+        {bench::folderOption(options.folder),
+         bench::countOption("--entries", options.entries),
+         bench::countOption("--rounds", options.rounds, 1),
+         {"--tool", [&](const char* value) { options.tool = value; }},
+         bench::keepOption(options.keep)},
+        "usage: install_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--tool <SparkCS>] [--keep]");
     if (options.entries < 10 * replacedNames.size())
         throw std::invalid_argument("--entries must be at least 150");
     return options;

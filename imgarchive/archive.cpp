@@ -346,9 +346,11 @@ void Archive::save() {
             "Interner Fehler, Archiv nicht verändert: die neue Anordnung verletzt eine Leseregel: " +
             check.breaches.front());
     }
+    retiredProbes_ += check.probes;
     commit(plan);
     image_ = std::move(plan.result);
     if (check.rebuilt) {
+        retiredProbes_ += names_.probes();
         names_ = std::move(*check.rebuilt);
     } else {
         for (const std::size_t record : check.pointTo) {
@@ -358,6 +360,7 @@ void Archive::save() {
     appendAt_ = appendSector(image_);
     pending_.clear();
     removals_.clear();
+    retiredProbes_ += pendingNames_.probes();
     pendingNames_ = NameIndex();
     pendingSectors_ = 0;
     openImports_ = 0;

@@ -65,6 +65,10 @@ public:
     // even putting the old state back failed, the journal does it at the next open and save() refuses.
     void save();
 
+    // Slots its name indexes have looked at so far, those of the save's checks and of the indexes it
+    // replaced included: lets a test tell linear from quadratic work by counting it.
+    std::uint64_t nameProbes() const { return retiredProbes_ + names_.probes() + pendingNames_.probes(); }
+
 private:
     Archive(FileSystem& fs, ArchivePaths paths, ArchiveFiles files, std::vector<std::string> notes);
     void commit(const SavePlan& plan);
@@ -84,6 +88,7 @@ private:
     std::size_t openImports_ = 0;       // pending entries that hold their file open
     std::vector<std::string> notes_;
     bool unrecovered_ = false;
+    std::uint64_t retiredProbes_ = 0;
 };
 
 } // namespace velmora::imgarchive

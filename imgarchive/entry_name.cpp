@@ -12,20 +12,9 @@ constexpr std::size_t lastDotIndex = 20;
 constexpr std::size_t extensionLetters = 3;
 constexpr std::string_view forbiddenOnWindows = "<>:\"/\\|?*";
 
-thread_local std::uint64_t comparisons = 0;
-
 } // namespace
 
-std::uint64_t nameComparisons() {
-    return comparisons;
-}
-
-void countNameComparison() {
-    ++comparisons;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
-    countNameComparison();
     return std::ranges::equal(a, b, [](char x, char y) { return foldedChar(x) == foldedChar(y); });
 }
 

@@ -2,7 +2,6 @@
 // Entry names as the game treats them: compared without letter case, skipped without a usable dot, and
 // known by their stem and the first three characters of their extension.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +31,5 @@ std::string_view gameKey(std::string_view name);
 // (Windows drops them when it opens the file), a dot at index 20 or earlier and at most three characters
 // after it, so that the game reads the entry by exactly the name it is stored under.
 std::optional<std::string> nameProblem(std::string_view name);
-
-// Name comparisons and index probes made so far by this thread: lets a test tell linear from quadratic
-// work by counting it, never by timing it.
-std::uint64_t nameComparisons();
-void countNameComparison();
 
 } // namespace velmora::imgarchive

@@ -69,7 +69,7 @@ bool NameIndex::holds(std::uint64_t slot, std::string_view key, std::uint32_t ha
 std::size_t NameIndex::slotOf(std::string_view key, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        countNameComparison();
+        ++probes_;
         if (slots_[slot] == empty || holds(slots_[slot], key, hash)) {
             return slot;
         }

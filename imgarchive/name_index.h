@@ -28,6 +28,9 @@ public:
     // Room for `names` more names of any length, so that adding or pointing them allocates nothing.
     void reserveMore(std::size_t names);
     std::size_t size() const { return entries_.size(); }
+    // Slots looked at by every find, add and point so far: what a test counts to tell linear from
+    // quadratic work, never timing it.
+    std::uint64_t probes() const { return probes_; }
 
 private:
     struct Entry {
@@ -52,6 +55,7 @@ private:
     // The key's hash and its entry number + 1, or `empty`: a probe compares hashes without leaving the
     // table. The size is a power of two, at most half full.
     std::vector<std::uint64_t> slots_;
+    mutable std::uint64_t probes_ = 0;
 };
 
 } // namespace velmora::imgarchive

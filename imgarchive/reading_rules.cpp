@@ -219,7 +219,7 @@ ChangedCheck checkChangedDirectory(const DirectoryImage& before, const NameIndex
 
     // The index of `after`: that of `before`, with every key that a record which differs has pointing to
     // it. A key whose record went away without another taking it needs the index built anew.
-    ChangedCheck check{std::move(report.breaches), report.total, {}, std::nullopt};
+    ChangedCheck check{std::move(report.breaches), report.total, {}, std::nullopt, 0};
     for (std::size_t i = 0; i < after.records.size(); ++i) {
         if (!unchanged(i) && !gameSkips(after.records[i].name) &&
             changedNames.find(after.records[i].name) == i) {
@@ -233,6 +233,7 @@ ChangedCheck checkChangedDirectory(const DirectoryImage& before, const NameIndex
             break;
         }
     }
+    check.probes = changedNames.probes();
     return check;
 }
 

@@ -96,6 +96,7 @@ struct ChangedCheck {
     // index instead.
     std::vector<std::size_t> pointTo;
     std::optional<NameIndex> rebuilt;
+    std::uint64_t probes = 0; // by the check's own index of the changed records
 };
 ChangedCheck checkChangedDirectory(const DirectoryImage& before, const NameIndex& beforeNames,
                                    const DirectoryImage& after);

@@ -1,8 +1,8 @@
 #include "installation/installation_record.h"
 
-#include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "installation/sha256.h"
-#include "installation/space_check.h"
+#include "installation/space_units.h"
 #include "installation/text_lines.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "installation/kept_entries.h"
 
 #include "installation/archive_script.h"
-#include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "installation/installation_record.h"
-#include "installation/space_check.h"
+#include "installation/space_units.h"
 
 #include <algorithm>
 

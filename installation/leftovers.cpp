@@ -1,6 +1,6 @@
 #include "installation/leftovers.h"
 
-#include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 

@@ -3,6 +3,7 @@
 // the backups and what the archive grows by, with a margin.
 
 #include "installation/checking.h"
+#include "installation/space_units.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,15 +15,6 @@ class FileSystem;
 }
 
 namespace velmora::install {
-
-inline constexpr std::uint64_t archiveSector = 2048;
-// What `bytes` take in the archive: whole sectors.
-constexpr std::uint64_t inSectors(std::uint64_t bytes) {
-    return (bytes + archiveSector - 1) / archiveSector * archiveSector;
-}
-// Room for what the estimate leaves out: the archive's directory growing over entries that must move,
-// its journal, the tool's log, and the file system's own bookkeeping.
-inline constexpr std::uint64_t spaceMarginBytes = 16u << 20;
 
 struct SpaceNeed {
     std::uint64_t copies = 0;        // the package's files, each whole beside the file it replaces

@@ -1,11 +1,11 @@
 #include "installation/undo.h"
 
 #include "installation/archive_script.h"
-#include "installation/checking.h"
+#include "installation/game_folder.h"
 #include "installation/kept_entries.h"
 #include "installation/leftovers.h"
 #include "installation/sha256.h"
-#include "installation/space_check.h"
+#include "installation/space_units.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 

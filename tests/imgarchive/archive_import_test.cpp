@@ -123,7 +123,7 @@ TEST_F(ArchiveFixture, ImportingTheNameTheGameReadsReplacesARecordStoredUnderALo
 }
 
 // Reproducer: 10k / 25k / 50k / 100k imports took 0.8 / 6.1 / 13.5 / 56.5 s, each import
-// comparing its name with every one queued. Counted here, not timed: the name comparisons of a script's
+// comparing its name with every one queued. Counted here, not timed: the name index probes of a script's
 // imports and save grow with the number of imports, not with its square (the timing is in bench/).
 TEST_F(ArchiveFixture, ImportsCostTheSameHoweverManyAreQueued) {
     const auto comparisonsFor = [&](std::size_t count) {
@@ -136,7 +136,7 @@ TEST_F(ArchiveFixture, ImportsCostTheSameHoweverManyAreQueued) {
             writeBytes(files.back(), {static_cast<std::uint8_t>(i)});
         }
         Archive archive = Archive::open(*fs, sub / "gta3.img");
-        const std::uint64_t before = nameComparisons();
+        const std::uint64_t before = archive.nameProbes();
         for (const auto& path : files) {
             archive.import(path);
         }
@@ -146,7 +146,7 @@ TEST_F(ArchiveFixture, ImportsCostTheSameHoweverManyAreQueued) {
         }
         EXPECT_EQ(archive.pendingCount(), count);
         archive.save();
-        return nameComparisons() - before;
+        return archive.nameProbes() - before;
     };
     const std::uint64_t few = comparisonsFor(500);
     const std::uint64_t many = comparisonsFor(2000);
