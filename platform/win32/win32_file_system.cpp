@@ -246,7 +246,9 @@ bool Win32FileSystem::readPieces(std::string_view path,
 }
 
 FileOutcome Win32FileSystem::removeFile(std::string_view path) {
-    if (DeleteFileW(toWide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
+    // A file whose folder is gone is not there either: the interface's "succeeds when there is none".
+    if (DeleteFileW(toWide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+        GetLastError() == ERROR_PATH_NOT_FOUND)
         return FileOutcome::success();
     return lastFailure();
 }

@@ -216,6 +216,7 @@ TEST_F(Win32FileSystemTest, RemovingAFileThatIsNotThereSucceeds) {
     EXPECT_FALSE(fs.fileExists(path("alt.log")));
     EXPECT_TRUE(fs.removeFile(path("alt.log")).ok);
     EXPECT_FALSE(fs.readFile(path("alt.log")).has_value());
+    EXPECT_TRUE(fs.removeFile(path("kein Ordner\\alt.log")).ok) << "nor is one in a folder that is not there";
 }
 
 } // namespace
