@@ -27,13 +27,7 @@ for _ in $(seq 1 6000); do
     sleep 0.01
 done
 [ -s "$game/models/gta3.img.neu" ] || fail "the undo did not begin to rewrite gta3.img"
-ours="$(basename "$work").*SparkCS\.exe"
-toolPids=$(pgrep -f "$ours" || true)
-[ -n "$toolPids" ] || fail "the undo's tool was not found to be killed"
-kill -KILL "$program_pid" $toolPids 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-sleep 2
-! pgrep -f "$ours" >/dev/null || fail "the undo's tool outlived the kill"
+kill_undo_with_its_tool
 [ -f "$game/Velmora-Sicherung/Installation.txt" ] || fail "the killed undo left no record to finish from"
 echo "killed the rewriting at $(stat -c %s "$game/models/gta3.img.neu" 2>/dev/null || echo 0) bytes of gta3.img.neu"
 

@@ -40,14 +40,7 @@ for _ in $(seq 1 3000); do
     sleep 0.01
 done
 grep -aq 'Speichere' "$log" 2>/dev/null || fail "the undo's tool did not begin to save"
-# The tool this run started: the only one whose command line holds this run's own work folder.
-ours="$(basename "$work").*SparkCS\.exe"
-toolPids=$(pgrep -f "$ours" || true)
-[ -n "$toolPids" ] || fail "the undo's tool was not found to be killed"
-kill -KILL "$program_pid" $toolPids 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-sleep 2
-! pgrep -f "$ours" >/dev/null || fail "the undo's tool outlived the kill"
+kill_undo_with_its_tool
 echo "killed the undo after: $(tr -d '\r' <"$log" | tail -n 1)"
 [ -f "$game/Velmora-Sicherung/Installation.txt" ] || fail "the killed undo left no record to finish from"
 "$nativeTool" -check "$game/models/gta3.img" || fail "the killed undo left gta3.img broken for the game"

@@ -11,6 +11,22 @@ add_large_androm() {
     rm -f "$work/androm.dff" "$work/big.txt" "$work/big.log"
 }
 
+# kill_undo_with_its_tool: kills the program and the archive tool this run started (the only one whose
+# command line holds this run's own work folder), as a crash or a power loss would, and waits until
+# the tool is gone.
+kill_undo_with_its_tool() {
+    local ours="$(basename "$work").*SparkCS\.exe" toolPids
+    toolPids=$(pgrep -f "$ours" || true)
+    [ -n "$toolPids" ] || fail "the undo's tool was not found to be killed"
+    kill -KILL "$program_pid" $toolPids 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do
+        pgrep -f "$ours" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the undo's tool outlived the kill"
+}
+
 # install_again <screenshot name>: a whole installation in a run of its own, ended with "Nein" to the
 # game's start.
 install_again() {
