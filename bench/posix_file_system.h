@@ -15,6 +15,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,21 +55,45 @@ public:
         return entries;
     }
 
-    platform::FileOutcome copyFile(std::string_view from, std::string_view to) override {
+    platform::FileOutcome copyFileWatched(std::string_view from, std::string_view to,
+                                          const platform::CopyWatch& watch) override {
         const int source = open(native(from).c_str(), O_RDONLY);
         if (source < 0)
             return failure();
+        std::optional<platform::FileOutcome> refused;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
         platform::FileOutcome outcome = replaceWhole(to, [&](int file) {
-            std::vector<char> buffer(1u << 20);
             for (;;) {
-                const ssize_t got = read(source, buffer.data(), buffer.size());
-                if (got <= 0)
-                    return got == 0;
-                if (!writeAll(file, buffer.data(), static_cast<std::size_t>(got)))
+                const ssize_t got = read(source, buffer.get(), bufferSize);
+                if (got < 0)
                     return false;
+                if (got == 0)
+                    break;
+                if (!writeAll(file, buffer.get(), static_cast<std::size_t>(got)))
+                    return false;
+                if (watch.copied)
+                    watch.copied(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
             }
+            if (watch.beforeReplacing) {
+                if (platform::FileOutcome asked = watch.beforeReplacing(); !asked.ok)
+                    refused = std::move(asked);
+            }
+            return !refused;
         });
         close(source);
+        return refused ? *refused : outcome;
+    }
+    platform::FileOutcome writeInPlace(std::string_view path, std::uint64_t offset,
+                                       std::string_view bytes) override {
+        const int file = open(native(path).c_str(), O_WRONLY);
+        if (file < 0)
+            return failure();
+        const bool written = pwrite(file, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+                                 static_cast<ssize_t>(bytes.size()) &&
+                             ftruncate(file, static_cast<off_t>(offset + bytes.size())) == 0 &&
+                             fsync(file) == 0;
+        const platform::FileOutcome outcome = written ? platform::FileOutcome::success() : failure();
+        close(file);
         return outcome;
     }
 
@@ -96,10 +122,10 @@ public:
         const int file = open(native(path).c_str(), O_RDONLY);
         if (file < 0)
             return false;
-        std::vector<char> buffer(1u << 20);
+        const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
         ssize_t got = 0;
-        while ((got = read(file, buffer.data(), buffer.size())) > 0)
-            consume(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        while ((got = read(file, buffer.get(), bufferSize)) > 0)
+            consume(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
         close(file);
         return got == 0;
     }
@@ -139,6 +165,9 @@ public:
     }
 
 private:
+    // Left uninitialised: zeroing a megabyte for each of thousands of small files is measurable.
+    static constexpr std::size_t bufferSize = 1u << 20;
+
     static platform::FileOutcome failure() { return platform::FileOutcome::failure(std::strerror(errno)); }
 
     template <typename Fill> platform::FileOutcome replaceWhole(std::string_view target, Fill fill) {

@@ -43,7 +43,8 @@ public:
 
     // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
     // package's was left by an earlier installation: it is not the game's, and saving it would put a file
-    // of the mod among the originals.
+    // of the mod among the originals. The copy is hashed as it is made and entered in the record before
+    // it takes the destination's place.
     void copy(const std::string& from, const std::string& to) {
         const std::string source = app_ + from;
         const std::string destination = game_.file(to);
@@ -52,21 +53,32 @@ public:
                 return;
             progress_->working(to);
         }
+        std::optional<std::string> backedUp; // the digest of a backup made now
         if (fs_.fileExists(destination) && !sameContent(source, destination)) {
-            if (const std::optional<std::string> refused = backUp(to)) {
+            if (const std::optional<std::string> refused = backUp(to, backedUp)) {
                 record(StepKind::copy, source, destination, platform::FileOutcome::failure(*refused));
                 return;
             }
         }
-        if (const platform::FileOutcome entered = enter(source, to); !entered.ok) {
-            record(StepKind::copy, source, destination,
-                   platform::FileOutcome::failure("nicht kopiert, weil das Installationsprotokoll nicht "
-                                                  "geschrieben werden konnte (" +
-                                                  entered.reason + ")"));
-            return;
-        }
-        record(StepKind::copy, source, destination, fs_.copyFile(source, destination));
-        countDone(source);
+        Sha256 digest;
+        std::uint64_t size = 0;
+        const platform::CopyWatch watch{
+            .copied =
+                [&](std::string_view piece) {
+                    digest.add(piece);
+                    size += piece.size();
+                    countDone(piece.size());
+                },
+            .beforeReplacing =
+                [&] {
+                    const platform::FileOutcome entered = enter(to, {size, digest.finish()}, backedUp);
+                    if (entered.ok)
+                        return entered;
+                    return platform::FileOutcome::failure(
+                        "nicht kopiert, weil das Installationsprotokoll nicht geschrieben werden konnte (" +
+                        entered.reason + ")");
+                }};
+        record(StepKind::copy, source, destination, fs_.copyFileWatched(source, destination, watch));
     }
 
     // Copies every file of the package folder `from` into the game folder `to`.
@@ -108,23 +120,32 @@ public:
     const std::string& applicationFolder() const { return app_; }
 
 private:
-    // Enters the copy of `source` to game + `relative` in the installation record, with the original
-    // that the backup folder holds for it, if any.
-    platform::FileOutcome enter(const std::string& source, const std::string& relative) {
+    // Enters the copy to game + `relative` in the installation record, with the original that the backup
+    // folder holds for it, if any: `backedUp` when this copy made the backup, else as the record knows it.
+    platform::FileOutcome enter(const std::string& relative, const FileDigest& written,
+                                const std::optional<std::string>& backedUp) {
         if (record_ == nullptr)
             return platform::FileOutcome::success();
-        const std::optional<FileDigest> written = DigestOfFile(fs_, source);
-        if (!written)
-            return platform::FileOutcome::failure("die Datei " + source + " ließ sich nicht lesen");
+        std::optional<std::string> original = backedUp;
         const std::string backup = game_.backup(relative);
-        std::optional<std::string> original;
-        if (fs_.fileExists(backup)) {
-            const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
-            if (!kept)
-                return platform::FileOutcome::failure("die Sicherung " + backup + " ließ sich nicht lesen");
-            original = kept->sha256;
+        if (!original && fs_.fileExists(backup)) {
+            original = recordedOriginal(relative);
+            if (!original) {
+                const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
+                if (!kept)
+                    return platform::FileOutcome::failure("die Sicherung " + backup +
+                                                          " ließ sich nicht lesen");
+                original = kept->sha256;
+            }
         }
-        return record_->fileCopied(relative, *written, original);
+        return record_->fileCopied(relative, written, original);
+    }
+
+    // The original's digest as the record's first line of the path has it; reading the backup again
+    // would give the same.
+    std::optional<std::string> recordedOriginal(const std::string& relative) const {
+        const RecordedFile* known = record_->contents().findFile(relative);
+        return known == nullptr ? std::nullopt : known->originalSha256;
     }
 
     bool sameContent(const std::string& first, const std::string& second) {
@@ -135,16 +156,16 @@ private:
         return firstDigest && firstDigest == DigestOfFile(fs_, second);
     }
 
-    void countDone(const std::string& file) {
+    void countDone(std::uint64_t bytes) {
         if (progress_ != nullptr)
-            progress_->done(fs_.fileSize(file).value_or(0));
+            progress_->done(bytes);
     }
 
     // Saves game + `relative` under the backup folder unless a backup of it is there already: the first
     // one holds the game's original, which a later installation must not overwrite with the mod's file.
     // A file under a backup's name is always whole: the copy is renamed onto it only once complete.
     // Gives why the file must not be replaced, where the backup cannot be made or trusted.
-    std::optional<std::string> backUp(const std::string& relative) {
+    std::optional<std::string> backUp(const std::string& relative, std::optional<std::string>& madeDigest) {
         const std::string backupRoot = game_.backupRoot();
         const std::string backup = game_.backup(relative);
         if (fs_.fileExists(backup)) {
@@ -157,12 +178,20 @@ private:
                    "verschiebe es an einen anderen Ort";
         }
         platform::FileOutcome made = createFolders(backupRoot, parentOf(relative));
-        if (made.ok)
-            made = fs_.copyFile(game_.file(relative), backup);
+        Sha256 digest;
+        if (made.ok) {
+            made = fs_.copyFileWatched(game_.file(relative), backup,
+                                       {.copied =
+                                            [&](std::string_view piece) {
+                                                digest.add(piece);
+                                                countDone(piece.size());
+                                            },
+                                        .beforeReplacing = {}});
+        }
         record(StepKind::backup, game_.file(relative), backup, made);
-        countDone(backup);
         if (!made.ok)
             return "nicht ersetzt, weil die vorhandene Datei nicht gesichert werden konnte";
+        madeDigest = digest.finish();
         return std::nullopt;
     }
 

@@ -108,8 +108,15 @@ bool take(std::string_view line, RecordContents& contents) {
 
 // The line that closes a record: how many lines stand between the first line and it, and the SHA-256 of
 // every byte above it.
-std::string closingLine(std::string_view above, std::size_t lines) {
-    return std::string(words.closing) + "\t" + std::to_string(lines) + "\t" + Sha256Hex(above);
+std::string closingLine(std::string_view digestAbove, std::size_t lines) {
+    return std::string(words.closing) + "\t" + std::to_string(lines) + "\t" + std::string(digestAbove);
+}
+
+// A write in place within one page is whole or not made at all, also when the program is killed.
+constexpr std::uint64_t pageBytes = 4096;
+
+bool withinOnePage(std::uint64_t offset, std::size_t size) {
+    return offset / pageBytes == (offset + size - 1) / pageBytes;
 }
 
 bool isClosing(std::string_view line) {
@@ -159,7 +166,7 @@ RecordContents ParseRecord(std::string_view text) {
             damaged("ist beschädigt (Zeile " + std::to_string(number) + " steht nach der Schlusszeile)");
         } else if (closingExpected && isClosing(line)) {
             closed = true;
-            if (line != closingLine(whole.substr(0, start), number - 2))
+            if (line != closingLine(Sha256Hex(whole.substr(0, start)), number - 2))
                 damaged("passt nicht zu seiner Schlusszeile: es wurde nach dem Schreiben verändert");
         } else if (!take(line, contents)) {
             damaged("ist beschädigt (Zeile " + std::to_string(number) + ")");
@@ -170,9 +177,10 @@ RecordContents ParseRecord(std::string_view text) {
     return contents;
 }
 
-bool RecordContents::hasFile(std::string_view relative) const {
-    return std::any_of(files.begin(), files.end(),
-                       [&](const RecordedFile& file) { return samePath(file.path, relative); });
+const RecordedFile* RecordContents::findFile(std::string_view relative) const {
+    const auto known = std::find_if(files.begin(), files.end(),
+                                    [&](const RecordedFile& file) { return samePath(file.path, relative); });
+    return known == files.end() ? nullptr : &*known;
 }
 
 bool RecordContents::hasEntry(std::string_view name) const {
@@ -206,9 +214,10 @@ InstallationRecord::InstallationRecord(platform::FileSystem& fs, std::string gam
         // A record of the first format takes the closing line from now on.
         text_ = std::string(words.header) + "\r\n" + bodyOf(*text);
         lines_ = linesOf(text_) - 1;
-        return;
+    } else {
+        text_ = std::string(words.header) + "\r\n";
     }
-    text_ = std::string(words.header) + "\r\n";
+    digestAbove_.add(text_);
 }
 
 platform::FileOutcome InstallationRecord::folderCreated(std::string_view relative) {
@@ -242,14 +251,27 @@ platform::FileOutcome InstallationRecord::archiveMeasured(std::uint64_t bytesBef
 platform::FileOutcome InstallationRecord::append(const std::string& line) {
     if (!opened_.ok)
         return opened_;
-    // The backup folder is made with the first line, so that a refused start leaves nothing behind.
-    if (const platform::FileOutcome made = fs_.createFolder(gameFolder_ + backupFolderName); !made.ok)
-        return made;
-    const std::string text = text_ + line + "\r\n";
-    const platform::FileOutcome written =
-        fs_.writeFile(gameFolder_ + recordPath, text + closingLine(text, lines_ + 1) + "\r\n");
+    const std::string added = line + "\r\n";
+    Sha256 digest = digestAbove_;
+    digest.add(added);
+    const std::string tail = added + closingLine(digest.finish(), lines_ + 1) + "\r\n";
+    platform::FileOutcome written;
+    // The line goes in place of the closing line, which follows it anew. That write is whole after a
+    // kill only within one page; the first line of this run, and a line that would cross a page, rewrite
+    // the record whole beside it (also making a record of the first format one of the second).
+    if (rewritten_ && withinOnePage(text_.size(), tail.size())) {
+        written = fs_.writeInPlace(gameFolder_ + recordPath, text_.size(), tail);
+        rewritten_ = written.ok; // a write that failed midway is mended by the next line's whole one
+    } else {
+        // The backup folder is made with the first line, so that a refused start leaves nothing behind.
+        if (const platform::FileOutcome made = fs_.createFolder(gameFolder_ + backupFolderName); !made.ok)
+            return made;
+        written = fs_.writeFile(gameFolder_ + recordPath, text_ + tail);
+        rewritten_ = written.ok;
+    }
     if (written.ok) {
-        text_ = text;
+        text_ += added;
+        digestAbove_.add(added);
         ++lines_;
         take(line, contents_);
     }

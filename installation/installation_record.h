@@ -48,7 +48,8 @@ struct RecordContents {
     std::uint64_t importedBytes = 0;
 
     // Whether a line names the file (relative to the game folder) or the entry.
-    bool hasFile(std::string_view relative) const;
+    bool hasFile(std::string_view relative) const { return findFile(relative) != nullptr; }
+    const RecordedFile* findFile(std::string_view relative) const;
     bool hasEntry(std::string_view name) const;
 };
 
@@ -58,10 +59,12 @@ RecordContents ParseRecord(std::string_view text);
 // sectors, which is also what the tool's export of the entry gives.
 std::string EntryDigest(std::string_view file);
 
-// Appends to the record of one game folder. Every line is written at once as a whole new record (written
-// beside it, flushed and renamed, as every write is), so the record on the disk always covers what was
-// changed, and an interrupted installation leaves a record that is whole. Each rewrite ends with the
-// closing line, so a record cut anywhere is told from a whole one.
+// Appends to the record of one game folder. Every line is on the disk, flushed, before the call returns,
+// always followed by a new closing line, so the record on the disk covers what was changed and a killed
+// installation leaves a record that is whole. The line and the closing line after it are written in
+// place of the former closing line, in one write that a kill cannot cut; where it could (the write would
+// cross a page), and for the first line of a run, the record is written whole beside it and renamed. A
+// record cut anywhere is told from a whole one by its closing line.
 class InstallationRecord {
 public:
     // Reads the record a former installation left; the backup folder is made with the first line.
@@ -87,8 +90,10 @@ private:
 
     platform::FileSystem& fs_;
     std::string gameFolder_;
-    std::string text_;      // the first line and every line after it, without the closing line
-    std::size_t lines_ = 0; // below the first line
+    std::string text_;       // the first line and every line after it, without the closing line
+    Sha256 digestAbove_;     // of text_, taken as it grows: the closing line hashes all of it
+    std::size_t lines_ = 0;  // below the first line
+    bool rewritten_ = false; // this object has written the record whole: it ends in the closing line
     RecordContents contents_;
     platform::FileOutcome opened_;
 };

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace velmora::install {
 
 namespace {
@@ -23,7 +27,7 @@ constexpr std::uint32_t rotateRight(std::uint32_t value, int by) {
     return (value >> by) | (value << (32 - by));
 }
 
-void compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
+void compressPortable(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
     std::array<std::uint32_t, 64> w{};
     for (int i = 0; i < 16; ++i)
         w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
@@ -46,10 +50,70 @@ void compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
         state[i] += v[i];
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The processor's SHA instructions do the rounds about eight times as fast as the portable code: hashing
+// is most of the installation's and the undo's processor time. Lanes follow the instructions' order:
+// one register holds A, B, E, F, the other C, D, G, H.
+__attribute__((target("sha,sse4.1"))) void
+compressAccelerated(std::array<std::uint32_t, 8>& state, const unsigned char* blocks, std::size_t count) {
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    const __m128i dcba =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xB1);
+    const __m128i efgh =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1B);
+    __m128i abef = _mm_alignr_epi8(dcba, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+    for (; count > 0; --count, blocks += 64) {
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i w[4]{}; // the schedule's last sixteen words, four to a register
+        for (std::size_t group = 0; group < 16; ++group) {
+            __m128i& words = w[group % 4];
+            if (group < 4) {
+                words = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)), byteOrder);
+            } else {
+                const __m128i previous = w[(group + 3) % 4];
+                const __m128i partial = _mm_add_epi32(_mm_sha256msg1_epu32(words, w[(group + 1) % 4]),
+                                                      _mm_alignr_epi8(previous, w[(group + 2) % 4], 4));
+                words = _mm_sha256msg2_epu32(partial, previous);
+            }
+            const __m128i added = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&roundConstants[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, added);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(added, 0x0E));
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool hasShaInstructions() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+}
+#endif
+
 } // namespace
 
+void Sha256::compress(const unsigned char* blocks, std::size_t count) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool accelerated = hasShaInstructions();
+    if (accelerated && !portableOnly_) {
+        compressAccelerated(state_, blocks, count);
+        return;
+    }
+#endif
+    for (; count > 0; --count, blocks += 64)
+        compressPortable(state_, blocks);
+}
+
 void Sha256::compressPending() {
-    compress(state_, pending_.data());
+    compress(pending_.data(), 1);
     pendingSize_ = 0;
 }
 
@@ -62,8 +126,9 @@ void Sha256::add(std::string_view bytes) {
         if (pendingSize_ == pending_.size())
             compressPending();
     }
-    for (; bytes.size() - at >= 64; at += 64)
-        compress(state_, data + at);
+    const std::size_t whole = (bytes.size() - at) / 64;
+    compress(data + at, whole);
+    at += whole * 64;
     for (; at < bytes.size(); ++at)
         pending_[pendingSize_++] = data[at];
 }

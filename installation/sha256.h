@@ -17,18 +17,26 @@ namespace velmora::install {
 // The digest of bytes handed over in pieces of any sizes.
 class Sha256 {
 public:
+    // The processor's SHA instructions are used where it has them; `portable` always does without, so
+    // that both ways can be checked against each other.
+    enum class Rounds { fastest, portable };
+    explicit Sha256(Rounds rounds = Rounds::fastest)
+        : portableOnly_(rounds == Rounds::portable) {}
+
     void add(std::string_view bytes);
     // 64 lower-case hexadecimal digits; the object is used up.
     std::string finish();
 
 private:
     void compressPending();
+    void compress(const unsigned char* blocks, std::size_t count);
 
     std::array<std::uint32_t, 8> state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     std::array<unsigned char, 64> pending_{};
     std::size_t pendingSize_ = 0;
     std::uint64_t total_ = 0;
+    bool portableOnly_ = false;
 };
 
 // The digest of `bytes` as 64 lower-case hexadecimal digits.

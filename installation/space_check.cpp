@@ -19,7 +19,9 @@ public:
         , need_(need) {}
 
     std::vector<platform::FoundEntry> list(std::string_view pattern) override { return real_.list(pattern); }
-    platform::FileOutcome copyFile(std::string_view from, std::string_view to) override {
+    // Tells the watch nothing: no byte is copied.
+    platform::FileOutcome copyFileWatched(std::string_view from, std::string_view to,
+                                          const platform::CopyWatch&) override {
         const std::uint64_t bytes = real_.fileSize(from).value_or(0);
         const bool backup = to.starts_with(backupRoot_);
         (backup ? need_.backups : need_.copies) += bytes;
@@ -32,6 +34,11 @@ public:
     platform::FileOutcome createFolder(std::string_view) override { return platform::FileOutcome::success(); }
     platform::FileOutcome writeFile(std::string_view, std::string_view bytes) override {
         need_.copies += bytes.size();
+        return platform::FileOutcome::success();
+    }
+    platform::FileOutcome writeInPlace(std::string_view, std::uint64_t offset,
+                                       std::string_view bytes) override {
+        need_.copies += offset + bytes.size();
         return platform::FileOutcome::success();
     }
     std::optional<std::string> readFile(std::string_view path) override { return real_.readFile(path); }

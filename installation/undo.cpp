@@ -55,14 +55,27 @@ void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedF
             ++undo.removed;
         return;
     }
-    // Only the very bytes backed up go back; a backup changed since would put a wrong file in place.
-    const std::optional<FileDigest> kept = DigestOfFile(fs, backup);
-    if (!kept || kept->sha256 != *file.originalSha256) {
-        undo.failures.push_back(
-            {path, "die Sicherung " + backup + (kept ? " ist nicht mehr die Originaldatei" : " fehlt")});
+    // Only the very bytes backed up go back; a backup changed since would put a wrong file in place. The
+    // backup is hashed as it is copied, and the copy replaces nothing unless it is the original.
+    if (!fs.fileExists(backup)) {
+        undo.failures.push_back({path, "die Sicherung " + backup + " fehlt"});
         return;
     }
-    if (const platform::FileOutcome copied = fs.copyFile(backup, path); !copied.ok)
+    Sha256 digest;
+    bool original = true;
+    const platform::FileOutcome copied =
+        fs.copyFileWatched(backup, path,
+                           {.copied = [&](std::string_view piece) { digest.add(piece); },
+                            .beforeReplacing =
+                                [&] {
+                                    original = digest.finish() == *file.originalSha256;
+                                    return original
+                                               ? platform::FileOutcome::success()
+                                               : platform::FileOutcome::failure("nicht die Originaldatei");
+                                }});
+    if (!original)
+        undo.failures.push_back({path, "die Sicherung " + backup + " ist nicht mehr die Originaldatei"});
+    else if (!copied.ok)
         undo.failures.push_back({path, "ließ sich nicht wiederherstellen (" + copied.reason + ")"});
     else
         ++undo.restored;
@@ -72,24 +85,24 @@ std::string currentEntryPath(std::string_view game, std::string_view name) {
     return std::string(game) + currentEntriesFolder + "\\" + std::string(name);
 }
 
-// `now`: the entry as the archive holds it (empty: there is none). The kept original tells what was there
-// before: bytes, an empty file where the archive had no such entry, or no file where the archive never
-// got the installation's import.
+// `now`: the entry as the archive holds it (size 0: there is none). The kept original tells what was
+// there before: bytes, an empty file where the archive had no such entry, or no file where the archive
+// never got the installation's import. Both are compared by their digests, read through a fixed buffer.
 void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEntry& entry,
-               const std::string& now, UndoFiles& undo) {
+               const FileDigest& now, UndoFiles& undo) {
     const std::string kept = KeptEntryPath(game, entry.name);
-    std::optional<std::string> original;
+    std::optional<FileDigest> original;
     if (fs.fileExists(kept)) {
-        original = fs.readFile(kept);
+        original = DigestOfFile(fs, kept);
         if (!original) {
             undo.failures.push_back(
                 {inArchive(entry.name), "die Sicherung " + kept + " ließ sich nicht lesen"});
             return;
         }
     }
+    const bool none = now.size == 0;
     // A record of the first format has no hash: there, whatever is not the original counts as the mod's.
-    const bool mods =
-        entry.sha256 ? Sha256Hex(now) == *entry.sha256 : original && !now.empty() && now != *original;
+    const bool mods = entry.sha256 ? now.sha256 == *entry.sha256 : original && !none && now != *original;
     if (mods && !original) {
         undo.failures.push_back({inArchive(entry.name),
                                  "Original fehlt: die Sicherung " + kept +
@@ -98,9 +111,9 @@ void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEn
     }
     if (!original)
         return; // the import never reached the archive
-    if (!mods && !now.empty() && now != *original) {
-        undo.changed.push_back({inArchive(entry.name), original->empty() ? std::string() : kept});
-        if (original->empty())
+    if (!mods && !none && now != *original) {
+        undo.changed.push_back({inArchive(entry.name), original->size == 0 ? std::string() : kept});
+        if (original->size == 0)
             undo.usedBackups.push_back(kept);
         return;
     }
@@ -108,7 +121,7 @@ void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEn
     if (now == *original)
         return; // done before
     // The mod's bytes, or the entry removed by the player where it had an original: it goes back.
-    undo.archiveLines.push_back(original->empty() ? DeleteLine(entry.name) : ImportLine(kept));
+    undo.archiveLines.push_back(original->size == 0 ? DeleteLine(entry.name) : ImportLine(kept));
 }
 
 bool holdsAnything(platform::FileSystem& fs, const std::string& folder) {
@@ -221,7 +234,7 @@ std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, std::string_v
 
 void UndoEntries(platform::FileSystem& fs, std::string_view gameFolder, UndoFiles& files) {
     for (const RecordedEntry& entry : files.entries) {
-        const std::optional<std::string> now = fs.readFile(currentEntryPath(gameFolder, entry.name));
+        const std::optional<FileDigest> now = DigestOfFile(fs, currentEntryPath(gameFolder, entry.name));
         if (!now) {
             files.failures.push_back({inArchive(entry.name),
                                       "der Eintrag ließ sich nicht mit dem vergleichen, was Velmora "

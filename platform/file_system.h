@@ -39,6 +39,15 @@ struct FileOutcome {
     static FileOutcome failure(std::string why) { return {false, std::move(why)}; }
 };
 
+// What a copy tells while it runs (see FileSystem::copyFileWatched). Either may be left empty.
+struct CopyWatch {
+    // Each piece of the source once it is written, front to back, through the copy's fixed buffer.
+    std::function<void(std::string_view)> copied;
+    // Once every byte is written under the temporary name, before the copy takes the destination's place:
+    // a failure leaves the destination as it was, and the copy fails with this outcome.
+    std::function<FileOutcome()> beforeReplacing;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -51,7 +60,11 @@ public:
     // Copies `from` to `to`, replacing a file that is there. The copy is written beside `to` under its
     // temporary name, flushed, and then renamed onto `to`, so a file under the final name is always
     // whole; a copy that fails leaves `to` as it was and removes its temporary file.
-    virtual FileOutcome copyFile(std::string_view from, std::string_view to) = 0;
+    FileOutcome copyFile(std::string_view from, std::string_view to) { return copyFileWatched(from, to, {}); }
+    // The same copy, telling `watch` its bytes as they pass (one read serves the copy and its hash and
+    // progress) and asking it before the copy replaces anything.
+    virtual FileOutcome copyFileWatched(std::string_view from, std::string_view to,
+                                        const CopyWatch& watch) = 0;
 
     // True for an existing file, not a folder.
     virtual bool fileExists(std::string_view path) = 0;
@@ -63,6 +76,13 @@ public:
     // Writes `bytes` to the temporary file beside `path`, flushes it and puts it in place of `path`: a
     // write that fails midway leaves the old file as it was.
     virtual FileOutcome writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Puts `bytes` into the existing file at `offset` (within its size), over what stands there, ends the
+    // file after them and flushes it. The file is changed in place, not replaced: for a file that grows
+    // line by line, where rewriting it whole for each line would cost as much as the lines above it. One
+    // write within a page of 4096 bytes is never cut by a kill of the program; a crash of the system can
+    // leave such a write partly done.
+    virtual FileOutcome writeInPlace(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
     // The whole content of a file; nothing when it cannot be read.
     virtual std::optional<std::string> readFile(std::string_view path) = 0;

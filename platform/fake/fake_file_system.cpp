@@ -185,7 +185,8 @@ std::optional<FileOutcome> FakeFileSystem::refusalToWrite(const std::string& res
     return std::nullopt;
 }
 
-FileOutcome FakeFileSystem::copyFile(std::string_view from, std::string_view to) {
+FileOutcome FakeFileSystem::copyFileWatched(std::string_view from, std::string_view to,
+                                            const CopyWatch& watch) {
     const Node* source = find(resolve(from));
     if (source == nullptr)
         return FileOutcome::failure(reasons::fileNotFound);
@@ -198,7 +199,33 @@ FileOutcome FakeFileSystem::copyFile(std::string_view from, std::string_view to)
         return FileOutcome::failure(reasons::diskFull);
     const std::string content = source->content;
     const std::uint32_t attributes = source->attributes;
+    if (watch.copied) {
+        for (std::size_t at = 0; at < content.size(); at += readPiece)
+            watch.copied(std::string_view(content).substr(at, readPiece));
+    }
+    if (watch.beforeReplacing) {
+        if (FileOutcome asked = watch.beforeReplacing(); !asked.ok)
+            return asked;
+    }
     addFile(destination, content, attributes);
+    return FileOutcome::success();
+}
+
+FileOutcome FakeFileSystem::writeInPlace(std::string_view path, std::uint64_t offset,
+                                         std::string_view bytes) {
+    Node* file = find(resolve(path));
+    if (file == nullptr || file->folder)
+        return FileOutcome::failure(reasons::fileNotFound);
+    if (auto refusal = refusalToWrite(file->path))
+        return *refusal;
+    if (offset > file->content.size())
+        return FileOutcome::failure(reasons::accessDenied);
+    const std::size_t kept = static_cast<std::size_t>(offset);
+    if (kept + bytes.size() > file->content.size() && !take(kept + bytes.size() - file->content.size()))
+        return FileOutcome::failure(reasons::diskFull);
+    file->content.resize(kept);
+    file->content += bytes;
+    ++inPlaceWrites_;
     return FileOutcome::success();
 }
 

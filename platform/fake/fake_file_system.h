@@ -35,11 +35,15 @@ public:
     std::vector<std::string> paths() const;
 
     std::vector<FoundEntry> list(std::string_view pattern) override;
-    FileOutcome copyFile(std::string_view from, std::string_view to) override;
+    // Hands the watch the source in pieces of `readPiece` bytes, as the real one copies through its buffer.
+    FileOutcome copyFileWatched(std::string_view from, std::string_view to, const CopyWatch& watch) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     FileOutcome createFolder(std::string_view path) override;
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
+    FileOutcome writeInPlace(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
+    // How many writes in place have been made: a file changed only through them was never rewritten.
+    std::size_t inPlaceWrites() const { return inPlaceWrites_; }
     std::optional<std::string> readFile(std::string_view path) override;
     // In pieces of `readPiece` bytes, as the real one reads through its buffer.
     bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override;
@@ -74,6 +78,7 @@ private:
     std::vector<Node> nodes_;
     std::optional<std::uint64_t> freeSpace_ = std::uint64_t{1} << 40;
     std::size_t largestWholeRead_ = 0;
+    std::size_t inPlaceWrites_ = 0;
 };
 
 // Whether `name` matches `mask` as the system's folder listing matches them.

@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace velmora::platform {
 
@@ -45,17 +47,21 @@ KernelHandle createFresh(const std::wstring& temporary) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// Copies the whole of `source` into `file`.
-bool copyAll(HANDLE source, HANDLE file) {
-    std::string chunk(copyChunk, '\0');
+// Copies the whole of `source` into `file`, telling `copied` each piece once it is written.
+bool copyAll(HANDLE source, HANDLE file, const std::function<void(std::string_view)>& copied) {
+    // Left uninitialised: zeroing a megabyte for each of thousands of small files is measurable.
+    const auto chunk = std::make_unique_for_overwrite<char[]>(copyChunk);
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(source, chunk.data(), copyChunk, &read, nullptr))
+        if (!ReadFile(source, chunk.get(), copyChunk, &read, nullptr))
             return false;
         if (read == 0)
             return true;
-        if (!writeAll(file, std::string_view(chunk.data(), read)))
+        const std::string_view piece(chunk.get(), read);
+        if (!writeAll(file, piece))
             return false;
+        if (copied)
+            copied(piece);
     }
 }
 
@@ -160,7 +166,8 @@ std::vector<FoundEntry> Win32FileSystem::list(std::string_view pattern) {
     return entries;
 }
 
-FileOutcome Win32FileSystem::copyFile(std::string_view from, std::string_view to) {
+FileOutcome Win32FileSystem::copyFileWatched(std::string_view from, std::string_view to,
+                                             const CopyWatch& watch) {
     const KernelHandle source(CreateFileW(toWide(from).c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -168,8 +175,30 @@ FileOutcome Win32FileSystem::copyFile(std::string_view from, std::string_view to
         return lastFailure();
     // The copy keeps the package file's attributes, as a plain copy does.
     const DWORD attributes = attributesOf(from);
-    return replaceWhole(to, attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes,
-                        [&](HANDLE file) { return copyAll(source.get(), file); });
+    std::optional<FileOutcome> refused;
+    const FileOutcome copied = replaceWhole(
+        to, attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes, [&](HANDLE file) {
+            if (!copyAll(source.get(), file, watch.copied))
+                return false;
+            if (watch.beforeReplacing) {
+                if (FileOutcome asked = watch.beforeReplacing(); !asked.ok)
+                    refused = std::move(asked);
+            }
+            return !refused;
+        });
+    return refused ? *refused : copied;
+}
+
+FileOutcome Win32FileSystem::writeInPlace(std::string_view path, std::uint64_t offset,
+                                          std::string_view bytes) {
+    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER place{};
+    place.QuadPart = static_cast<LONGLONG>(offset);
+    if (!file || !SetFilePointerEx(file.get(), place, nullptr, FILE_BEGIN) || !writeAll(file.get(), bytes) ||
+        !SetEndOfFile(file.get()) || !FlushFileBuffers(file.get()))
+        return lastFailure();
+    return FileOutcome::success();
 }
 
 bool Win32FileSystem::fileExists(std::string_view path) {
@@ -234,14 +263,14 @@ bool Win32FileSystem::readPieces(std::string_view path,
                                         FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file)
         return false;
-    std::string piece(copyChunk, '\0');
+    const auto piece = std::make_unique_for_overwrite<char[]>(copyChunk);
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(file.get(), piece.data(), copyChunk, &read, nullptr))
+        if (!ReadFile(file.get(), piece.get(), copyChunk, &read, nullptr))
             return false;
         if (read == 0)
             return true;
-        consume(std::string_view(piece.data(), read));
+        consume(std::string_view(piece.get(), read));
     }
 }
 

@@ -8,11 +8,12 @@ namespace velmora::platform {
 class Win32FileSystem final : public FileSystem {
 public:
     std::vector<FoundEntry> list(std::string_view pattern) override;
-    FileOutcome copyFile(std::string_view from, std::string_view to) override;
+    FileOutcome copyFileWatched(std::string_view from, std::string_view to, const CopyWatch& watch) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     FileOutcome createFolder(std::string_view path) override;
     FileOutcome writeFile(std::string_view path, std::string_view bytes) override;
+    FileOutcome writeInPlace(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
     std::optional<std::string> readFile(std::string_view path) override;
     std::optional<std::string> readPart(std::string_view path, std::uint64_t offset,
                                         std::size_t count) override;

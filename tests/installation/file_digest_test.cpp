@@ -59,6 +59,37 @@ TEST(Sha256PiecesTest, AnyCutIntoPiecesGivesTheDigestOfTheWhole) {
     EXPECT_EQ(abc.finish(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(Sha256PiecesTest, TheProcessorsInstructionsAndThePortableRoundsGiveTheKnownDigests) {
+    const struct {
+        std::string bytes;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& c : cases) {
+        for (const Sha256::Rounds rounds : {Sha256::Rounds::fastest, Sha256::Rounds::portable}) {
+            SCOPED_TRACE(std::to_string(c.bytes.size()) + " bytes, " +
+                         (rounds == Sha256::Rounds::portable ? "portable" : "fastest"));
+            Sha256 digest(rounds);
+            digest.add(c.bytes);
+            EXPECT_EQ(digest.finish(), c.digest);
+        }
+    }
+    // Many blocks at once, where the two ways differ most: every word of the schedule counts.
+    for (const std::size_t size : {64u, 128u, 4096u + 63u, 65'536u + 1u}) {
+        SCOPED_TRACE(size);
+        const std::string bytes = counting(size);
+        Sha256 fastest;
+        Sha256 portable(Sha256::Rounds::portable);
+        fastest.add(bytes);
+        portable.add(bytes);
+        EXPECT_EQ(fastest.finish(), portable.finish());
+    }
+}
+
 TEST(FileDigestTest, AFileIsHashedThroughTheReadersPiecesAndAMissingOneGivesNothing) {
     FakeFileSystem fs;
     const std::string bytes = counting(FakeFileSystem::readPiece * 5 + 17);
