@@ -342,6 +342,74 @@ TEST_F(CheckingTest, TheProgressCountsTheBytesThePlanForesees) {
     EXPECT_EQ(now.file, "cleo\\gxthook.cleo") << "the last copy";
 }
 
+// The real file system's copy tells its progress from inside its loop; this one notes the share after
+// every piece the fake's copy hands over, as the dialog's tick would see it.
+class PieceWatchingFileSystem final : public platform::FileSystem {
+public:
+    PieceWatchingFileSystem(FakeFileSystem& real, const WorkProgress& progress)
+        : real_(real)
+        , progress_(progress) {}
+
+    std::vector<std::uint64_t> seen; // done bytes after each piece copied
+
+    platform::FileOutcome copyFileWatched(std::string_view from, std::string_view to,
+                                          const platform::CopyWatch& watch) override {
+        platform::CopyWatch noting = watch;
+        noting.copied = [&](std::string_view piece) {
+            if (watch.copied)
+                watch.copied(piece);
+            seen.push_back(progress_.now().doneBytes);
+        };
+        return real_.copyFileWatched(from, to, noting);
+    }
+    std::vector<platform::FoundEntry> list(std::string_view pattern) override { return real_.list(pattern); }
+    bool fileExists(std::string_view path) override { return real_.fileExists(path); }
+    bool folderExists(std::string_view path) override { return real_.folderExists(path); }
+    platform::FileOutcome createFolder(std::string_view path) override { return real_.createFolder(path); }
+    platform::FileOutcome writeFile(std::string_view path, std::string_view bytes) override {
+        return real_.writeFile(path, bytes);
+    }
+    platform::FileOutcome writeInPlace(std::string_view path, std::uint64_t offset,
+                                       std::string_view bytes) override {
+        return real_.writeInPlace(path, offset, bytes);
+    }
+    std::optional<std::string> readFile(std::string_view path) override { return real_.readFile(path); }
+    bool readPieces(std::string_view path, const std::function<void(std::string_view)>& consume) override {
+        return real_.readPieces(path, consume);
+    }
+    platform::FileOutcome removeFile(std::string_view path) override { return real_.removeFile(path); }
+    platform::FileOutcome removeFolder(std::string_view path) override { return real_.removeFolder(path); }
+    platform::FileOutcome checkWritable(std::string_view path) override { return real_.checkWritable(path); }
+    std::optional<std::uint64_t> fileSize(std::string_view path) override { return real_.fileSize(path); }
+    std::optional<std::uint64_t> freeSpace(std::string_view folder) override {
+        return real_.freeSpace(folder);
+    }
+
+private:
+    FakeFileSystem& real_;
+    const WorkProgress& progress_;
+};
+
+TEST_F(CheckingTest, TheProgressMovesWithinALargeFileByTheBytesCopied) {
+    constexpr std::size_t pieces = 40;
+    fs.addFile(package + "data\\gta.dat", std::string(pieces * FakeFileSystem::readPiece, 'g'));
+    fs.addFile(game + "data\\gta.dat", std::string(pieces * FakeFileSystem::readPiece, 'a'));
+    selection.map = true;
+    WorkProgress progress;
+    PieceWatchingFileSystem watching(fs, progress);
+    const SpaceNeed need = NeededSpace(watching, selection);
+    progress.begin(need.copies + need.backups);
+    Checking(watching, selection, nullptr, &progress);
+    // The map's first copy is moonmod.ipl, one piece; then gta.dat is backed up and copied, forty pieces
+    // each.
+    ASSERT_GE(watching.seen.size(), 1 + 2 * pieces);
+    const std::uint64_t start = watching.seen[0];
+    for (std::size_t piece = 1; piece <= 2 * pieces; ++piece)
+        EXPECT_EQ(watching.seen[piece], start + piece * FakeFileSystem::readPiece) << "piece " << piece;
+    EXPECT_EQ(progress.now().doneBytes, need.copies + need.backups);
+    EXPECT_EQ(progress.now().percent(), 100);
+}
+
 TEST_F(CheckingTest, AfterAStopNoFurtherFileIsTouched) {
     selection.map = true;
     WorkProgress progress;

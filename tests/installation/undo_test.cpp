@@ -457,6 +457,36 @@ TEST(InterruptedUndoTest, AfterACutRewritingTheEntriesAreNotImportedAgain) {
 }
 
 // What the record cannot cover is not done: no copy the undo would not know of.
+// A kill may come after any line: the record on the disk must then be whole, with its closing line. Most
+// lines go in place of the closing line; the first of a run and those that would cross a page rewrite it.
+TEST(RecordTest, AfterEveryLineTheRecordOnTheDiskIsWholeAndFewLinesRewriteIt) {
+    FakeFileSystem fs;
+    fs.addFolder(game);
+    InstallationRecord record(fs, game);
+    constexpr std::size_t lines = 300;
+    std::size_t rewrites = 0;
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::size_t inPlaceBefore = fs.inPlaceWrites();
+        const std::string relative = "models\\txd\\load" + std::to_string(line) + ".txd";
+        ASSERT_TRUE(record.fileCopied(relative, {10'000 + line, Sha256Hex(relative)}, std::nullopt).ok);
+        rewrites += fs.inPlaceWrites() == inPlaceBefore ? 1 : 0;
+        const RecordContents read = ParseRecord(*fs.content(game + recordPath));
+        ASSERT_EQ(read.damage, "") << "after line " << line;
+        ASSERT_EQ(read.files.size(), line + 1);
+        EXPECT_EQ(read.files.back().path, relative);
+    }
+    EXPECT_GT(rewrites, 1u) << "the first line, and some that would cross a page";
+    EXPECT_LT(rewrites, lines / 10);
+    // A second run starts with a whole rewrite and goes on in place.
+    InstallationRecord again(fs, game);
+    ASSERT_TRUE(again.folderCreated("cleo").ok);
+    ASSERT_TRUE(again.folderCreated("cleo\\text").ok);
+    const RecordContents read = ParseRecord(*fs.content(game + recordPath));
+    EXPECT_EQ(read.damage, "");
+    EXPECT_EQ(read.files.size(), lines);
+    EXPECT_EQ(read.folders, (Lines{"cleo", "cleo\\text"}));
+}
+
 TEST(RecordTest, ACopyThatCannotBeEnteredIsNotMade) {
     Game g;
     g.fs.addFolder(game + "Velmora-Sicherung");
