@@ -15,6 +15,8 @@
 // Before each round the archive and the game folder are put back untimed and everything is synced.
 
 #include "bench/bench_common.h"
+#include "bench/run_tool.h"
+#include "bench/stand_in_archive.h"
 #include "imgarchive/compact_writer.h"
 #include "imgarchive/directory_image.h"
 #include "imgarchive/inspection.h"
@@ -24,10 +26,7 @@
 #include "installation/checking.h"
 #include "platform/fake/fake_file_system.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/vfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,12 +42,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using bench::buildArchive;
+using bench::replacedNames;
+using bench::Sequence;
 using imgarchive::Bytes;
 
 struct Options {
@@ -57,20 +57,6 @@ struct Options {
     std::size_t rounds = 5;
     fs::path tool = VELMORA_SPARKCS_PATH;
     bool keep = false;
-};
-
-// A cheap deterministic sequence, so every run builds the same files.
-class Sequence {
-public:
-    explicit Sequence(std::uint64_t seed)
-        : state_(seed) {}
-    std::uint32_t next(std::uint32_t below) {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return static_cast<std::uint32_t>((state_ >> 33) % below);
-    }
-
-private:
-    std::uint64_t state_;
 };
 
 double median(std::vector<double> values) {
@@ -159,36 +145,6 @@ std::vector<Sized> gameFiles() {
             {"models/txd/LOADSCS.txd", 300 * kb, 500 * kb},
             {"models/txd/loadsc1.txd", 300 * kb, 500 * kb},
             {"gta_sa.exe", 64 * kb, 64 * kb}};
-}
-
-// The stock names the mod's models and textures replace; everything else gets a made-up name.
-const std::vector<std::string> replacedNames{"androm.dff",  "androm.txd",  "at400.dff",    "at400.txd",
-                                             "bandito.dff", "bandito.txd", "cargobob.dff", "cargobob.txd",
-                                             "des_n.txd",   "des_ne.txd",  "radar05.txd",  "radar06.txd",
-                                             "radar17.txd", "radar18.txd", "radar29.txd"};
-
-// Stock entries of 1 to 67 sectors, 34 on average: 15,000 of them make about 1 GB.
-void buildArchive(imgarchive::FileSystem& files, const fs::path& img, std::size_t entries) {
-    Sequence sequence(2026);
-    std::vector<std::string> names;
-    std::vector<std::uint32_t> sectors;
-    const std::size_t spacing = entries / replacedNames.size();
-    for (std::size_t i = 0; i < entries; ++i) {
-        char name[32]; // room for any size_t; the names made here have 10 characters
-        std::snprintf(name, sizeof name, "m%05zu.%s", i, i % 3 == 0 ? "txd" : "dff");
-        const std::size_t replaced = i / spacing;
-        names.push_back(
-            i % spacing == spacing / 2 && replaced < replacedNames.size() ? replacedNames[replaced] : name);
-        sectors.push_back(1 + sequence.next(67));
-    }
-    const auto data = files.open(img, imgarchive::OpenMode::create);
-    imgarchive::writeCompactArchive(
-        imgarchive::ArchiveVersion::v2, names,
-        [&](std::size_t i) {
-            return Bytes(static_cast<std::size_t>(sectors[i] * imgarchive::sectorBytes),
-                         static_cast<std::uint8_t>(i));
-        },
-        *data, nullptr);
 }
 
 // The engine sees Windows paths; these stand for the two folders on disk.
@@ -307,35 +263,6 @@ std::string scriptFor(const fs::path& img, const Plan& plan) {
     for (const fs::path& file : plan.imports)
         script += install::ImportLine(file.string()) + "\r\n";
     return script + "-save\r\n-close\r\n";
-}
-
-class SpawnActions {
-public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-};
-
-// Runs the program as the installer starts it; its console lines go nowhere, the log is kept.
-int runTool(const fs::path& tool, const fs::path& script) {
-    SpawnActions actions;
-    posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = tool.string();
-    std::string option = "-script";
-    std::string scriptPath = script.string();
-    char* arguments[] = {program.data(), option.data(), scriptPath.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), actions.get(), nullptr, arguments, environ) != 0)
-        throw std::runtime_error("cannot start " + program);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        throw std::runtime_error(program + " did not end normally");
-    return WEXITSTATUS(status);
 }
 
 // The least any installation must do: copy the same files to fresh ones, and get the imported bytes onto
@@ -539,7 +466,7 @@ int run(const Options& options) {
         round.copies = secondsOf([&] { replayCopies(plan); });
         round.archive = secondsOf([&] {
             writeBytes(script, scriptText);
-            worstExit = std::max(worstExit, runTool(options.tool, script));
+            worstExit = std::max(worstExit, bench::runTool(options.tool, {"-script", script.string()}));
         });
         return round;
     };

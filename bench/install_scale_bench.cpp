@@ -15,6 +15,7 @@
 // The archive tool's part (imports, the undo's script, the compaction) is not in this benchmark: see
 // imgarchive/README.md.
 
+#include "bench/bench_common.h"
 #include "bench/posix_file_system.h"
 #include "installation/archive_step.h"
 #include "installation/installation_run.h"
@@ -48,7 +49,7 @@ namespace fs = std::filesystem;
 
 struct Options {
     fs::path folder = "/var/tmp/velmora-install-scale-bench";
-    int rounds = 3;
+    std::size_t rounds = 3;
     bool keep = false;
 };
 
@@ -179,7 +180,7 @@ int run(const Options& options) {
     const long menuKilobytes = peakKilobytes();
 
     std::vector<double> install, installFloor, undo, undoFloor;
-    for (int round = 0; round <= options.rounds; ++round) {
+    for (std::size_t round = 0; round <= options.rounds; ++round) {
         install::WorkProgress progress;
         bool installed = false;
         const double installing = seconds([&] {
@@ -227,7 +228,7 @@ int run(const Options& options) {
         installFloor.push_back(floorInstalling);
         undo.push_back(undoing);
         undoFloor.push_back(floorUndoing);
-        std::printf("round %d: installation %.0f ms (floor %.0f), undo %.0f ms (floor %.0f)\n", round,
+        std::printf("round %zu: installation %.0f ms (floor %.0f), undo %.0f ms (floor %.0f)\n", round,
                     installing * 1e3, floorInstalling * 1e3, undoing * 1e3, floorUndoing * 1e3);
     }
     std::printf("package: %zu files, %.1f MB; %zu game files backed up\n", layout.copies.size(),
@@ -249,23 +250,15 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     velmora::Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--folder" && i + 1 < argc)
-            options.folder = argv[++i];
-        else if (arg == "--rounds" && i + 1 < argc)
-            options.rounds = std::stoi(argv[++i]);
-        else if (arg == "--keep")
-            options.keep = true;
-        else {
-            std::fprintf(stderr, "usage: install_scale_bench [--folder <dir>] [--rounds <n>] [--keep]\n");
-            return 2;
-        }
-    }
     try {
+        velmora::bench::readOptions(argc, argv,
+                                    {velmora::bench::folderOption(options.folder),
+                                     velmora::bench::countOption("--rounds", options.rounds, 1),
+                                     velmora::bench::keepOption(options.keep)},
+                                    "usage: install_scale_bench [--folder <dir>] [--rounds <n>] [--keep]");
         return velmora::run(options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "install_scale_bench: %s\n", e.what());
-        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "install_scale_bench: %s\n", error.what());
+        return 2;
     }
 }
