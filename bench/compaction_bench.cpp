@@ -36,6 +36,9 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using bench::median;
+using bench::secondsOf;
+using bench::writeBytes;
 
 struct Options {
     fs::path folder = "/var/tmp/velmora-compaction-bench";
@@ -44,25 +47,6 @@ struct Options {
     fs::path tool = VELMORA_SPARKCS_PATH;
     bool keep = false;
 };
-
-double secondsOf(const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
-}
 
 // The mod's 15 files under the stock names, with bytes that differ from one `generation` to the next.
 std::vector<fs::path> importFiles(const fs::path& folder, std::uint64_t generation) {
@@ -167,18 +151,13 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     velmora::Options options;
-    try {
-        velmora::bench::readOptions(argc, argv,
-                                    {velmora::bench::folderOption(options.folder),
-                                     velmora::bench::countOption("--entries", options.entries, 150),
-                                     velmora::bench::countOption("--rounds", options.rounds, 1),
-                                     {"--tool", [&](const char* value) { options.tool = value; }},
-                                     velmora::bench::keepOption(options.keep)},
-                                    "usage: compaction_bench [--folder <dir>] [--entries <n>] [--rounds <n>] "
-                                    "[--tool <SparkCS>] [--keep]");
-        return velmora::run(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "compaction_bench: %s\n", error.what());
-        return 2;
-    }
+    return velmora::bench::runBenchmark(
+        "compaction_bench", argc, argv,
+        {velmora::bench::folderOption(options.folder),
+         velmora::bench::countOption("--entries", options.entries, 150),
+         velmora::bench::countOption("--rounds", options.rounds, 1),
+         {"--tool", [&](const char* value) { options.tool = value; }},
+         velmora::bench::keepOption(options.keep)},
+        "usage: compaction_bench [--folder <dir>] [--entries <n>] [--rounds <n>] [--tool <SparkCS>] [--keep]",
+        [&] { return velmora::run(options); });
 }

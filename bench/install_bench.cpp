@@ -47,8 +47,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::buildArchive;
+using bench::median;
 using bench::replacedNames;
+using bench::secondsOf;
 using bench::Sequence;
+using bench::writeBytes;
 using imgarchive::Bytes;
 
 struct Options {
@@ -58,25 +61,6 @@ struct Options {
     fs::path tool = VELMORA_SPARKCS_PATH;
     bool keep = false;
 };
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-double secondsOf(const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
-}
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -129,17 +129,6 @@ std::string windowsStyle(const fs::path& folder) {
     return text;
 }
 
-double seconds(const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double medianOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 // Copies through a buffer of 1 MB to a fresh file and flushes it.
 void floorCopy(bench::PosixFileSystem& posix, const fs::path& from, const fs::path& to) {
     fs::create_directories(to.parent_path());
@@ -183,7 +172,7 @@ int run(const Options& options) {
     for (std::size_t round = 0; round <= options.rounds; ++round) {
         install::WorkProgress progress;
         bool installed = false;
-        const double installing = seconds([&] {
+        const double installing = bench::secondsOf([&] {
             std::optional<install::InstallationRecord> record;
             const install::Preflight begun = install::BeginInstallation(posix, selection, record);
             if (!begun.ok)
@@ -200,7 +189,7 @@ int run(const Options& options) {
             throw std::runtime_error("a copy of the installation failed");
         syncAll();
         fs::remove_all(floorFolder);
-        const double floorInstalling = seconds([&] {
+        const double floorInstalling = bench::secondsOf([&] {
             for (const std::string& file : layout.backups)
                 floorCopy(posix, layout.game / file, floorFolder / "backup" / file);
             for (const std::string& file : layout.copies)
@@ -208,14 +197,14 @@ int run(const Options& options) {
         });
         syncAll();
         install::UndoEnd ended;
-        const double undoing = seconds([&] {
+        const double undoing = bench::secondsOf([&] {
             const install::UndoFiles files = install::UndoCopiedFiles(posix, selection.gameFolder.path());
             ended = install::FinishUndo(posix, selection.gameFolder.path(), files, {});
         });
         if (!ended.complete)
             throw std::runtime_error("the undo was not complete: " + ended.message);
         syncAll();
-        const double floorUndoing = seconds([&] {
+        const double floorUndoing = bench::secondsOf([&] {
             for (const std::string& file : layout.backups)
                 floorCopy(posix, floorFolder / "backup" / file, floorFolder / "restored" / file);
             for (const std::string& file : layout.copies)
@@ -233,10 +222,10 @@ int run(const Options& options) {
     }
     std::printf("package: %zu files, %.1f MB; %zu game files backed up\n", layout.copies.size(),
                 static_cast<double>(layout.bytes) / (1 << 20), layout.backups.size());
-    std::printf("installation %.0f ms, floor %.0f ms: %.2f x\n", medianOf(install) * 1e3,
-                medianOf(installFloor) * 1e3, medianOf(install) / medianOf(installFloor));
-    std::printf("undo         %.0f ms, floor %.0f ms: %.2f x\n", medianOf(undo) * 1e3,
-                medianOf(undoFloor) * 1e3, medianOf(undo) / medianOf(undoFloor));
+    std::printf("installation %.0f ms, floor %.0f ms: %.2f x\n", bench::median(install) * 1e3,
+                bench::median(installFloor) * 1e3, bench::median(install) / bench::median(installFloor));
+    std::printf("undo         %.0f ms, floor %.0f ms: %.2f x\n", bench::median(undo) * 1e3,
+                bench::median(undoFloor) * 1e3, bench::median(undo) / bench::median(undoFloor));
     std::printf("peak memory: %.1f MB over the %.1f MB before the first installation\n",
                 static_cast<double>(peakKilobytes() - menuKilobytes) / 1024,
                 static_cast<double>(menuKilobytes) / 1024);
@@ -250,15 +239,10 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     velmora::Options options;
-    try {
-        velmora::bench::readOptions(argc, argv,
-                                    {velmora::bench::folderOption(options.folder),
-                                     velmora::bench::countOption("--rounds", options.rounds, 1),
-                                     velmora::bench::keepOption(options.keep)},
-                                    "usage: install_scale_bench [--folder <dir>] [--rounds <n>] [--keep]");
-        return velmora::run(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "install_scale_bench: %s\n", error.what());
-        return 2;
-    }
+    return velmora::bench::runBenchmark("install_scale_bench", argc, argv,
+                                        {velmora::bench::folderOption(options.folder),
+                                         velmora::bench::countOption("--rounds", options.rounds, 1),
+                                         velmora::bench::keepOption(options.keep)},
+                                        "usage: install_scale_bench [--folder <dir>] [--rounds <n>] [--keep]",
+                                        [&] { return velmora::run(options); });
 }
