@@ -115,6 +115,47 @@ TEST_F(Win32FileSystemTest, CopiesOverAndReportsWhyACopyFailed) {
     EXPECT_FALSE(fs.fileExists(path(temporary))) << "a failed copy left its temporary file";
 }
 
+// The one loop of a copy serves its hash and its progress: the watch sees every byte once, in order, and
+// is asked before the copy takes the destination's place; a refusal then leaves the destination as it was.
+TEST_F(Win32FileSystemTest, AWatchedCopyTellsEveryPieceAndCanBeRefusedBeforeItReplaces) {
+    std::string large(2 * 1024 * 1024 + 9, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 11 % 239);
+    make("quelle", large);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "allowed");
+        make("ziel", "alt");
+        std::string seen;
+        std::size_t seenWhenAsked = 0;
+        const FileOutcome copied = fs.copyFileWatched(
+            path("quelle"), path("ziel"),
+            {.copied = [&](std::string_view piece) { seen += piece; },
+             .beforeReplacing =
+                 [&] {
+                     seenWhenAsked = seen.size();
+                     return refuse ? FileOutcome::failure("nicht eingetragen") : FileOutcome::success();
+                 }});
+        EXPECT_EQ(seen, large);
+        EXPECT_EQ(seenWhenAsked, large.size()) << "asked only once every byte is written";
+        EXPECT_EQ(copied.ok, !refuse);
+        EXPECT_EQ(fs.readFile(path("ziel")), refuse ? "alt" : large);
+        EXPECT_EQ(copied.reason, refuse ? "nicht eingetragen" : "");
+        EXPECT_FALSE(fs.fileExists(path("ziel" + std::string(temporarySuffix))));
+    }
+}
+
+// A record's last line is rewritten in place: the bytes go over what stands there and the file ends after
+// them, longer or shorter than it was.
+TEST_F(Win32FileSystemTest, WritingInPlaceReplacesTheTailAndEndsTheFileAfterIt) {
+    make("protokoll.txt", "Kopf\r\nEnde\t0\r\n");
+    ASSERT_TRUE(fs.writeInPlace(path("protokoll.txt"), 6, "Zeile\r\nEnde\t1\r\n").ok);
+    EXPECT_EQ(fs.readFile(path("protokoll.txt")), "Kopf\r\nZeile\r\nEnde\t1\r\n");
+    ASSERT_TRUE(fs.writeInPlace(path("protokoll.txt"), 6, "E\r\n").ok);
+    EXPECT_EQ(fs.readFile(path("protokoll.txt")), "Kopf\r\nE\r\n");
+    EXPECT_EQ(fs.writeInPlace(path("fehlt.txt"), 0, "x").reason, reasons::fileNotFound);
+    EXPECT_FALSE(fs.fileExists(path("fehlt.txt")));
+}
+
 TEST_F(Win32FileSystemTest, ReadsAFileInPiecesOfAtMostOneMegabyte) {
     std::string large(2 * 1024 * 1024 + 5, '\0');
     for (std::size_t i = 0; i < large.size(); ++i)
