@@ -41,9 +41,10 @@ class InstallationRecord;
 class WorkProgress;
 class WorkLog;
 
-// With a record, every copy is entered in it before the copy is made; a copy that cannot be entered is not
-// made. The dry run of the space check passes none. With a progress, each copy and backup says its file
-// and its bytes there, and once it asks to stop no further file is touched. With a log, each step is
+// With a record, every copy is entered in it, with the hash taken while copying, before the copy takes the
+// file's name; a copy that cannot be entered is not made. The dry run of the space check passes none. With
+// a progress, each copy and backup says its file and its bytes as they are copied, and once it asks to
+// stop no further file is touched. With a log, each step is
 // written to it as soon as it is done, from whichever thread does it.
 CheckingResult Checking(platform::FileSystem& fs, const InstallSelection& selection,
                         InstallationRecord* record = nullptr, WorkProgress* progress = nullptr,
