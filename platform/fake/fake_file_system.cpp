@@ -204,8 +204,11 @@ FileOutcome FakeFileSystem::copyFileWatched(std::string_view from, std::string_v
             watch.copied(std::string_view(content).substr(at, readPiece));
     }
     if (watch.beforeReplacing) {
-        if (FileOutcome asked = watch.beforeReplacing(); !asked.ok)
+        if (FileOutcome asked = watch.beforeReplacing(); !asked.ok) {
+            if (freeSpace_)
+                *freeSpace_ += content.size(); // the temporary copy is removed
             return asked;
+        }
     }
     addFile(destination, content, attributes);
     return FileOutcome::success();
