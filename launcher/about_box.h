@@ -4,8 +4,11 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/picture_worker.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+
+#include <memory>
 
 namespace velmora::windowset {
 class WindowSet;
@@ -39,6 +42,9 @@ public:
     void Timer1Timer();
     void OKButtonClick();
     void FormClose();
+
+private:
+    std::unique_ptr<ui::PictureWorker> worker_;
 };
 
 } // namespace velmora::launcher

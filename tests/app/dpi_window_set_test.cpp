@@ -6,6 +6,8 @@
 #include "app/ok_help_right_dlg.h"
 #include "compat/check_rows.h"
 #include "compat/form9.h"
+#include "compat/row_texts.h"
+#include "compat/verdicts.h"
 #include "guides/form2.h"
 #include "guides/form5.h"
 #include "guides/form7.h"
@@ -23,13 +25,18 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/label.h"
+#include "ui/list_view.h"
+#include "ui/tree_view.h"
 #include "ui/win32/caption_fit.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/selected_object.h"
+#include "ui/win32/tree_view_peer.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -248,10 +255,76 @@ void collectCaptions(const ui::Control& parent, std::vector<Caption>& out) {
     }
 }
 
+// The trees and tables of the windows and those they hold.
+void collectLists(const ui::Control& parent, std::vector<const ui::TreeView*>& trees,
+                  std::vector<const ui::ListView*>& tables) {
+    for (const ui::Control* c : parent.children()) {
+        if (auto* tree = dynamic_cast<const ui::TreeView*>(c))
+            trees.push_back(tree);
+        if (auto* table = dynamic_cast<const ui::ListView*>(c))
+            tables.push_back(table);
+        collectLists(*c, trees, tables);
+    }
+}
+
+std::string nameOf(const ui::Control& control) {
+    return control.window().name() + "." + control.name();
+}
+
+// Every topic of a tree as it opens (all collapsed) lies whole inside the tree's client area, in a font
+// no smaller than 85 % of the design.
+void expectTopicsFit(const ui::TreeView& tree, const DpiScale& scaled) {
+    HWND hwnd = handleOf(tree);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int topics = 0;
+    for (HTREEITEM item = TreeView_GetRoot(hwnd); item; item = TreeView_GetNextSibling(hwnd, item)) {
+        RECT line{};
+        ASSERT_TRUE(ui::win32::itemTextRect(hwnd, item, line)) << nameOf(tree) << " topic " << topics;
+        EXPECT_GE(line.top, 0) << nameOf(tree) << " topic " << topics;
+        EXPECT_LE(line.bottom, client.bottom) << nameOf(tree) << " topic " << topics;
+        EXPECT_LE(line.right, client.right) << nameOf(tree) << " topic " << topics;
+        ++topics;
+    }
+    EXPECT_GT(topics, 0) << nameOf(tree);
+    const int height = characterHeight(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    EXPECT_GE(height * 100, scaled.fontHeight(tree.font().pixelHeight) * 85) << nameOf(tree);
+}
+
+// Every cell's text lies whole inside the part of its cell the system draws text in, and every column
+// inside the table.
+void expectCellsFit(const ui::ListView& table) {
+    HWND hwnd = handleOf(table);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int columnsWidth = 0;
+    for (std::size_t c = 0; c < table.columns().size(); ++c)
+        columnsWidth += ListView_GetColumnWidth(hwnd, static_cast<int>(c));
+    EXPECT_LE(columnsWidth, client.right) << nameOf(table);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < static_cast<int>(table.columns().size()); ++column) {
+            const std::wstring text = platform::toWide(table.cell(row, column));
+            RECT label{};
+            ListView_GetSubItemRect(hwnd, row, column, LVIR_LABEL, &label);
+            EXPECT_LE(ListView_GetStringWidth(hwnd, text.c_str()), label.right - label.left)
+                << nameOf(table) << " \"" << table.cell(row, column) << "\"";
+        }
+}
+
+// The longest texts a check writes: the memory of a full 32-bit count and the verdicts on nothing found.
+void fillWithTheLongestCheck(compat::TForm9& check) {
+    check.Value.setCell(static_cast<int>(compat::rowIndex(compat::CheckRow::memory)), compat::valueColumn,
+                        compat::memoryText(0xFFFFFFFFu));
+    for (const compat::Verdict& v : compat::judge({}))
+        check.Value.setCell(static_cast<int>(compat::rowIndex(v.row)), compat::verdictColumn,
+                            std::string(v.text));
+}
+
 class CaptionsFit : public ::testing::TestWithParam<int> {};
 
 // Every caption of every window fits its box in the font it is drawn in, at most 15 % smaller than
-// designed: under Wine's wider fonts some are drawn smaller, on Windows none needs to be.
+// designed: under Wine's wider fonts some are drawn smaller, on Windows none needs to be. So do the topics
+// of a tree as it opens and every cell of a table filled with the longest texts it is given.
 TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     testing::NativeWindowSetAt<testing::RealComputer> set(DpiPolicy::startingAt(GetParam()));
     const DpiScale scaled(GetParam());
@@ -282,6 +355,18 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
         }
     }
     std::printf("%d of %zu captions drawn smaller at %d dpi\n", smaller, captions.size(), GetParam());
+
+    fillWithTheLongestCheck(set.windows.Form9());
+    std::vector<const ui::TreeView*> trees;
+    std::vector<const ui::ListView*> tables;
+    for (const ui::Window* window : set.windows.created())
+        collectLists(*window, trees, tables);
+    ASSERT_FALSE(trees.empty()) << "the manual guide's tree was not found";
+    ASSERT_FALSE(tables.empty()) << "the compatibility table was not found";
+    for (const ui::TreeView* tree : trees)
+        expectTopicsFit(*tree, scaled);
+    for (const ui::ListView* table : tables)
+        expectCellsFit(*table);
 }
 
 std::string dpiName(const ::testing::TestParamInfo<int>& param) {

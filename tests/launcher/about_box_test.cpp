@@ -13,6 +13,7 @@ struct AboutBoxTest : testing::WindowSetFixture, ::testing::Test {
     AboutBoxTest() {
         pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
         startUp();
+        clock.advance(0); // the picture handed back by the worker
     }
     TAboutBox& box() { return windows.AboutBox(); }
 };
@@ -25,6 +26,21 @@ TEST_F(AboutBoxTest, ShowsItsPictureCentredAboveTheName) {
     EXPECT_EQ(box().Panel1.bevelInner(), ui::Bevel::Raised);
     EXPECT_EQ(box().Panel1.bevelOuter(), ui::Bevel::Lowered);
     EXPECT_TRUE(box().OKButton.isDefault());
+}
+
+// Decoded on the worker while the program starts; the window thread only shows the finished picture.
+TEST(AboutBoxPicture, ComesFromTheWorkerAndIsShownWhenItArrives) {
+    testing::WindowSetFixture set;
+    set.pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
+    set.pictureWorkers.hold(true);
+    set.startUp();
+    const ui::Image& icon = set.windows.AboutBox().ProgramIcon;
+    EXPECT_TRUE(icon.picture().empty()) << "not decoded on the window thread";
+    while (set.pictureWorkers.finishOldest()) {
+    }
+    EXPECT_TRUE(icon.picture().empty()) << "handed back between handlers, not from the worker";
+    set.clock.advance(0);
+    EXPECT_EQ(icon.picture().size(), (ui::Size{320, 449}));
 }
 
 TEST_F(AboutBoxTest, TheMarqueeRunsNinetySixStepsThenRestsOneSecond) {

@@ -32,6 +32,8 @@ struct SlowWorker : testing::WindowSetFixture, ::testing::Test {
     void startHeld() {
         pictureWorkers.hold(true);
         startUp();
+        // The about box asks first, at its creation; only the gallery's and the slideshow's are held.
+        finish();
     }
     // Starts up with the gallery's picture, asked for at creation, already there.
     void start() {
@@ -170,7 +172,7 @@ TEST(SlideshowEnd, ThePictureOfADecodeRunningAtTheEndIsDropped) {
         windows.create();
         windows.start();
         windows.Form8().startSlideshow();
-        EXPECT_EQ(fakes.pictureWorkers.alive(), 2) << "the slideshow's and the gallery's";
+        EXPECT_EQ(fakes.pictureWorkers.alive(), 3) << "the slideshow's, the gallery's and the about box's";
         while (fakes.pictureWorkers.finishOldest()) {
         }
         windows.Form8().startSlideshow();

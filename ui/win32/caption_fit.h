@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace velmora::ui::win32 {
 
 // What a control kind draws beside its caption: a button's edges, a check box's mark and the gap after
@@ -21,6 +23,11 @@ struct CaptionFont {
     int designedHeight = 0; // the design's scaled
     bool fits = true;       // false where even the smallest allowed size cuts it
 };
+
+// The smallest character height a caption designed at `designed` pixels may be drawn at: 85 % of it.
+constexpr int smallestFittedHeight(int designed) {
+    return (designed * 85 + 99) / 100;
+}
 
 // The extent of the control's caption in a font, drawn with `format` (wrapped at `room`'s width with
 // DT_WORDBREAK), in the screen's pixels.
@@ -38,7 +45,9 @@ int lineHeight(HFONT font);
 // Logs, once per size, a caption drawn smaller than designed or cut all the same.
 class CaptionFitLog {
 public:
+    // `shown` names what was fitted where the control has no caption of its own (a tree's lines).
     void note(Control& control, const CaptionFont& fitted);
+    void note(Control& control, const CaptionFont& fitted, const std::string& shown);
 
 private:
     int logged_ = 0;
