@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,17 +174,24 @@ void expectOnScreen(const ui::Window& w, int dpi) {
 }
 
 TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnlyAsFarAsNeeded) {
-    // Each window the player can open, shown as the menu shows it, with a screenshot to look at.
+    // Each window the player can open, shown as the menu shows it, with a screenshot to look at; the help
+    // with an answer's lines and the compatibility table filled by a check.
     const struct {
         ui::Window& window;
         const char* shot;
+        std::function<void()> fill = {};
     } shown[] = {
         {windows.Form7(), "description"},
         {windows.PagesDlg(), "gallery"},
         {windows.Form2(), "manual-guide"},
         {windows.Form5(), "script-explanations"},
-        {windows.Hilfedialog(), "help"},
-        {windows.Form9(), "compatibility"},
+        {windows.Hilfedialog(), "help",
+         [this] {
+             windows.Hilfedialog().Button1.click();
+             windows.Hilfedialog().Button4.click();
+         }},
+        {windows.Form9(), "compatibility",
+         [this] { SendMessageW(handleOf(windows.Form9().Button1), BM_CLICK, 0, 0); }},
         {windows.OKHelpBottomDlg(), "mode-choice"},
         {windows.OKRightDlg(), "installation"},
         {windows.AboutBox(), "about"},
@@ -192,6 +200,8 @@ TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnly
     EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
     for (const auto& s : shown) {
         s.window.show();
+        if (s.fill)
+            s.fill();
         EXPECT_FALSE(runFor(300));
         expectOnScreen(s.window, dpi);
         EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
@@ -288,7 +298,11 @@ void expectTopicsFit(const ui::TreeView& tree, const DpiScale& scaled) {
     }
     EXPECT_GT(topics, 0) << nameOf(tree);
     const int height = characterHeight(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-    EXPECT_GE(height * 100, scaled.fontHeight(tree.font().pixelHeight) * 85) << nameOf(tree);
+    const int designed = scaled.fontHeight(tree.font().pixelHeight);
+    EXPECT_GE(height * 100, designed * 85) << nameOf(tree);
+    EXPECT_LE(height, designed) << nameOf(tree);
+    if (height < designed)
+        std::printf("topics drawn at %d instead of %d px: %s\n", height, designed, nameOf(tree).c_str());
 }
 
 // Every cell's text lies whole inside the part of its cell the system draws text in, and every column
@@ -365,8 +379,10 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     ASSERT_FALSE(tables.empty()) << "the compatibility table was not found";
     for (const ui::TreeView* tree : trees)
         expectTopicsFit(*tree, scaled);
-    for (const ui::ListView* table : tables)
+    for (const ui::ListView* table : tables) {
         expectCellsFit(*table);
+        std::printf("%s %d px wide\n", nameOf(*table).c_str(), table->width());
+    }
 }
 
 std::string dpiName(const ::testing::TestParamInfo<int>& param) {
