@@ -34,7 +34,8 @@ void setCellText(Control& table, HWND hwnd, int row, int column, const std::stri
 ListViewPeer::ListViewPeer(ListView& table, GdiCache& gdi)
     : ChildWindowPeer(table, gdi, {WC_LISTVIEWW, tableStyle, WS_EX_CLIENTEDGE})
     , table_(table)
-    , designed_(table.bounds()) {
+    , designed_(table.bounds())
+    , grown_(designed_) {
     showState();
 }
 
@@ -95,6 +96,7 @@ void ListViewPeer::fitColumns() {
     }
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
     const Rect box = boxFor(std::accumulate(widths.begin(), widths.end(), 0) + edges);
+    grown_ = box;
     if (box != table_.bounds())
         table_.setBounds(box);
     // Where even the grown box is too narrow, the columns wider than their cells give up what they do not
@@ -194,6 +196,14 @@ void ListViewPeer::propertyChanged(Property what) {
     case Property::Items:
     case Property::Style:
         showState();
+        break;
+    case Property::Bounds:
+        ChildWindowPeer::propertyChanged(what);
+        // A box the program gives (not the one grown here) is the new design the columns fit into.
+        if (table_.bounds() != grown_) {
+            designed_ = table_.bounds();
+            fitColumns();
+        }
         break;
     default:
         ChildWindowPeer::propertyChanged(what);

@@ -44,8 +44,10 @@ private:
     // The note of a refused line stands in the table until the next rebuild.
     bool filled_ = true;
     ImageListHandle images_;
-    // The box as designed, which the table returns to when its cells fit again.
-    const Rect designed_;
+    // The box as designed, which the table returns to when its cells fit again, and the one it was given
+    // here last.
+    Rect designed_;
+    Rect grown_;
     std::vector<int> shownWidths_;
 };
 
