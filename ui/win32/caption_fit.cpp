@@ -64,6 +64,13 @@ int lineHeight(HFONT font) {
     return GetTextMetricsW(screen.get(), &metrics) ? metrics.tmHeight : 0;
 }
 
+int lineWidth(HFONT font, const std::string& text) {
+    const WindowDc screen(nullptr);
+    return screen
+               ? measured(screen.get(), font, platform::toWide(text), {0, 0}, DT_SINGLELINE | DT_NOPREFIX).cx
+               : 0;
+}
+
 void CaptionFitLog::note(Control& control, const CaptionFont& fitted) {
     note(control, fitted, control.text());
 }

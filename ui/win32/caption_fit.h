@@ -42,6 +42,9 @@ CaptionFont fittedCaptionFont(GdiCache& gdi, const Control& control, const DpiSc
 // The height of a line of text in the font, in the screen's pixels: what a list line needs at least.
 int lineHeight(HFONT font);
 
+// The width of one line of text drawn in the font, in the screen's pixels.
+int lineWidth(HFONT font, const std::string& text);
+
 // Logs, once per size, a caption drawn smaller than designed or cut all the same.
 class CaptionFitLog {
 public:
