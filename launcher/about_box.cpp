@@ -19,7 +19,7 @@ constexpr int marqueeRestMs = 1000;
 } // namespace
 
 TAboutBox::TAboutBox(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "AboutBox") {
+    : ui::Window(windows.application(), instance) {
     ui::applyDesign(*this, {.caption = "Info über Velmora™",
                             .clientSize = {344, 366},
                             .border = ui::BorderStyle::Dialog,

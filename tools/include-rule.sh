@@ -22,7 +22,7 @@ allowed() {
         install) echo "windowset ui platform installation" ;;
         guides) echo "windowset ui platform" ;;
         installation) echo "platform" ;;
-        windowset) echo "ui" ;;
+        windowset) echo "ui platform" ;;
         ui) echo "" ;;
         ui/fake) echo "ui" ;;
         ui/win32) echo "ui platform platform/win32" ;;

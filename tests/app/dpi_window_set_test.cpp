@@ -93,7 +93,7 @@ TEST_F(AtTheScreensDpi, TheResolutionQuestionAndTheCompatibilityRowNameTheTruePi
               asked.end());
     dialogs.forget();
 
-    compat::TForm9& check = windows.Form9();
+    compat::TForm9& check = windows.reach<compat::TForm9>();
     check.show();
     check.Button1.click();
     EXPECT_EQ(check.Value.cell(compat::rowIndex(compat::CheckRow::resolution), compat::valueColumn),
@@ -106,9 +106,9 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
         ui::Size design;
         const char* shot;
     } cases[] = {
-        {windows.OKHelpRightDlg(), {486, 178}, "terms"}, // shown at start
-        {windows.OKRightDlg(), {791, 559}, "installation"},
-        {windows.PagesDlg(), {703, 540}, "gallery"},
+        {windows.reach<app::TOKHelpRightDlg>(), {486, 178}, "terms"}, // shown at start
+        {windows.reach<install::TOKRightDlg>(), {791, 559}, "installation"},
+        {windows.reach<pictures::TPagesDlg>(), {703, 540}, "gallery"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -122,7 +122,7 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
 }
 
 TEST_F(AtTheScreensDpi, TheFullScreenLauncherFillsTheTrueScreenAndIsLaidOutInTheDesignsPixels) {
-    launcher::TForm3& launcher = windows.Form3();
+    launcher::TForm3& launcher = windows.reach<launcher::TForm3>();
     launcher.show();
     launcher.setBorderStyle(ui::BorderStyle::None);
     launcher.setWindowState(ui::WindowState::Maximized);
@@ -171,30 +171,30 @@ TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnly
         ui::Window& window;
         const char* shot;
     } shown[] = {
-        {windows.Form7(), "description"},
-        {windows.PagesDlg(), "gallery"},
-        {windows.Form2(), "manual-guide"},
-        {windows.Form5(), "script-explanations"},
-        {windows.Hilfedialog(), "help"},
-        {windows.Form9(), "compatibility"},
-        {windows.OKHelpBottomDlg(), "mode-choice"},
-        {windows.OKRightDlg(), "installation"},
-        {windows.AboutBox(), "about"},
+        {windows.reach<guides::TForm7>(), "description"},
+        {windows.reach<pictures::TPagesDlg>(), "gallery"},
+        {windows.reach<guides::TForm2>(), "manual-guide"},
+        {windows.reach<guides::TForm5>(), "script-explanations"},
+        {windows.reach<guides::THilfedialog>(), "help"},
+        {windows.reach<compat::TForm9>(), "compatibility"},
+        {windows.reach<install::TOKHelpBottomDlg>(), "mode-choice"},
+        {windows.reach<install::TOKRightDlg>(), "installation"},
+        {windows.reach<launcher::TAboutBox>(), "about"},
     };
     EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
+    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.reach<app::TOKHelpRightDlg>()), shotName("terms")));
     for (const auto& s : shown) {
         s.window.show();
         EXPECT_FALSE(runFor(300));
         expectOnScreen(s.window, dpi);
         EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
-        if (&s.window != &windows.Form7())
+        if (&s.window != &windows.reach<guides::TForm7>())
             s.window.hide();
     }
     // The hidden ones too, at the places they were made at.
     for (const ui::Window* w : windows.created())
         expectOnScreen(*w, dpi);
-    guides::TForm7& description = windows.Form7();
+    guides::TForm7& description = windows.reach<guides::TForm7>();
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
     const RECT work = monitorOf(handleOf(description)).rcWork;

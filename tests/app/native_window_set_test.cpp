@@ -23,7 +23,7 @@ using testing::handleOf;
 using ui::win32::windowText;
 
 struct NativeWindowSet : testing::NativeWindowSetFixture {
-    TOKHelpRightDlg& terms() { return windows.OKHelpRightDlg(); }
+    TOKHelpRightDlg& terms() { return windows.reach<app::TOKHelpRightDlg>(); }
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
@@ -113,14 +113,14 @@ TEST_F(NativeWindowSet, EnterOnAFocusedConsentBoxPressesOkAndTheLauncherAppears)
     PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(runFor(500)) << "handing over does not end the program";
     EXPECT_FALSE(IsWindowVisible(handleOf(terms())));
-    EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
+    EXPECT_TRUE(IsWindowVisible(handleOf(windows.reach<launcher::TForm3>())));
 }
 
 TEST_F(NativeWindowSet, EnterDoesNothingWhileOkIsDisabled) {
     PostMessageW(handleOf(terms().CheckBox3), WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(runFor(300));
     EXPECT_TRUE(IsWindowVisible(handleOf(terms())));
-    EXPECT_FALSE(IsWindowVisible(handleOf(windows.Form3())));
+    EXPECT_FALSE(IsWindowVisible(handleOf(windows.reach<launcher::TForm3>())));
 }
 
 TEST_F(NativeWindowSet, LeavingEndsTheMessageLoop) {

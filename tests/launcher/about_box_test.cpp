@@ -14,7 +14,7 @@ struct AboutBoxTest : testing::WindowSetFixture, ::testing::Test {
         pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
         startUp();
     }
-    TAboutBox& box() { return windows.AboutBox(); }
+    TAboutBox& box() { return windows.reach<launcher::TAboutBox>(); }
 };
 
 TEST_F(AboutBoxTest, ShowsItsPictureCentredAboveTheName) {
@@ -46,7 +46,7 @@ TEST_F(AboutBoxTest, ClosingItByOkEnterOrItsCloseBoxEndsTheProgram) {
         SCOPED_TRACE(way);
         testing::WindowSetFixture f;
         f.startUp();
-        TAboutBox& about = f.windows.AboutBox();
+        TAboutBox& about = f.windows.reach<launcher::TAboutBox>();
         about.show();
         if (way == 0)
             about.OKButton.click();
