@@ -191,9 +191,11 @@ TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnly
         if (&s.window != &windows.reach<guides::TForm7>())
             s.window.hide();
     }
-    // The hidden ones too, at the places they were made at.
-    for (const ui::Window* w : windows.created())
+    // The hidden ones too, at the places their native windows are made at.
+    for (ui::Window* w : windows.created()) {
+        w->makePeers();
         expectOnScreen(*w, dpi);
+    }
     guides::TForm7& description = windows.reach<guides::TForm7>();
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
@@ -256,8 +258,10 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     testing::NativeWindowSetAt<testing::RealComputer> set(DpiPolicy::startingAt(GetParam()));
     const DpiScale scaled(GetParam());
     std::vector<Caption> captions;
-    for (const ui::Window* window : set.windows.created())
+    for (ui::Window* window : set.windows.created()) {
+        window->makePeers();
         collectCaptions(*window, captions);
+    }
     ASSERT_GT(captions.size(), 40u) << "the windows' captions were not found";
     int smaller = 0;
     for (const Caption& c : captions) {

@@ -47,13 +47,16 @@ TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
     EXPECT_EQ(terms().left(), frame.left) << "the model knows where the window was centred";
     EXPECT_EQ(terms().top(), frame.top);
 
+    // The others get their native windows when first shown; made, they show their captions, hidden.
     for (ui::Window* w : windows.created()) {
+        if (w == &terms())
+            continue;
         SCOPED_TRACE(w->name());
+        EXPECT_EQ(handleOf(*w), nullptr);
+        w->makePeers();
         ASSERT_NE(handleOf(*w), nullptr);
         EXPECT_EQ(windowText(handleOf(*w)), w->caption());
-        if (w != &terms()) {
-            EXPECT_FALSE(IsWindowVisible(handleOf(*w)));
-        }
+        EXPECT_FALSE(IsWindowVisible(handleOf(*w)));
     }
 }
 

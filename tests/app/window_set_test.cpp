@@ -31,7 +31,7 @@ namespace velmora::app {
 namespace {
 
 // The windows among the controls that got peers, in the order they got them: a window's peers are built
-// as it is created.
+// when it is first shown.
 std::vector<std::string> windowsWithPeers(const ui::RecordingPeerFactory& peers,
                                           const std::vector<ui::Window*>& windows) {
     std::vector<std::string> built;
@@ -67,18 +67,21 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     };
     const auto created = f.windows.created();
     ASSERT_EQ(created.size(), std::size(expected));
-    const auto built = windowsWithPeers(peers, created);
-    ASSERT_EQ(built.size(), created.size());
+    EXPECT_TRUE(windowsWithPeers(peers, created).empty()) << "no native window before a window is shown";
     for (std::size_t i = 0; i < created.size(); ++i) {
         SCOPED_TRACE(expected[i].instance);
         EXPECT_EQ(created[i]->name(), expected[i].instance);
         EXPECT_EQ(created[i]->caption(), expected[i].caption);
         EXPECT_FALSE(created[i]->visible());
-        EXPECT_EQ(built[i], expected[i].instance);
     }
     EXPECT_EQ(f.windows.application().mainWindow(), created[0]);
     // The launcher's resolution question is the one box of a start-up with administrator rights.
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{launcher::resolutionQuestion(1024, 768)}));
+    ASSERT_TRUE(f.windows.start());
+    EXPECT_EQ(windowsWithPeers(peers, created), (std::vector<std::string>{"OKHelpRightDlg"}))
+        << "the loop's start shows the main window, which gets its native side then; the others wait";
+    f.windows.reach<guides::TForm2>().show();
+    EXPECT_EQ(windowsWithPeers(peers, created), (std::vector<std::string>{"OKHelpRightDlg", "Form2"}));
 }
 
 TEST(WindowSetTest, ReachingAWindowBeforeItIsCreatedIsANamedInternalError) {
@@ -182,9 +185,7 @@ TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{rightsMessage}));
     EXPECT_FALSE(f.dialogs.shown()[0].confirmation);
     EXPECT_EQ(f.windows.created().size(), 1u);
-    EXPECT_EQ(peers.made().front(), "OKHelpRightDlg");
-    EXPECT_EQ(std::count(peers.made().begin(), peers.made().end(), "Form3"), 0)
-        << "no window after the terms window gets a peer";
+    EXPECT_TRUE(peers.made().empty()) << "no window is shown, so none gets a native side";
     EXPECT_FALSE(f.windows.reach<app::TOKHelpRightDlg>().visible());
     EXPECT_TRUE(f.windows.application().terminated());
     EXPECT_TRUE(f.clock.quitRequested());
