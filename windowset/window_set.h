@@ -70,7 +70,8 @@ public:
     Slideshow& slideshow();
     HelpDialog& helpDialog();
     IntroStart& introStart();
-    // The windows the launcher's menu and the installation choice open; all they need of them is show().
+    // The windows others open (the launcher the terms window, the rest the launcher's menu and the
+    // installation choice); all they need of them is show().
     ui::Window& launcher();
     ui::Window& gallery();
     ui::Window& installationChoice();
