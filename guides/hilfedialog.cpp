@@ -52,7 +52,7 @@ struct THilfedialog::Question {
 };
 
 THilfedialog::THilfedialog(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Hilfedialog")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Hilfedialog", .clientSize = {554, 503}, .font = ui::Font{}});
 

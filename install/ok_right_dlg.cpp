@@ -45,7 +45,7 @@ void setMarks(ui::CheckListBox& list, int count, bool on) {
 } // namespace
 
 TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
-    : TOKRightDlg2(windows.application(), "OKRightDlg")
+    : TOKRightDlg2(windows.application(), instance)
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
     , worker_(windows.services().fileWorkers.make(windows.application()))

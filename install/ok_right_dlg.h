@@ -38,6 +38,9 @@ namespace velmora::install {
 // window then watches once.
 class TOKRightDlg : public ui::TOKRightDlg2 {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "OKRightDlg";
+
     explicit TOKRightDlg(windowset::WindowSet& windows);
     // Ends file work that still runs after the file it is at, and logs where it stopped.
     ~TOKRightDlg() override;

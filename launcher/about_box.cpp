@@ -20,7 +20,7 @@ constexpr int marqueeRestMs = 1000;
 } // namespace
 
 TAboutBox::TAboutBox(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "AboutBox")
+    : ui::Window(windows.application(), instance)
     , worker_(windows.services().pictureWorkers.make(windows.application())) {
     ui::applyDesign(*this, {.caption = "Info über Velmora™",
                             .clientSize = {344, 366},

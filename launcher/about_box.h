@@ -20,6 +20,9 @@ namespace velmora::launcher {
 // closing the box ends the program.
 class TAboutBox : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "AboutBox";
+
     explicit TAboutBox(windowset::WindowSet& windows);
 
     ui::Panel Panel1{*this, "Panel1"};

@@ -101,7 +101,7 @@ TEST_F(AtTheScreensDpi, TheResolutionQuestionAndTheCompatibilityRowNameTheTruePi
               asked.end());
     dialogs.forget();
 
-    compat::TForm9& check = windows.Form9();
+    compat::TForm9& check = windows.reach<compat::TForm9>();
     check.show();
     check.Button1.click();
     EXPECT_EQ(check.Value.cell(compat::rowIndex(compat::CheckRow::resolution), compat::valueColumn),
@@ -114,9 +114,9 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
         ui::Size design;
         const char* shot;
     } cases[] = {
-        {windows.OKHelpRightDlg(), {486, 178}, "terms"}, // shown at start
-        {windows.OKRightDlg(), {791, 559}, "installation"},
-        {windows.PagesDlg(), {703, 540}, "gallery"},
+        {windows.reach<app::TOKHelpRightDlg>(), {486, 178}, "terms"}, // shown at start
+        {windows.reach<install::TOKRightDlg>(), {791, 559}, "installation"},
+        {windows.reach<pictures::TPagesDlg>(), {703, 540}, "gallery"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -130,7 +130,7 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
 }
 
 TEST_F(AtTheScreensDpi, TheFullScreenLauncherFillsTheTrueScreenAndIsLaidOutInTheDesignsPixels) {
-    launcher::TForm3& launcher = windows.Form3();
+    launcher::TForm3& launcher = windows.reach<launcher::TForm3>();
     launcher.show();
     launcher.setBorderStyle(ui::BorderStyle::None);
     launcher.setWindowState(ui::WindowState::Maximized);
@@ -181,23 +181,23 @@ TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnly
         const char* shot;
         std::function<void()> fill = {};
     } shown[] = {
-        {windows.Form7(), "description"},
-        {windows.PagesDlg(), "gallery"},
-        {windows.Form2(), "manual-guide"},
-        {windows.Form5(), "script-explanations"},
-        {windows.Hilfedialog(), "help",
+        {windows.reach<guides::TForm7>(), "description"},
+        {windows.reach<pictures::TPagesDlg>(), "gallery"},
+        {windows.reach<guides::TForm2>(), "manual-guide"},
+        {windows.reach<guides::TForm5>(), "script-explanations"},
+        {windows.reach<guides::THilfedialog>(), "help",
          [this] {
-             windows.Hilfedialog().Button1.click();
-             windows.Hilfedialog().Button4.click();
+             windows.reach<guides::THilfedialog>().Button1.click();
+             windows.reach<guides::THilfedialog>().Button4.click();
          }},
-        {windows.Form9(), "compatibility",
-         [this] { SendMessageW(handleOf(windows.Form9().Button1), BM_CLICK, 0, 0); }},
-        {windows.OKHelpBottomDlg(), "mode-choice"},
-        {windows.OKRightDlg(), "installation"},
-        {windows.AboutBox(), "about"},
+        {windows.reach<compat::TForm9>(), "compatibility",
+         [this] { SendMessageW(handleOf(windows.reach<compat::TForm9>().Button1), BM_CLICK, 0, 0); }},
+        {windows.reach<install::TOKHelpBottomDlg>(), "mode-choice"},
+        {windows.reach<install::TOKRightDlg>(), "installation"},
+        {windows.reach<launcher::TAboutBox>(), "about"},
     };
     EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
+    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.reach<app::TOKHelpRightDlg>()), shotName("terms")));
     for (const auto& s : shown) {
         s.window.show();
         if (s.fill)
@@ -205,13 +205,15 @@ TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnly
         EXPECT_FALSE(runFor(300));
         expectOnScreen(s.window, dpi);
         EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
-        if (&s.window != &windows.Form7())
+        if (&s.window != &windows.reach<guides::TForm7>())
             s.window.hide();
     }
-    // The hidden ones too, at the places they were made at.
-    for (const ui::Window* w : windows.created())
+    // The hidden ones too, at the places their native windows are made at.
+    for (ui::Window* w : windows.created()) {
+        w->makePeers();
         expectOnScreen(*w, dpi);
-    guides::TForm7& description = windows.Form7();
+    }
+    guides::TForm7& description = windows.reach<guides::TForm7>();
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
     const RECT work = monitorOf(handleOf(description)).rcWork;
@@ -343,8 +345,10 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     testing::NativeWindowSetAt<testing::RealComputer> set(DpiPolicy::startingAt(GetParam()));
     const DpiScale scaled(GetParam());
     std::vector<Caption> captions;
-    for (const ui::Window* window : set.windows.created())
+    for (ui::Window* window : set.windows.created()) {
+        window->makePeers();
         collectCaptions(*window, captions);
+    }
     ASSERT_GT(captions.size(), 40u) << "the windows' captions were not found";
     int smaller = 0;
     for (const Caption& c : captions) {
@@ -370,7 +374,7 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     }
     std::printf("%d of %zu captions drawn smaller at %d dpi\n", smaller, captions.size(), GetParam());
 
-    fillWithTheLongestCheck(set.windows.Form9());
+    fillWithTheLongestCheck(set.windows.reach<compat::TForm9>());
     std::vector<const ui::TreeView*> trees;
     std::vector<const ui::ListView*> tables;
     for (const ui::Window* window : set.windows.created())

@@ -38,7 +38,7 @@ protected:
         form().show();
     }
 
-    TForm9& form() { return windows.Form9(); }
+    TForm9& form() { return windows.reach<compat::TForm9>(); }
     HWND table() { return handleOf(form().Value); }
 };
 

@@ -43,7 +43,7 @@ struct InstallDialogFixture : WindowSetFixture {
 
     RecordingFaces others;
 
-    install::TOKRightDlg& dialog() { return windows.OKRightDlg(); }
+    install::TOKRightDlg& dialog() { return windows.reach<install::TOKRightDlg>(); }
 
     // Shows the dialog and lets its four lists appear.
     void show() {

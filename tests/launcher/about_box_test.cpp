@@ -15,7 +15,7 @@ struct AboutBoxTest : testing::WindowSetFixture, ::testing::Test {
         startUp();
         clock.advance(0); // the picture handed back by the worker
     }
-    TAboutBox& box() { return windows.AboutBox(); }
+    TAboutBox& box() { return windows.reach<launcher::TAboutBox>(); }
 };
 
 TEST_F(AboutBoxTest, ShowsItsPictureCentredAboveTheName) {
@@ -34,7 +34,7 @@ TEST(AboutBoxPicture, ComesFromTheWorkerAndIsShownWhenItArrives) {
     set.pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
     set.pictureWorkers.hold(true);
     set.startUp();
-    const ui::Image& icon = set.windows.AboutBox().ProgramIcon;
+    const ui::Image& icon = set.windows.reach<launcher::TAboutBox>().ProgramIcon;
     EXPECT_TRUE(icon.picture().empty()) << "not decoded on the window thread";
     while (set.pictureWorkers.finishOldest()) {
     }
@@ -62,7 +62,7 @@ TEST_F(AboutBoxTest, ClosingItByOkEnterOrItsCloseBoxEndsTheProgram) {
         SCOPED_TRACE(way);
         testing::WindowSetFixture f;
         f.startUp();
-        TAboutBox& about = f.windows.AboutBox();
+        TAboutBox& about = f.windows.reach<launcher::TAboutBox>();
         about.show();
         if (way == 0)
             about.OKButton.click();

@@ -1,6 +1,7 @@
 #pragma once
 // The whole window set on the virtual clock, with scripted message boxes and fake platform services.
 
+#include "app/program_windows.h"
 #include "tests/support/fake_services.h"
 #include "ui/fake/recording_log.h"
 #include "ui/fake/scripted_dialogs.h"
@@ -18,7 +19,7 @@ struct WindowSetFixture : FakeServices {
     // resolution question on the way gets the given answer; the boxes of start-up are then forgotten.
     void startUp(ui::Answer resolution = ui::Answer::Yes) {
         dialogs.answer(resolution);
-        windows.create();
+        windows.create(app::programWindows());
         windows.start();
         dialogs.forget();
     }
