@@ -9,6 +9,8 @@
 
 namespace velmora::install {
 
+class GameFolder;
+
 class WorkProgress {
 public:
     struct Now {
@@ -35,5 +37,9 @@ private:
     Now now_;
     std::atomic<bool> stop_ = false;
 };
+
+// The diagnostic log's line when the program ends while the work runs: where in the game folder it
+// stopped, after `now`'s file.
+std::string EndedWithTheProgramLine(const GameFolder& gameFolder, const WorkProgress::Now& now);
 
 } // namespace velmora::install
