@@ -27,8 +27,9 @@ std::string inArchive(const std::string& name) {
 
 const char* const endedWithTheProgram = "die Deinstallation endete mit dem Programm";
 
-// Whether the work is to end with the program; then the work says so where it stops, and says where.
-bool stopping(WorkProgress* progress, const GameFolder& game, std::string relative, UndoFiles& undo) {
+// Whether the work ends with the program before `relative` (then a failure says so, and nothing may be
+// removed on the strength of what was compared); if not, `relative` is the file at hand from now on.
+bool endsBefore(WorkProgress* progress, const GameFolder& game, std::string relative, UndoFiles& undo) {
     if (progress == nullptr)
         return false;
     if (progress->stopping()) {
@@ -207,7 +208,7 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, const GameFolder& gameFolder
     }
     for (std::size_t index = 0; index < contents.files.size(); ++index) {
         const RecordedFile& file = contents.files[index];
-        if (stopping(progress, gameFolder, file.path, undo))
+        if (endsBefore(progress, gameFolder, file.path, undo))
             break;
         undoFile(fs, gameFolder, file, undo);
         if (progress != nullptr)
@@ -254,7 +255,7 @@ void UndoEntries(platform::FileSystem& fs, const GameFolder& gameFolder, UndoFil
     }
     for (const RecordedEntry& entry : files.entries) {
         const std::string exported = gameFolder.currentEntry(entry.name);
-        if (stopping(progress, gameFolder, exported.substr(gameFolder.path().size()), files))
+        if (endsBefore(progress, gameFolder, exported.substr(gameFolder.path().size()), files))
             return;
         const std::optional<std::string> now = fs.readFile(exported);
         if (!now) {
