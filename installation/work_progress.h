@@ -22,7 +22,8 @@ public:
         int percent() const;
     };
 
-    // Worker: the work begins; about `totalBytes` will pass.
+    // Worker: the work begins; about `totalBytes` will pass. The window thread begins with 0 before it
+    // hands a piece over, so that no share of the piece before is shown for it.
     void begin(std::uint64_t totalBytes);
     void working(std::string file);
     void done(std::uint64_t bytes);
