@@ -191,7 +191,7 @@ void TOKRightDlg::open1Close() {
 void TOKRightDlg::Button1Click() {
     const GameFolderCheck checked = CheckGameFolder(windows_.services().fileSystem, Edit1.text());
     if (checked.build)
-        windows_.log().write(GameBuildLogLine(checked.folder.path(), *checked.build));
+        windows_.log().write(GameBuildLogLine(checked.folder, *checked.build));
     ui::Dialogs& dialogs = application().dialogs();
     if (checked.refused()) {
         dialogs.message(checked.question);
