@@ -186,10 +186,10 @@ std::string EntryDigest(std::string_view file) {
     return Sha256Hex(sectors);
 }
 
-InstallationRecord::InstallationRecord(platform::FileSystem& fs, std::string gameFolder)
+InstallationRecord::InstallationRecord(platform::FileSystem& fs, GameFolder gameFolder)
     : fs_(fs)
     , gameFolder_(std::move(gameFolder)) {
-    const std::string path = gameFolder_ + recordPath;
+    const std::string path = gameFolder_.record();
     if (fs_.fileExists(path)) {
         const std::optional<std::string> text = fs_.readFile(path);
         if (!text) {
@@ -243,11 +243,11 @@ platform::FileOutcome InstallationRecord::append(const std::string& line) {
     if (!opened_.ok)
         return opened_;
     // The backup folder is made with the first line, so that a refused start leaves nothing behind.
-    if (const platform::FileOutcome made = fs_.createFolder(gameFolder_ + backupFolderName); !made.ok)
+    if (const platform::FileOutcome made = fs_.createFolder(gameFolder_.file(backupFolderName)); !made.ok)
         return made;
     const std::string text = text_ + line + "\r\n";
     const platform::FileOutcome written =
-        fs_.writeFile(gameFolder_ + recordPath, text + closingLine(text, lines_ + 1) + "\r\n");
+        fs_.writeFile(gameFolder_.record(), text + closingLine(text, lines_ + 1) + "\r\n");
     if (written.ok) {
         text_ = text;
         ++lines_;

@@ -199,6 +199,8 @@ FileOutcome FakeFileSystem::copyFile(std::string_view from, std::string_view to)
     const std::string content = source->content;
     const std::uint32_t attributes = source->attributes;
     addFile(destination, content, attributes);
+    if (afterCopy_)
+        afterCopy_(to);
     return FileOutcome::success();
 }
 
