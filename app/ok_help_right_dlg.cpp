@@ -1,9 +1,9 @@
 #include "app/ok_help_right_dlg.h"
 
 #include "app/is_administrator.h"
-#include "launcher/form3.h"
 #include "ui/control_design.h"
 #include "ui/dialogs.h"
+#include "windowset/intro_start.h"
 #include "windowset/window_set.h"
 
 namespace velmora::app {
@@ -36,7 +36,7 @@ const std::vector<std::string>& termsOfUse() {
 }
 
 TOKHelpRightDlg::TOKHelpRightDlg(windowset::WindowSet& windows)
-    : TOKRightDlg2(windows.application(), "OKHelpRightDlg")
+    : TOKRightDlg2(windows.application(), instance)
     , windows_(windows) {
     setCaption("Anfang...");
     setClientSize({486, 178});
@@ -122,10 +122,9 @@ void TOKHelpRightDlg::CheckBox3Click() {
 }
 
 void TOKHelpRightDlg::OKBtnClick() {
-    launcher::TForm3& launcher = windows_.Form3();
-    launcher.show();
+    windows_.launcher().show();
     hide();
-    launcher.Timer4.setEnabled(true);
+    windows_.introStart().startIntro();
 }
 
 void TOKHelpRightDlg::Button1Click() {

@@ -18,6 +18,9 @@ namespace velmora::app {
 // hands over to the launcher once the player has agreed.
 class TOKHelpRightDlg : public ui::TOKRightDlg2 {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "OKHelpRightDlg";
+
     explicit TOKHelpRightDlg(windowset::WindowSet& windows);
 
     ui::Label Label1{*this, "Label1"};

@@ -1,6 +1,7 @@
 // The program's entry point: plugs the native peers and the Windows services into the window set.
 
 #include "app/native_services.h"
+#include "app/program_windows.h"
 #include "assets/resource_ids.h"
 #include "platform/win32/ole_scope.h"
 #include "platform/win32/system_error_reason.h"
@@ -71,7 +72,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     velmora::platform::Win32ApplicationFolder folder;
     velmora::windowset::WindowSet windows(*loop, dialogs, native->services(tokens, folder), std::move(log));
     windows.setPeerFactory(&peers);
-    windows.create();
+    windows.create(velmora::app::programWindows());
     if (!windows.start())
         return 1;
     return loop->run();

@@ -198,8 +198,8 @@ int run(const Options& options) {
         syncAll();
         install::UndoEnd ended;
         const double undoing = bench::secondsOf([&] {
-            const install::UndoFiles files = install::UndoCopiedFiles(posix, selection.gameFolder.path());
-            ended = install::FinishUndo(posix, selection.gameFolder.path(), files, {});
+            const install::UndoFiles files = install::UndoCopiedFiles(posix, selection.gameFolder);
+            ended = install::FinishUndo(posix, selection.gameFolder, files, {});
         });
         if (!ended.complete)
             throw std::runtime_error("the undo was not complete: " + ended.message);

@@ -10,6 +10,7 @@
 // not drawn. Prints one line of figures.
 
 #include "app/native_services.h"
+#include "app/program_windows.h"
 #include "pictures/form8.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
@@ -94,8 +95,8 @@ int run(const std::string& folder, int steps) {
     app::NativeServices native;
     windowset::WindowSet windows(loop, dialogs, native.services(tokens, applicationFolder));
     dialogs.answer(ui::Answer::Yes);
-    windows.create();
-    TForm8& show = windows.Form8();
+    windows.create(app::programWindows());
+    TForm8& show = windows.reach<pictures::TForm8>();
     if (show.ListBox2.count() == 0) {
         std::fprintf(stderr, "Keine Bilder in %sbilder gefunden.\n", folder.c_str());
         return 1;

@@ -36,7 +36,7 @@ private:
 } // namespace
 
 TForm9::TForm9(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form9")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Kompatibilitätsprüfung.",
                             .clientSize = {735, 509},

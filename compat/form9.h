@@ -22,6 +22,9 @@ inline constexpr int verdictColumn = 2;
 // on whether the mod should run there. The results stay until the next check.
 class TForm9 : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form9";
+
     explicit TForm9(windowset::WindowSet& windows);
 
     ui::Button Button1{*this, "Button1"};

@@ -86,7 +86,7 @@ const std::vector<std::vector<std::string>>& guideInstructions() {
 }
 
 TForm2::TForm2(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form2")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this,
                     {.caption = "Manuelle installation", .clientSize = {594, 537}, .font = ui::Font{}});

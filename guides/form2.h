@@ -20,6 +20,9 @@ namespace velmora::guides {
 // check list of the stages done.
 class TForm2 : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form2";
+
     explicit TForm2(windowset::WindowSet& windows);
 
     ui::Label Label1{*this, "Label1"};

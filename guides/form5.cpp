@@ -10,7 +10,7 @@
 namespace velmora::guides {
 
 TForm5::TForm5(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form5")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Dateien??? Wofür?", .clientSize = {285, 272}, .font = ui::Font{}});
     // The pages fill the whole client area, whatever size the player gives the window.

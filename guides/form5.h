@@ -13,6 +13,9 @@ namespace velmora::guides {
 // What each of the mod's five scripts does, one tab page each.
 class TForm5 : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form5";
+
     explicit TForm5(windowset::WindowSet& windows);
 
     ui::PageControl PageControl1{*this, "PageControl1"};

@@ -69,7 +69,7 @@ const std::vector<std::string>& modDescription() {
 }
 
 TForm7::TForm7(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form7")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Beschreibung des Mods",
                             .clientSize = {619, 518},

@@ -17,6 +17,9 @@ namespace velmora::guides {
 // through red and yellow to white. Its colour levels and the strip's height are never reset.
 class TForm7 : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form7";
+
     explicit TForm7(windowset::WindowSet& windows);
 
     // Memo1 lies in front of Memo2: of two sibling controls, the one made later is on top.

@@ -52,7 +52,7 @@ struct THilfedialog::Question {
 };
 
 THilfedialog::THilfedialog(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Hilfedialog")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Hilfedialog", .clientSize = {554, 503}, .font = ui::Font{}});
 
@@ -137,9 +137,8 @@ void THilfedialog::Button3Click() {
 
 void THilfedialog::answer(int which) {
     setHeight(541);
-    ListBox1.clear();
-    for (const std::string& line : helpAnswers()[static_cast<std::size_t>(which)])
-        ListBox1.addItem(line);
+    const Answer& lines = helpAnswers()[static_cast<std::size_t>(which)];
+    ListBox1.setItems({lines.begin(), lines.end()});
 }
 
 void THilfedialog::Button4Click() {

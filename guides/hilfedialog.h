@@ -19,6 +19,9 @@ namespace velmora::guides {
 // The help after a game: a few questions lead to one of six answers, written into the list below them.
 class THilfedialog : public ui::Window, public windowset::HelpDialog {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Hilfedialog";
+
     explicit THilfedialog(windowset::WindowSet& windows);
 
     void showHelp() override { show(); }

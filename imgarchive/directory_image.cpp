@@ -3,6 +3,7 @@
 #include "imgarchive/archive_error.h"
 #include "imgarchive/entry_name.h"
 #include "imgarchive/text_encoding.h"
+#include "platform/archive_replacement.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,7 @@ std::filesystem::path ArchivePaths::journal() const {
 }
 
 std::filesystem::path ArchivePaths::replacement(const std::filesystem::path& file) const {
-    return std::filesystem::path(file) += ".neu";
+    return std::filesystem::path(file) += platform::archiveReplacementSuffix;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace velmora::platform {
 class Shell;
@@ -13,13 +12,15 @@ class StartedProcess;
 
 namespace velmora::install {
 
+class GameFolder;
+
 struct GameStart {
     bool ok = false;
     std::string message;                               // German, when it did not start
     std::unique_ptr<platform::StartedProcess> process; // may be null even when started
 };
 
-// Opens <game folder>gta_sa.exe with the game folder (ending in "\") as working folder.
-GameStart StartGame(platform::Shell& shell, std::string_view gameFolder, std::uintptr_t ownerWindow);
+// Opens <game folder>gta_sa.exe with the game folder as working folder.
+GameStart StartGame(platform::Shell& shell, const GameFolder& gameFolder, std::uintptr_t ownerWindow);
 
 } // namespace velmora::install

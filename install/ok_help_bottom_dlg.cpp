@@ -9,7 +9,7 @@
 namespace velmora::install {
 
 TOKHelpBottomDlg::TOKHelpBottomDlg(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "OKHelpBottomDlg")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "FRAGE?",
                             .clientSize = {304, 202},
@@ -44,7 +44,7 @@ void TOKHelpBottomDlg::OKBtnClick() {
 }
 
 void TOKHelpBottomDlg::Button1Click() {
-    TOKRightDlg& installation = windows_.OKRightDlg();
+    TOKRightDlg& installation = windows_.reach<TOKRightDlg>();
     installation.show();
     installation.Timer1.setEnabled(true);
     hide();

@@ -13,6 +13,9 @@ namespace velmora::install {
 // The choice between the manual guide and the automatic installation, after a reminder to make backups.
 class TOKHelpBottomDlg : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "OKHelpBottomDlg";
+
     explicit TOKHelpBottomDlg(windowset::WindowSet& windows);
 
     ui::Label Label1{*this, "Label1"};

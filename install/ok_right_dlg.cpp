@@ -45,7 +45,7 @@ void setMarks(ui::CheckListBox& list, int count, bool on) {
 } // namespace
 
 TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
-    : TOKRightDlg2(windows.application(), "OKRightDlg")
+    : TOKRightDlg2(windows.application(), instance)
     , open1(*this, "open1", windows.services().fileDialogs)
     , windows_(windows)
     , worker_(windows.services().fileWorkers.make(windows.application()))
@@ -70,6 +70,7 @@ TOKRightDlg::TOKRightDlg(windowset::WindowSet& windows)
     CancelBtn.onClick = [this] { CancelBtnClick(); };
     UndoBtn.onClick = [this] { UndoBtnClick(); };
     undoWatch.onTimer = [this] { undoWatchTimer(); };
+    undoShow.onTimer = [this] { showUndoProgress(); };
     SpinEdit2.onChange = [this] { SpinEdit2Change(); };
 }
 
@@ -78,8 +79,7 @@ TOKRightDlg::~TOKRightDlg() {
         return;
     progress_.stop();
     worker_.reset();
-    windows_.log().write("Die Dateiarbeit der Installation endete mit dem Programm, zuletzt an " +
-                         gameFolder_.file(progress_.now().file) + "; jede Datei ist ganz oder unverändert.");
+    windows_.log().write(EndedWithTheProgramLine(gameFolder_, progress_.now()));
 }
 
 void TOKRightDlg::design() {
@@ -191,7 +191,7 @@ void TOKRightDlg::open1Close() {
 void TOKRightDlg::Button1Click() {
     const GameFolderCheck checked = CheckGameFolder(windows_.services().fileSystem, Edit1.text());
     if (checked.build)
-        windows_.log().write(GameBuildLogLine(checked.folder.path(), *checked.build));
+        windows_.log().write(GameBuildLogLine(checked.folder, *checked.build));
     ui::Dialogs& dialogs = application().dialogs();
     if (checked.refused()) {
         dialogs.message(checked.question);
@@ -206,7 +206,7 @@ void TOKRightDlg::Button1Click() {
     Button7.setVisible(false);
     Button1.setEnabled(false);
     OKBtn.setEnabled(true);
-    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_.path()));
+    UndoBtn.setEnabled(HasInstallationRecord(windows_.services().fileSystem, gameFolder_));
 }
 
 void TOKRightDlg::Button3Click() {

@@ -38,6 +38,9 @@ namespace velmora::install {
 // window then watches once.
 class TOKRightDlg : public ui::TOKRightDlg2 {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "OKRightDlg";
+
     explicit TOKRightDlg(windowset::WindowSet& windows);
     // Ends file work that still runs after the file it is at, and logs where it stopped.
     ~TOKRightDlg() override;
@@ -76,6 +79,8 @@ public:
     ui::Timer SAcontroller{*this, "SAcontroller", 100, false};
     // Polls the archive tool of an undo.
     ui::Timer undoWatch{*this, "undoWatch", 100, false};
+    // Shows how far the undo is, from its start to its end.
+    ui::Timer undoShow{*this, "undoShow", 100, false};
 
     int HI = 0;
     int check = 0;
@@ -109,6 +114,7 @@ private:
     void installationBegun(const Preflight& begun);
     void installationRan(InstallationRun& run);
     void showWorkProgress();
+    void showUndoProgress();
     void undoChecked(const std::optional<Preflight>& refused, const std::vector<std::string>& exports);
     void undoEnded(const UndoEnd& end);
     void giveFolderChoiceBack();
@@ -147,8 +153,10 @@ private:
     UndoFiles undoFiles_;
     std::optional<ArchiveStep> undoStep_;
     int undoWaitTicks_ = 0;
-    enum class UndoRun { checking, restoring, compacting };
-    UndoRun undoRun_ = UndoRun::checking;
+    enum class UndoRun { files, checking, comparing, restoring, compacting, finishing };
+    UndoRun undoRun_ = UndoRun::files;
+    // gta3.img's size when the run that puts the originals back starts.
+    std::uint64_t bytesBeforeRestoring_ = 0;
     // gta3.img's size before the tool rewrites it compactly.
     std::uint64_t bytesBeforeCompaction_ = 0;
 };
@@ -163,6 +171,6 @@ inline constexpr const char* undoRunningCaption = "Deinstalliere...";
 inline constexpr const char* undoneCaption = "Deinstallation Abgeschlossen";
 inline constexpr const char* undoFailedCaption = "Deinstallation mit Fehlern";
 // The question before an undo, naming what it will do.
-std::string UndoQuestion(const std::string& gameFolder);
+std::string UndoQuestion(const GameFolder& gameFolder);
 
 } // namespace velmora::install

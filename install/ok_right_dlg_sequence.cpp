@@ -124,7 +124,7 @@ InstallSelection TOKRightDlg::selection() const {
 }
 
 void TOKRightDlg::runArchiveStep() {
-    Memo2.addLine(OpenLine(gameFolder_.path()));
+    Memo2.addLine(OpenLine(gameFolder_));
     application().pause(50);
     auto run = std::make_shared<InstallationRun>();
     worker_->run(
@@ -151,7 +151,7 @@ void TOKRightDlg::installationRan(InstallationRun& run) {
     ui::Dialogs& dialogs = application().dialogs();
     if (!run.kept.outcome.ok) {
         dialogs.message("Die bisherigen Einträge von gta3.img ließen sich nicht in " +
-                        gameFolder_.file(keptEntriesFolder) + " sichern (" + run.kept.outcome.reason +
+                        gameFolder_.keptEntries() + " sichern (" + run.kept.outcome.reason +
                         "). Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.");
         return;
     }

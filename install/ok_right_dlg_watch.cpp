@@ -19,7 +19,7 @@ constexpr int checkedAt = 10;
 
 void TOKRightDlg::startGame() {
     application().dialogs().message(minimisedMessage);
-    const GameStart started = StartGame(windows_.services().shell, gameFolder_.path(), 0);
+    const GameStart started = StartGame(windows_.services().shell, gameFolder_, 0);
     hide();
     scroller.setEnabled(false);
     if (!started.ok) {

@@ -1,5 +1,6 @@
 #include "installation/archive_script.h"
 
+#include "installation/game_folder.h"
 #include "platform/text_encoding.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ std::string_view QuotedPath(std::string_view line) {
     return first == last ? line : line.substr(first + 1, last - first - 1);
 }
 
-std::string OpenLine(std::string_view gameFolder) {
-    return "-open \"" + std::string(gameFolder) + "models\\gta3.img\"";
+std::string OpenLine(const GameFolder& gameFolder) {
+    return "-open \"" + gameFolder.archive() + "\"";
 }
 
 std::string ImportLine(std::string_view file) {
@@ -40,9 +41,9 @@ std::string DeleteLine(std::string_view name) {
     return "-delete \"" + std::string(name) + "\"";
 }
 
-ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
+ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, const GameFolder& gameFolder,
                                  const std::vector<std::string>& importLines, ScriptEnd end) {
-    if (auto unsafe = UnsafePathReason(gameFolder))
+    if (auto unsafe = UnsafePathReason(gameFolder.path()))
         return {.ok = false, .utf8 = false, .bytes = {}, .error = *unsafe};
     std::vector<std::string> lines{OpenLine(gameFolder)};
     lines.insert(lines.end(), importLines.begin(), importLines.end());

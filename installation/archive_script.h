@@ -12,6 +12,8 @@ class TextEncoding;
 
 namespace velmora::install {
 
+class GameFolder;
+
 // Why `path` cannot stand inside the double quotes of a script line or a command line (a double quote
 // or a control character in it), in German; nothing when it can.
 std::optional<std::string> UnsafePathReason(std::string_view path);
@@ -19,8 +21,8 @@ std::optional<std::string> UnsafePathReason(std::string_view path);
 // The path between a line's double quotes; the whole line when it has none.
 std::string_view QuotedPath(std::string_view line);
 
-// -open "<game folder>models\gta3.img"; the game folder ends in "\".
-std::string OpenLine(std::string_view gameFolder);
+// -open "<game folder>models\gta3.img"
+std::string OpenLine(const GameFolder& gameFolder);
 // -import "<file>"
 std::string ImportLine(std::string_view file);
 // -export "<entry name>" "<file>"
@@ -41,7 +43,7 @@ enum class ScriptEnd { saveAndClose, close };
 
 // The open line, the given lines in order, "-save" (unless left out) and "-close". Refused when the game
 // folder is unsafe.
-ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, std::string_view gameFolder,
+ArchiveScript BuildArchiveScript(platform::TextEncoding& encoding, const GameFolder& gameFolder,
                                  const std::vector<std::string>& importLines,
                                  ScriptEnd end = ScriptEnd::saveAndClose);
 

@@ -1,6 +1,7 @@
 #include "installation/archive_step.h"
 
 #include "installation/archive_script.h"
+#include "installation/game_folder.h"
 #include "installation/work_log.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
@@ -40,7 +41,7 @@ std::string ArchiveStep::nothingDone() const {
                : " Die Modelle und Texturen wurden deshalb nicht in gta3.img eingetragen.";
 }
 
-StepResult ArchiveStep::writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines,
+StepResult ArchiveStep::writeScript(const GameFolder& gameFolder, const std::vector<std::string>& importLines,
                                     ScriptEnd end) {
     if (auto unsafe = UnsafePathReason(folder_))
         return {false, *unsafe};
@@ -73,8 +74,9 @@ StepResult ArchiveStep::startTool(std::uintptr_t ownerWindow) {
     return start("-script \"" + scriptPath() + "\"", ownerWindow, "Skript " + scriptPath());
 }
 
-StepResult ArchiveStep::startRebuild(std::string_view archive) {
-    return start("-rebuild \"" + std::string(archive) + "\"", 0, "Neuschreiben von " + std::string(archive));
+StepResult ArchiveStep::startRebuild(const GameFolder& gameFolder) {
+    const std::string archive = gameFolder.archive();
+    return start("-rebuild \"" + archive + "\"", 0, "Neuschreiben von " + archive);
 }
 
 StepResult ArchiveStep::start(const std::string& parameters, std::uintptr_t ownerWindow,

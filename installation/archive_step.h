@@ -23,6 +23,8 @@ class TextEncoding;
 
 namespace velmora::install {
 
+class GameFolder;
+
 class WorkLog;
 
 // How long the window lets the tool work past the full progress bar before it says the tool is still
@@ -51,14 +53,14 @@ public:
     std::string failureListPath() const { return folder_ + "Installationsfehler.txt"; }
 
     // Creates or replaces script.txt. When this fails, nothing is written and the tool must not start.
-    StepResult writeScript(std::string_view gameFolder, const std::vector<std::string>& importLines,
+    StepResult writeScript(const GameFolder& gameFolder, const std::vector<std::string>& importLines,
                            ScriptEnd end = ScriptEnd::saveAndClose);
     // Removes the log and the result of an earlier run, so they cannot be taken for this one's, and starts
     // the tool:
     // SparkCS.exe -script "<script.txt>", in the program's folder, owned by `ownerWindow`.
     StepResult startTool(std::uintptr_t ownerWindow);
-    // Starts SparkCS.exe -rebuild "<archive>" the same way; its result is the exit code alone.
-    StepResult startRebuild(std::string_view archive);
+    // Starts SparkCS.exe -rebuild "<gta3.img>" the same way; its result is the exit code alone.
+    StepResult startRebuild(const GameFolder& gameFolder);
 
     ToolRun toolRun();
     bool toolRunning() { return toolRun().state == ToolState::running; }

@@ -113,7 +113,7 @@ public:
     }
 
     void removeLeftovers() {
-        for (const InstallFailure& failure : RemoveLeftovers(fs_, game_.path()))
+        for (const InstallFailure& failure : RemoveLeftovers(fs_, game_))
             record(StepKind::leftover, failure.what, {}, platform::FileOutcome::failure(failure.reason));
     }
 

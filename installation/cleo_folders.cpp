@@ -1,5 +1,6 @@
 #include "installation/cleo_folders.h"
 
+#include "installation/game_folder.h"
 #include "installation/installation_record.h"
 #include "platform/file_system.h"
 
@@ -7,10 +8,10 @@
 
 namespace velmora::install {
 
-StepResult CreateCleoFolders(platform::FileSystem& fs, std::string_view gameFolder,
+StepResult CreateCleoFolders(platform::FileSystem& fs, const GameFolder& gameFolder,
                              InstallationRecord& record) {
     for (const char* name : {"cleo", "cleo\\text"}) {
-        const std::string folder = std::string(gameFolder) + name;
+        const std::string folder = gameFolder.file(name);
         if (fs.folderExists(folder))
             continue;
         platform::FileOutcome made = record.folderCreated(name);

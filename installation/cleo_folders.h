@@ -3,19 +3,18 @@
 
 #include "installation/archive_step.h"
 
-#include <string_view>
-
 namespace velmora::platform {
 class FileSystem;
 }
 
 namespace velmora::install {
 
+class GameFolder;
 class InstallationRecord;
 
 // Creates <game folder>cleo and <game folder>cleo\text where they are missing, each entered in the record
 // first. On a failure the message names the folder and the system's reason, and nothing after it is tried.
-StepResult CreateCleoFolders(platform::FileSystem& fs, std::string_view gameFolder,
+StepResult CreateCleoFolders(platform::FileSystem& fs, const GameFolder& gameFolder,
                              InstallationRecord& record);
 
 } // namespace velmora::install

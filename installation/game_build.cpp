@@ -1,5 +1,6 @@
 #include "installation/game_build.h"
 
+#include "installation/game_folder.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -125,11 +126,11 @@ bool endsWithoutCase(std::string_view text, std::string_view end) {
 }
 
 // The remaster's executable below the folder, or in it where the player chose its own folder.
-std::string remasterExecutable(platform::FileSystem& fs, const std::string& folder) {
+std::string remasterExecutable(platform::FileSystem& fs, const GameFolder& folder) {
     const std::string below = std::string(remasterPath) + std::string(remasterProgram);
-    if (fs.fileExists(folder + below))
+    if (fs.fileExists(folder.file(below)))
         return below;
-    if (endsWithoutCase(folder, remasterPath) && fs.fileExists(folder + std::string(remasterProgram)))
+    if (endsWithoutCase(folder.path(), remasterPath) && fs.fileExists(folder.file(remasterProgram)))
         return std::string(remasterProgram);
     return {};
 }
@@ -153,15 +154,15 @@ ScriptSupport ScriptsRunOn(GameBuild build) {
     return ScriptSupport::unknown;
 }
 
-GameBuildIdentification IdentifyGameBuild(platform::FileSystem& fs, const std::string& folder) {
+GameBuildIdentification IdentifyGameBuild(platform::FileSystem& fs, const GameFolder& folder) {
     GameBuildIdentification found;
     GameBuildEvidence& evidence = found.evidence;
     evidence.remasterExecutable = remasterExecutable(fs, folder);
-    if (const std::string classic = folder + "gta_sa.exe"; fs.fileExists(classic))
+    if (const std::string classic = folder.program(); fs.fileExists(classic))
         evidence.classic = readExecutable(fs, classic);
-    evidence.release2014Executable = fs.fileExists(folder + "gta-sa.exe");
-    evidence.indexBin = fs.fileExists(folder + "index.bin");
-    evidence.mtlxDll = fs.fileExists(folder + "MTLX.dll");
+    evidence.release2014Executable = fs.fileExists(folder.file("gta-sa.exe"));
+    evidence.indexBin = fs.fileExists(folder.file("index.bin"));
+    evidence.mtlxDll = fs.fileExists(folder.file("MTLX.dll"));
 
     const auto decide = [&found](GameBuild build, Certainty certainty) {
         found.build = build;

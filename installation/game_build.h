@@ -13,6 +13,8 @@ class FileSystem;
 
 namespace velmora::install {
 
+class GameFolder;
+
 enum class GameBuild {
     unknown,
     us10,         // 1.0, US, without the DVD's protection
@@ -59,7 +61,6 @@ struct GameBuildIdentification {
     GameBuildEvidence evidence;
 };
 
-// `folder` ends in "\".
-GameBuildIdentification IdentifyGameBuild(platform::FileSystem& fs, const std::string& folder);
+GameBuildIdentification IdentifyGameBuild(platform::FileSystem& fs, const GameFolder& folder);
 
 } // namespace velmora::install

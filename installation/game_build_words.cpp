@@ -1,5 +1,7 @@
 #include "installation/game_build_words.h"
 
+#include "installation/game_folder.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -111,8 +113,8 @@ std::string evidenceOf(const GameBuildEvidence& evidence) {
 }
 
 // What the files say of a build whose scripts do not run, as the question begins.
-std::string whatLiesThere(const std::string& folder, const GameBuildIdentification& found) {
-    const std::string in = "In »" + folder + "« ";
+std::string whatLiesThere(const GameFolder& folder, const GameBuildIdentification& found) {
+    const std::string in = "In »" + folder.path() + "« ";
     if (found.build == GameBuild::launcher2019) {
         return in + "liegen neben gta_sa.exe die Dateien index.bin und MTLX.dll: Das ist die Neuauflage von "
                     "San Andreas aus dem Jahr 2019 für den Launcher des Herstellers.";
@@ -127,12 +129,13 @@ std::string whatLiesThere(const std::string& folder, const GameBuildIdentificati
 
 } // namespace
 
-std::string GameBuildLogLine(const std::string& folder, const GameBuildIdentification& found) {
-    return "Spielversion in " + folder + ": " + nameOf(found.build) + " (" + certaintyOf(found.certainty) +
-           "; " + scriptsOf(ScriptsRunOn(found.build)) + "). Gelesen: " + evidenceOf(found.evidence);
+std::string GameBuildLogLine(const GameFolder& folder, const GameBuildIdentification& found) {
+    return "Spielversion in " + folder.path() + ": " + nameOf(found.build) + " (" +
+           certaintyOf(found.certainty) + "; " + scriptsOf(ScriptsRunOn(found.build)) +
+           "). Gelesen: " + evidenceOf(found.evidence);
 }
 
-std::string ScriptsWillNotRunQuestion(const std::string& folder, const GameBuildIdentification& found) {
+std::string ScriptsWillNotRunQuestion(const GameFolder& folder, const GameBuildIdentification& found) {
     return whatLiesThere(folder, found) +
            "\n\nMit dieser Version funktionieren die Modelle, die Karte und die Texturen des Mods, die "
            "Cleo-Skripte aber nicht: Der Skript-Lader, über den sie laufen, unterstützt die Version 1.0 von "
@@ -141,8 +144,8 @@ std::string ScriptsWillNotRunQuestion(const std::string& folder, const GameBuild
            "Hilfedialog). Wähle danach den Ordner noch einmal.\n\nTrotzdem in diesen Ordner installieren?";
 }
 
-std::string RemasterRefusal(const std::string& folder, const GameBuildIdentification& found) {
-    return "In »" + folder + "« liegt " + found.evidence.remasterExecutable +
+std::string RemasterRefusal(const GameFolder& folder, const GameBuildIdentification& found) {
+    return "In »" + folder.path() + "« liegt " + found.evidence.remasterExecutable +
            ": Das ist die 64-Bit-Neuauflage von San Andreas (das Remaster), nicht das ursprüngliche Spiel. "
            "Sie hat kein models\\gta3.img, in das der Mod seine Modelle und Texturen einträgt, und der "
            "Skript-Lader läuft nicht mit ihr; deshalb lässt sich Velmora dort nicht installieren.\n\nVelmora "

@@ -34,8 +34,8 @@ GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text)
                           .kind = GameFolderKind::missing,
                           .question = {},
                           .build = {}};
-    const std::string& folder = check.folder.path();
-    if (!isAbsolute(folder) || !fs.folderExists(folder)) {
+    const GameFolder& folder = check.folder;
+    if (!isAbsolute(folder.path()) || !fs.folderExists(folder.path())) {
         check.question = "Den Ordner »" + std::string(text) +
                          "« gibt es nicht. Bitte gib den vollständigen Pfad des Ordners an, in dem "
                          "gta_sa.exe liegt (zum Beispiel C:\\Programme\\Rockstar Games\\GTA San Andreas\\), "
@@ -58,7 +58,7 @@ GameFolderCheck CheckGameFolder(platform::FileSystem& fs, std::string_view text)
         return check;
     }
     check.kind = GameFolderKind::noGame;
-    check.question = "In »" + folder +
+    check.question = "In »" + folder.path() +
                      "« liegt keine gta_sa.exe; das scheint nicht der Ordner von San Andreas zu sein.\n\n"
                      "Trotzdem in diesen Ordner installieren?";
     return check;

@@ -37,6 +37,17 @@ public:
     // Velmora-Sicherung\, and a game file's place below it.
     std::string backupRoot() const { return file(backupFolderName) + "\\"; }
     std::string backup(std::string_view relative) const { return backupRoot() + std::string(relative); }
+    // The installation record, below the backups so that the undo finds both together.
+    std::string record() const { return backup("Installation.txt"); }
+    // The archive's entries as they were before the installation replaced them, and as the undo has the
+    // tool export them now; each in a folder of its own, under the entry's name.
+    std::string keptEntries() const { return backup("models\\gta3.img"); }
+    std::string keptEntry(std::string_view name) const { return keptEntries() + "\\" + std::string(name); }
+    std::string currentEntries() const { return backup("models\\gta3.img.jetzt"); }
+    std::string currentEntry(std::string_view name) const {
+        return currentEntries() + "\\" + std::string(name);
+    }
+    std::string program() const { return file("gta_sa.exe"); }
 
 private:
     std::string path_;

@@ -194,10 +194,10 @@ std::string EntryDigest(std::string_view file) {
     return Sha256Hex(sectors);
 }
 
-InstallationRecord::InstallationRecord(platform::FileSystem& fs, std::string gameFolder)
+InstallationRecord::InstallationRecord(platform::FileSystem& fs, GameFolder gameFolder)
     : fs_(fs)
     , gameFolder_(std::move(gameFolder)) {
-    const std::string path = gameFolder_ + recordPath;
+    const std::string path = gameFolder_.record();
     if (fs_.fileExists(path)) {
         const std::optional<std::string> text = fs_.readFile(path);
         if (!text) {
@@ -260,13 +260,13 @@ platform::FileOutcome InstallationRecord::append(const std::string& line) {
     // kill only within one page; the first line of this run, and a line that would cross a page, rewrite
     // the record whole beside it (also making a record of the first format one of the second).
     if (rewritten_ && withinOnePage(text_.size(), tail.size())) {
-        written = fs_.writeInPlace(gameFolder_ + recordPath, text_.size(), tail);
+        written = fs_.writeInPlace(gameFolder_.record(), text_.size(), tail);
         rewritten_ = written.ok; // a write that failed midway is mended by the next line's whole one
     } else {
         // The backup folder is made with the first line, so that a refused start leaves nothing behind.
-        if (const platform::FileOutcome made = fs_.createFolder(gameFolder_ + backupFolderName); !made.ok)
+        if (const platform::FileOutcome made = fs_.createFolder(gameFolder_.file(backupFolderName)); !made.ok)
             return made;
-        written = fs_.writeFile(gameFolder_ + recordPath, text_ + tail);
+        written = fs_.writeFile(gameFolder_.record(), text_ + tail);
         rewritten_ = written.ok;
     }
     if (written.ok) {

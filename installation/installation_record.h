@@ -2,6 +2,7 @@
 // The installation record in the backup folder: what every automatic installation changed in the game
 // folder, so that "Deinstallieren" can put it back. Its format is described in install/README.md.
 
+#include "installation/game_folder.h"
 #include "installation/sha256.h"
 #include "platform/file_system.h"
 
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace velmora::install {
-
-// Below the game folder.
-inline constexpr const char* recordPath = "Velmora-Sicherung\\Installation.txt";
-// Where the archive's replaced entries are kept, below the game folder, under their entry names.
-inline constexpr const char* keptEntriesFolder = "Velmora-Sicherung\\models\\gta3.img";
 
 // A file the installations copied, over all lines of its path: the bytes last written, and what was
 // there before the first installation.
@@ -68,7 +64,7 @@ std::string EntryDigest(std::string_view file);
 class InstallationRecord {
 public:
     // Reads the record a former installation left; the backup folder is made with the first line.
-    InstallationRecord(platform::FileSystem& fs, std::string gameFolder);
+    InstallationRecord(platform::FileSystem& fs, GameFolder gameFolder);
 
     // The failure to read a record that is there, or its damage, if any; then every line below fails too:
     // appending would give a damaged record a closing line it does not deserve.
@@ -89,7 +85,7 @@ private:
     platform::FileOutcome append(const std::string& line);
 
     platform::FileSystem& fs_;
-    std::string gameFolder_;
+    GameFolder gameFolder_;
     std::string text_;       // the first line and every line after it, without the closing line
     Sha256 digestAbove_;     // of text_, taken as it grows: the closing line hashes all of it
     std::size_t lines_ = 0;  // below the first line

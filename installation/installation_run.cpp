@@ -10,14 +10,14 @@ Preflight BeginInstallation(platform::FileSystem& fs, const InstallSelection& se
     Preflight checked = CheckBeforeInstalling(fs, selection);
     if (!checked.ok)
         return checked;
-    record.emplace(fs, selection.gameFolder.path());
+    record.emplace(fs, selection.gameFolder);
     if (!record->opened().ok) {
         return {.ok = false,
                 .folderProblem = false,
                 .message = "Die Installation wurde nicht begonnen: " + record->opened().reason +
                            ". Bitte prüfe, ob du diese Datei lesen darfst."};
     }
-    if (const StepResult folders = CreateCleoFolders(fs, selection.gameFolder.path(), *record); !folders.ok)
+    if (const StepResult folders = CreateCleoFolders(fs, selection.gameFolder, *record); !folders.ok)
         return {.ok = false, .folderProblem = false, .message = folders.message};
     return checked;
 }
@@ -28,12 +28,12 @@ InstallationRun RunInstallation(platform::FileSystem& fs, const InstallSelection
     progress.begin(bytesToWrite);
     InstallationRun run;
     run.result = Checking(fs, selection, &record, &progress, &log);
-    run.kept = KeepArchiveOriginals(fs, record, selection.gameFolder.path(), run.result.importLines);
+    run.kept = KeepArchiveOriginals(fs, record, selection.gameFolder, run.result.importLines);
     run.scriptLines = run.kept.exportLines;
     run.scriptLines.insert(run.scriptLines.end(), run.result.importLines.begin(),
                            run.result.importLines.end());
     if (run.kept.outcome.ok)
-        run.script = archiveStep.writeScript(selection.gameFolder.path(), run.scriptLines);
+        run.script = archiveStep.writeScript(selection.gameFolder, run.scriptLines);
     return run;
 }
 

@@ -26,21 +26,16 @@ std::string EntryNameOf(std::string_view importLine) {
     return std::string(separator == std::string_view::npos ? file : file.substr(separator + 1));
 }
 
-std::string KeptEntryPath(std::string_view gameFolder, std::string_view name) {
-    return std::string(gameFolder) + keptEntriesFolder + "\\" + std::string(name);
-}
-
 KeptEntries KeepArchiveOriginals(platform::FileSystem& fs, InstallationRecord& record,
-                                 std::string_view gameFolder, const std::vector<std::string>& importLines) {
+                                 const GameFolder& gameFolder, const std::vector<std::string>& importLines) {
     KeptEntries kept;
-    const std::string game(gameFolder);
-    for (const std::string& folder : {game + backupFolderName + "\\models", game + keptEntriesFolder}) {
+    for (const std::string& folder : {gameFolder.backup("models"), gameFolder.keptEntries()}) {
         kept.outcome = fs.createFolder(folder);
         if (!kept.outcome.ok)
             return kept;
     }
     if (!importLines.empty() && !record.contents().archiveBytesBefore) {
-        const std::optional<std::uint64_t> before = fs.fileSize(game + "models\\gta3.img");
+        const std::optional<std::uint64_t> before = fs.fileSize(gameFolder.archive());
         std::uint64_t imported = 0;
         for (const std::string& line : importLines)
             imported += inSectors(fs.fileSize(QuotedPath(line)).value_or(0));
@@ -53,7 +48,7 @@ KeptEntries KeepArchiveOriginals(platform::FileSystem& fs, InstallationRecord& r
     std::vector<std::string> exported;
     for (const std::string& line : importLines) {
         const std::string name = EntryNameOf(line);
-        const std::string path = KeptEntryPath(gameFolder, name);
+        const std::string path = gameFolder.keptEntry(name);
         // A kept file the record does not name is the original of an entry an earlier undo left to the
         // player: taking it for this installation's original would lose the player's entry.
         if (fs.fileExists(path) && !record.contents().hasEntry(name)) {

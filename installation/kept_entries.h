@@ -11,6 +11,7 @@
 
 namespace velmora::install {
 
+class GameFolder;
 class InstallationRecord;
 
 struct KeptEntries {
@@ -21,14 +22,11 @@ struct KeptEntries {
 // The entry an import line puts into the archive: its file's name.
 std::string EntryNameOf(std::string_view importLine);
 
-// <game folder>Velmora-Sicherung\models\gta3.img\<name>
-std::string KeptEntryPath(std::string_view gameFolder, std::string_view name);
-
 // Enters every entry of `importLines` in the record and gives an -export line for each whose original is
 // not kept yet: only the first installation's originals count, as for the backed-up files. A kept file
 // is whole or missing, and the exports run before the save, so a missing one means the archive still
 // holds the original.
 KeptEntries KeepArchiveOriginals(platform::FileSystem& fs, InstallationRecord& record,
-                                 std::string_view gameFolder, const std::vector<std::string>& importLines);
+                                 const GameFolder& gameFolder, const std::vector<std::string>& importLines);
 
 } // namespace velmora::install

@@ -8,14 +8,13 @@
 
 namespace velmora::install {
 
-std::vector<InstallFailure> RemoveLeftovers(platform::FileSystem& fs, std::string_view gameFolder) {
-    const std::string game(gameFolder);
+std::vector<InstallFailure> RemoveLeftovers(platform::FileSystem& fs, const GameFolder& gameFolder) {
     std::string mask(1, '*');
     mask += platform::temporarySuffix;
     std::vector<std::string> leftovers;
-    platform::CollectFiles(fs, game, mask, false, leftovers);
+    platform::CollectFiles(fs, gameFolder.path(), mask, false, leftovers);
     for (const char* folder : {"data", "cleo", "models\\txd", backupFolderName})
-        platform::CollectFiles(fs, game + folder, mask, true, leftovers);
+        platform::CollectFiles(fs, gameFolder.file(folder), mask, true, leftovers);
     std::vector<InstallFailure> failures;
     for (const std::string& leftover : leftovers) {
         if (const platform::FileOutcome removed = fs.removeFile(leftover); !removed.ok)

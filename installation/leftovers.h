@@ -4,7 +4,6 @@
 
 #include "installation/install_report.h"
 
-#include <string_view>
 #include <vector>
 
 namespace velmora::platform {
@@ -13,8 +12,10 @@ class FileSystem;
 
 namespace velmora::install {
 
+class GameFolder;
+
 // Removes every temporary file in the folders the installation and the undo write to below the game
-// folder (ending in "\"); only a failure to remove one is told.
-std::vector<InstallFailure> RemoveLeftovers(platform::FileSystem& fs, std::string_view gameFolder);
+// folder; only a failure to remove one is told.
+std::vector<InstallFailure> RemoveLeftovers(platform::FileSystem& fs, const GameFolder& gameFolder);
 
 } // namespace velmora::install

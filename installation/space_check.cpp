@@ -77,7 +77,7 @@ SpaceNeed NeededSpace(platform::FileSystem& fs, const InstallSelection& selectio
         need.archiveGrowth += bytes;
         // The archive's originals are exported first; a replaced entry is taken to be as large as the file
         // that replaces it.
-        if (!fs.fileExists(KeptEntryPath(selection.gameFolder.path(), EntryNameOf(line))))
+        if (!fs.fileExists(selection.gameFolder.keptEntry(EntryNameOf(line))))
             need.backups += bytes;
     }
     need.archiveGrowth += inSectors(planned.importLines.size() * directoryRecord);

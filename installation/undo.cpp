@@ -6,10 +6,12 @@
 #include "installation/leftovers.h"
 #include "installation/sha256.h"
 #include "installation/space_units.h"
+#include "installation/work_progress.h"
 #include "platform/collect_files.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace velmora::install {
@@ -23,11 +25,26 @@ std::string inArchive(const std::string& name) {
     return name + " in gta3.img";
 }
 
+const char* const endedWithTheProgram = "die Deinstallation endete mit dem Programm";
+
+// Whether the work ends with the program before `relative` (then a failure says so, and nothing may be
+// removed on the strength of what was compared); if not, `relative` is the file at hand from now on.
+bool endsBefore(WorkProgress* progress, const GameFolder& game, std::string relative, UndoFiles& undo) {
+    if (progress == nullptr)
+        return false;
+    if (progress->stopping()) {
+        undo.failures.push_back({game.path(), endedWithTheProgram});
+        return true;
+    }
+    progress->working(std::move(relative));
+    return false;
+}
+
 // Puts the recorded file back as it was before the first installation, unless it holds other bytes than
 // those the installation wrote.
-void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedFile& file, UndoFiles& undo) {
-    const std::string path = game + file.path;
-    const std::string backup = game + backupFolderName + "\\" + file.path;
+void undoFile(platform::FileSystem& fs, const GameFolder& game, const RecordedFile& file, UndoFiles& undo) {
+    const std::string path = game.file(file.path);
+    const std::string backup = game.backup(file.path);
     std::optional<FileDigest> current;
     if (fs.fileExists(path)) {
         current = DigestOfFile(fs, path);
@@ -81,16 +98,12 @@ void undoFile(platform::FileSystem& fs, const std::string& game, const RecordedF
         ++undo.restored;
 }
 
-std::string currentEntryPath(std::string_view game, std::string_view name) {
-    return std::string(game) + currentEntriesFolder + "\\" + std::string(name);
-}
-
 // `now`: the entry as the archive holds it (size 0: there is none). The kept original tells what was
 // there before: bytes, an empty file where the archive had no such entry, or no file where the archive
 // never got the installation's import. Both are compared by their digests, read through a fixed buffer.
-void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEntry& entry,
+void undoEntry(platform::FileSystem& fs, const GameFolder& game, const RecordedEntry& entry,
                const FileDigest& now, UndoFiles& undo) {
-    const std::string kept = KeptEntryPath(game, entry.name);
+    const std::string kept = game.keptEntry(entry.name);
     std::optional<FileDigest> original;
     if (fs.fileExists(kept)) {
         original = DigestOfFile(fs, kept);
@@ -122,6 +135,7 @@ void undoEntry(platform::FileSystem& fs, std::string_view game, const RecordedEn
         return; // done before
     // The mod's bytes, or the entry removed by the player where it had an original: it goes back.
     undo.archiveLines.push_back(original->size == 0 ? DeleteLine(entry.name) : ImportLine(kept));
+    undo.restoringBytes += inSectors(original->size);
 }
 
 bool holdsAnything(platform::FileSystem& fs, const std::string& folder) {
@@ -156,13 +170,13 @@ std::string changedList(const UndoFiles& files) {
     return text;
 }
 
-std::string leftOver(const std::string& game, const UndoFiles& files,
+std::string leftOver(const GameFolder& game, const UndoFiles& files,
                      const std::vector<InstallFailure>& failures) {
     std::string text = "Velmora wurde nicht vollständig entfernt.\n";
     for (const InstallFailure& failure : failures)
         text += "\n- " + failure.what + ": " + failure.reason;
-    return text + changedList(files) + "\n\nDie Sicherungen und das Installationsprotokoll in " + game +
-           backupFolderName + " bleiben erhalten. " + pressAgain;
+    return text + changedList(files) + "\n\nDie Sicherungen und das Installationsprotokoll in " +
+           game.file(backupFolderName) + " bleiben erhalten. " + pressAgain;
 }
 
 std::string counted(std::size_t count, const char* one, const char* many) {
@@ -171,18 +185,17 @@ std::string counted(std::size_t count, const char* one, const char* many) {
 
 } // namespace
 
-bool HasInstallationRecord(platform::FileSystem& fs, std::string_view gameFolder) {
-    return fs.fileExists(std::string(gameFolder) + recordPath);
+bool HasInstallationRecord(platform::FileSystem& fs, const GameFolder& gameFolder) {
+    return fs.fileExists(gameFolder.record());
 }
 
-UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder) {
-    const std::string game(gameFolder);
+UndoFiles UndoCopiedFiles(platform::FileSystem& fs, const GameFolder& gameFolder, WorkProgress* progress) {
     UndoFiles undo;
-    const std::string path = game + recordPath;
+    const std::string path = gameFolder.record();
     const std::optional<std::string> text = fs.readFile(path);
     if (!text) {
         undo.refusal =
-            "In " + game + " gibt es kein lesbares Installationsprotokoll (" + path +
+            "In " + gameFolder.path() + " gibt es kein lesbares Installationsprotokoll (" + path +
             "), deshalb lässt sich die Installation nicht rückgängig machen. Es wurde nichts verändert.";
         return undo;
     }
@@ -192,14 +205,28 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder)
                        ", deshalb wird nichts rückgängig gemacht. Es wurde nichts verändert.";
         return undo;
     }
-    for (const InstallFailure& leftover : RemoveLeftovers(fs, game)) {
+    for (const InstallFailure& leftover : RemoveLeftovers(fs, gameFolder)) {
         undo.failures.push_back(
             {leftover.what, "die vorläufige Datei eines abgebrochenen Laufs ließ sich nicht "
                             "entfernen (" +
                                 leftover.reason + ")"});
     }
-    for (const RecordedFile& file : contents.files)
-        undoFile(fs, game, file, undo);
+    // What the comparisons read, measured before: each file as it is now and its kept original.
+    std::vector<std::uint64_t> bytes;
+    if (progress != nullptr) {
+        for (const RecordedFile& file : contents.files)
+            bytes.push_back(fs.fileSize(gameFolder.file(file.path)).value_or(0) +
+                            fs.fileSize(gameFolder.backup(file.path)).value_or(0));
+        progress->begin(std::accumulate(bytes.begin(), bytes.end(), std::uint64_t{0}));
+    }
+    for (std::size_t index = 0; index < contents.files.size(); ++index) {
+        const RecordedFile& file = contents.files[index];
+        if (endsBefore(progress, gameFolder, file.path, undo))
+            break;
+        undoFile(fs, gameFolder, file, undo);
+        if (progress != nullptr)
+            progress->done(bytes[index]);
+    }
     undo.entries = contents.entries;
     undo.createdFolders = contents.folders;
     undo.archiveBytesBefore = contents.archiveBytesBefore;
@@ -207,19 +234,18 @@ UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder)
     return undo;
 }
 
-std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, std::string_view gameFolder,
+std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, const GameFolder& gameFolder,
                                          UndoFiles& files) {
-    const std::string game(gameFolder);
     if (files.entries.empty())
         return {};
-    for (const std::string& folder : {game + backupFolderName + "\\models", game + currentEntriesFolder}) {
+    for (const std::string& folder : {gameFolder.backup("models"), gameFolder.currentEntries()}) {
         if (const platform::FileOutcome made = fs.createFolder(folder); !made.ok) {
             files.failures.push_back({folder, "ließ sich nicht anlegen (" + made.reason + ")"});
             return {};
         }
     }
     std::vector<std::string> earlier;
-    platform::CollectFiles(fs, game + currentEntriesFolder, "*", false, earlier);
+    platform::CollectFiles(fs, gameFolder.currentEntries(), "*", false, earlier);
     for (const std::string& file : earlier) {
         if (const platform::FileOutcome removed = fs.removeFile(file); !removed.ok) {
             files.failures.push_back({file, "ließ sich nicht entfernen (" + removed.reason + ")"});
@@ -228,13 +254,23 @@ std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, std::string_v
     }
     std::vector<std::string> lines;
     for (const RecordedEntry& entry : files.entries)
-        lines.push_back(ExportLine(entry.name, currentEntryPath(game, entry.name)));
+        lines.push_back(ExportLine(entry.name, gameFolder.currentEntry(entry.name)));
     return lines;
 }
 
-void UndoEntries(platform::FileSystem& fs, std::string_view gameFolder, UndoFiles& files) {
+void UndoEntries(platform::FileSystem& fs, const GameFolder& gameFolder, UndoFiles& files,
+                 WorkProgress* progress) {
+    if (progress != nullptr) {
+        std::uint64_t total = 0;
+        for (const RecordedEntry& entry : files.entries)
+            total += fs.fileSize(gameFolder.currentEntry(entry.name)).value_or(0);
+        progress->begin(total);
+    }
     for (const RecordedEntry& entry : files.entries) {
-        const std::optional<FileDigest> now = DigestOfFile(fs, currentEntryPath(gameFolder, entry.name));
+        const std::string exported = gameFolder.currentEntry(entry.name);
+        if (endsBefore(progress, gameFolder, exported.substr(gameFolder.path().size()), files))
+            return;
+        const std::optional<FileDigest> now = DigestOfFile(fs, exported);
         if (!now) {
             files.failures.push_back({inArchive(entry.name),
                                       "der Eintrag ließ sich nicht mit dem vergleichen, was Velmora "
@@ -242,22 +278,22 @@ void UndoEntries(platform::FileSystem& fs, std::string_view gameFolder, UndoFile
             continue;
         }
         undoEntry(fs, gameFolder, entry, *now, files);
+        if (progress != nullptr)
+            progress->done(now->size);
     }
 }
 
-bool NeedsCompaction(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files) {
-    const std::string game(gameFolder);
-    const std::optional<std::uint64_t> now = fs.fileSize(game + "models\\gta3.img");
+bool NeedsCompaction(platform::FileSystem& fs, const GameFolder& gameFolder, const UndoFiles& files) {
+    const std::optional<std::uint64_t> now = fs.fileSize(gameFolder.archive());
     if (!files.archiveBytesBefore || !now || *now <= *files.archiveBytesBefore + files.importedBytes)
         return false;
     // The rewritten copy lies beside the archive until it replaces it.
-    const std::optional<std::uint64_t> free = fs.freeSpace(game);
+    const std::optional<std::uint64_t> free = fs.freeSpace(gameFolder.path());
     return !free || *free >= *files.archiveBytesBefore + spaceMarginBytes;
 }
 
-UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files,
+UndoEnd FinishUndo(platform::FileSystem& fs, const GameFolder& game, const UndoFiles& files,
                    const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote) {
-    const std::string game(gameFolder);
     std::vector<InstallFailure> failures = files.failures;
     failures.insert(failures.end(), toolFailures.begin(), toolFailures.end());
     if (!failures.empty())
@@ -266,7 +302,7 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
     // The backups first and the record after them: until the record is gone a second undo can still run,
     // and it tells a restored file by its hash, not by its backup. Only what the record names goes.
     std::vector<std::string> gone = files.usedBackups;
-    platform::CollectFiles(fs, game + currentEntriesFolder, "*", false, gone);
+    platform::CollectFiles(fs, game.currentEntries(), "*", false, gone);
     for (const std::string& file : gone) {
         // Most paths the record names have no backup; Windows refuses to remove a file from a folder that
         // is not there.
@@ -276,8 +312,8 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
             failures.push_back({file, "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
     if (failures.empty()) {
-        if (const platform::FileOutcome removed = fs.removeFile(game + recordPath); !removed.ok)
-            failures.push_back({game + recordPath, "ließ sich nicht entfernen (" + removed.reason + ")"});
+        if (const platform::FileOutcome removed = fs.removeFile(game.record()); !removed.ok)
+            failures.push_back({game.record(), "ließ sich nicht entfernen (" + removed.reason + ")"});
     }
     if (!failures.empty())
         return {.complete = false, .message = leftOver(game, files, failures)};
@@ -285,7 +321,7 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
     // The record is gone: the undo is done. What is left now is named, but there is nothing to undo again.
     std::string left;
     for (auto folder = files.createdFolders.rbegin(); folder != files.createdFolders.rend(); ++folder) {
-        const std::string path = game + *folder;
+        const std::string path = game.file(*folder);
         if (const platform::FileOutcome removed = fs.removeFolder(path); removed.ok)
             continue;
         else if (holdsAnything(fs, path))
@@ -295,7 +331,7 @@ UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const 
         else
             left += "\n\nDer Ordner " + path + " ließ sich nicht entfernen: " + removed.reason;
     }
-    const std::string backupRoot = game + backupFolderName;
+    const std::string backupRoot = game.file(backupFolderName);
     std::vector<std::string> kept;
     platform::CollectFiles(fs, backupRoot, "*", true, kept);
     for (const std::string& file : kept) {

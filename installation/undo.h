@@ -22,8 +22,8 @@ class FileSystem;
 
 namespace velmora::install {
 
-// Where the undo has the tool export the entries as the archive holds them now, below the game folder.
-inline constexpr const char* currentEntriesFolder = "Velmora-Sicherung\\models\\gta3.img.jetzt";
+class GameFolder;
+class WorkProgress;
 
 // Something of the installation's that the player changed since: it stays as it is.
 struct KeptChange {
@@ -41,30 +41,34 @@ struct UndoFiles {
     std::vector<std::string> usedBackups;    // full paths of the kept originals the undo has dealt with
     std::optional<std::uint64_t> archiveBytesBefore; // from the record
     std::uint64_t importedBytes = 0;
-    std::size_t restored = 0; // files given their original back
-    std::size_t removed = 0;  // files the installation added, removed
+    std::uint64_t restoringBytes = 0; // what the archive lines import, in whole sectors
+    std::size_t restored = 0;         // files given their original back
+    std::size_t removed = 0;          // files the installation added, removed
 };
 
-// Whether the game folder (ending in "\") holds an installation record.
-bool HasInstallationRecord(platform::FileSystem& fs, std::string_view gameFolder);
+bool HasInstallationRecord(platform::FileSystem& fs, const GameFolder& gameFolder);
 
-// Removes what an undo or installation cut short left, then puts back the copied files.
-UndoFiles UndoCopiedFiles(platform::FileSystem& fs, std::string_view gameFolder);
+// Removes what an undo or installation cut short left, then puts back the copied files. `progress`, where
+// given, counts the bytes of the files read and can end the work after the file it is at (then a failure
+// says so, and nothing may be removed on the strength of the result).
+UndoFiles UndoCopiedFiles(platform::FileSystem& fs, const GameFolder& gameFolder,
+                          WorkProgress* progress = nullptr);
 
 // The script lines that export every recorded entry to the current entries' folder, made empty first
 // (so that no export of an earlier run is taken for this one's). Empty when there are none or the folder
 // cannot be prepared (then a failure is in `files`).
-std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, std::string_view gameFolder,
+std::vector<std::string> EntryCheckLines(platform::FileSystem& fs, const GameFolder& gameFolder,
                                          UndoFiles& files);
 
 // After the exports succeeded: compares each entry with the bytes the installation imported and its kept
-// original, and fills the archive lines, the changed entries and the failures.
-void UndoEntries(platform::FileSystem& fs, std::string_view gameFolder, UndoFiles& files);
+// original, and fills the archive lines, the changed entries and the failures. `progress` as above.
+void UndoEntries(platform::FileSystem& fs, const GameFolder& gameFolder, UndoFiles& files,
+                 WorkProgress* progress = nullptr);
 
 // Whether gta3.img, its entries put back, has grown by more than the first installation imported since
 // before it (each import and each undo appends, and the old places stay as free space), and the drive
 // has room for the rewritten copy: then the undo has the tool rewrite it compactly (-rebuild).
-bool NeedsCompaction(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files);
+bool NeedsCompaction(platform::FileSystem& fs, const GameFolder& gameFolder, const UndoFiles& files);
 
 struct UndoEnd {
     bool complete = false; // nothing of the installation's is left but what the player changed
@@ -76,7 +80,7 @@ struct UndoEnd {
 // what the player changed stay), then the record, then the created folders that are empty; a file in the
 // backup folder the record does not name is named and kept.
 // `compactionNote`, German, ends the message of a complete undo: how the rewriting of gta3.img went.
-UndoEnd FinishUndo(platform::FileSystem& fs, std::string_view gameFolder, const UndoFiles& files,
+UndoEnd FinishUndo(platform::FileSystem& fs, const GameFolder& gameFolder, const UndoFiles& files,
                    const std::vector<InstallFailure>& toolFailures, std::string_view compactionNote = {});
 
 inline constexpr const char* undoCaption = "Deinstallieren";

@@ -1,5 +1,7 @@
 #include "installation/work_progress.h"
 
+#include "installation/game_folder.h"
+
 #include <algorithm>
 
 namespace velmora::install {
@@ -23,6 +25,12 @@ void WorkProgress::working(std::string file) {
 void WorkProgress::done(std::uint64_t bytes) {
     const std::lock_guard lock(mutex_);
     now_.doneBytes += bytes;
+}
+
+std::string EndedWithTheProgramLine(const GameFolder& gameFolder, const WorkProgress::Now& now) {
+    const std::string where = now.file.empty() ? "vor ihrer ersten Datei in " + gameFolder.path()
+                                               : "nach " + gameFolder.file(now.file);
+    return "Die Dateiarbeit endete mit dem Programm " + where + "; jede Datei ist ganz oder unverändert.";
 }
 
 WorkProgress::Now WorkProgress::now() const {

@@ -9,6 +9,8 @@
 
 namespace velmora::install {
 
+class GameFolder;
+
 class WorkProgress {
 public:
     struct Now {
@@ -20,7 +22,8 @@ public:
         int percent() const;
     };
 
-    // Worker: the work begins; about `totalBytes` will pass.
+    // Worker: the work begins; about `totalBytes` will pass. The window thread begins with 0 before it
+    // hands a piece over, so that no share of the piece before is shown for it.
     void begin(std::uint64_t totalBytes);
     void working(std::string file);
     void done(std::uint64_t bytes);
@@ -35,5 +38,9 @@ private:
     Now now_;
     std::atomic<bool> stop_ = false;
 };
+
+// The diagnostic log's line when the program ends while the work runs: where in the game folder it
+// stopped, after `now`'s file.
+std::string EndedWithTheProgramLine(const GameFolder& gameFolder, const WorkProgress::Now& now);
 
 } // namespace velmora::install

@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/control_design.h"
 #include "ui/picture_files.h"
+#include "ui/picture_worker.h"
 #include "ui/window_design.h"
 #include "windowset/window_set.h"
 
@@ -19,7 +20,8 @@ constexpr int marqueeRestMs = 1000;
 } // namespace
 
 TAboutBox::TAboutBox(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "AboutBox") {
+    : ui::Window(windows.application(), instance)
+    , worker_(windows.services().pictureWorkers.make(windows.application())) {
     ui::applyDesign(*this, {.caption = "Info über Velmora™",
                             .clientSize = {344, 366},
                             .border = ui::BorderStyle::Dialog,
@@ -35,8 +37,13 @@ TAboutBox::TAboutBox(windowset::WindowSet& windows)
 
     ProgramIcon.setBounds({0, 0, 177, 361});
     ProgramIcon.setCenter(true);
-    if (auto picture = windows.services().pictureFiles.loadEmbedded(assets::aboutPictureId, ui::fullSize))
-        ProgramIcon.setPicture(std::move(*picture));
+    // Decoded while the program starts, so it is there when the box is shown at its end. At its own size
+    // (not the screen's pixels): the image shows its middle, the rest is cut off by design.
+    worker_->decode({.resourceId = assets::aboutPictureId, .box = ui::fullSize},
+                    [this](std::optional<ui::Picture> picture) {
+                        if (picture)
+                            ProgramIcon.setPicture(std::move(*picture));
+                    });
 
     ui::applyDesign<ui::Label>({
         {.control = Version, .place = {marqueeStart, 48, 0, 0}, .caption = "Version 1.0", .autoSize = true},

@@ -4,8 +4,11 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/picture_worker.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+
+#include <memory>
 
 namespace velmora::windowset {
 class WindowSet;
@@ -17,6 +20,9 @@ namespace velmora::launcher {
 // closing the box ends the program.
 class TAboutBox : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "AboutBox";
+
     explicit TAboutBox(windowset::WindowSet& windows);
 
     ui::Panel Panel1{*this, "Panel1"};
@@ -39,6 +45,9 @@ public:
     void Timer1Timer();
     void OKButtonClick();
     void FormClose();
+
+private:
+    std::unique_ptr<ui::PictureWorker> worker_;
 };
 
 } // namespace velmora::launcher

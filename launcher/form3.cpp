@@ -46,7 +46,7 @@ std::string resolutionQuestion(int width, int height) {
 }
 
 TForm3::TForm3(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form3")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     // Placed by its intro, never by the system: the growth depends on its left and top edges alone.
     ui::applyDesign(*this, {.caption = "Velmora™",
@@ -414,8 +414,8 @@ void TForm3::Timer8Timer() {
 }
 
 void TForm3::Button1Click() {
-    windows_.Form6().show();
-    windows_.Form6().Navigate(windowset::videoPageAddress);
+    windows_.reach<TForm6>().show();
+    windows_.reach<TForm6>().Navigate(windowset::videoPageAddress);
     fadeout.setEnabled(true);
 }
 
@@ -445,9 +445,9 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::Button5Click() {
-    windows_.Form6().show();
+    windows_.reach<TForm6>().show();
     fadeout.setEnabled(true);
-    windows_.Form6().Navigate(windowset::feedbackPageAddress);
+    windows_.reach<TForm6>().Navigate(windowset::feedbackPageAddress);
 }
 
 void TForm3::Button9Click() {
@@ -479,7 +479,7 @@ void TForm3::close1Timer() {
         return;
     close1.setEnabled(false);
     close();
-    windows_.AboutBox().show();
+    windows_.reach<TAboutBox>().show();
 }
 
 bool TForm3::closeRequested() {

@@ -10,6 +10,7 @@
 #include "ui/progress_bar.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+#include "windowset/intro_start.h"
 #include "windowset/picture_column.h"
 #include "windowset/return_to_launcher.h"
 
@@ -25,12 +26,19 @@ namespace velmora::launcher {
 // The launcher main window. Its intro starts when the terms window enables Timer4: the window grows from
 // a point to the full screen, darkens, plays the intro video, brightens, unfolds the title and reveals the
 // menu. The menu buttons open the other windows and fade the launcher out; returning windows fade it in.
-class TForm3 : public ui::Window, public windowset::ReturnToLauncher, public windowset::PictureColumn {
+class TForm3 : public ui::Window,
+               public windowset::ReturnToLauncher,
+               public windowset::PictureColumn,
+               public windowset::IntroStart {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form3";
+
     explicit TForm3(windowset::WindowSet& windows);
     // Waits for an opening of the video under way, which would hand its result to this window.
     ~TForm3() override;
 
+    void startIntro() override { Timer4.setEnabled(true); }
     void fadeLauncherIn() override { fadein.setEnabled(true); }
     void bringLauncherBack() override {
         show();

@@ -10,7 +10,7 @@
 namespace velmora::launcher {
 
 TForm6::TForm6(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form6")
+    : ui::Window(windows.application(), instance)
     , windows_(windows) {
     ui::applyDesign(*this, {.caption = "Mini-Browser", .clientSize = {551, 382}});
     WebBrowser1.setBounds({0, 0, 551, 382});
@@ -65,7 +65,7 @@ void TForm6::FormShow() {
 
 void TForm6::FormClose() {
     if (!windows_.helpDialog().helpShown()) {
-        windows_.Form3().show();
+        windows_.reach<TForm3>().show();
         Navigate(blankPage);
     }
     windows_.returnToLauncher().fadeLauncherIn();

@@ -17,6 +17,9 @@ namespace velmora::launcher {
 // Where the system has no browser control, it shows the address and hands it to the default browser.
 class TForm6 : public ui::Window, public windowset::MiniBrowser {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form6";
+
     explicit TForm6(windowset::WindowSet& windows);
 
     void openPage(const std::string& address) override {

@@ -11,7 +11,7 @@
 namespace velmora::pictures {
 
 TForm8::TForm8(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "Form8")
+    : ui::Window(windows.application(), instance)
     , windows_(windows)
     , worker_(windows.services().pictureWorkers.make(windows.application())) {
     ui::applyDesign(*this, {.caption = "Form8"});

@@ -23,6 +23,9 @@ namespace velmora::pictures {
 // is due is shown as soon as it is, and the next interval counts from then.
 class TForm8 : public ui::Window, public windowset::Slideshow {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "Form8";
+
     explicit TForm8(windowset::WindowSet& windows);
 
     ui::ListBox ListBox2{*this, "ListBox2"};

@@ -39,7 +39,7 @@ constexpr ui::Size designedPictureBox{320, 449};
 } // namespace
 
 TPagesDlg::TPagesDlg(windowset::WindowSet& windows)
-    : ui::Window(windows.application(), "PagesDlg")
+    : ui::Window(windows.application(), instance)
     , windows_(windows)
     , worker_(windows.services().pictureWorkers.make(windows.application())) {
     ui::applyDesign(*this, {.caption = "Die Bilder...",

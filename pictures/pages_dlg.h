@@ -23,6 +23,9 @@ namespace velmora::pictures {
 // appears when it is ready.
 class TPagesDlg : public ui::Window {
 public:
+    // The name the window set knows it by.
+    static constexpr const char* instance = "PagesDlg";
+
     explicit TPagesDlg(windowset::WindowSet& windows);
 
     ui::Panel Panel1{*this, "Panel1"};

@@ -22,7 +22,7 @@ allowed() {
         install) echo "windowset ui platform installation" ;;
         guides) echo "windowset ui platform" ;;
         installation) echo "platform" ;;
-        windowset) echo "ui" ;;
+        windowset) echo "ui platform" ;;
         ui) echo "" ;;
         ui/fake) echo "ui" ;;
         ui/win32) echo "ui platform platform/win32" ;;
@@ -31,7 +31,7 @@ allowed() {
         imgarchive/win32) echo "imgarchive platform platform/win32" ;;
         assets) echo "" ;;
         # The shared test files see everything but the window folders; a test sees what its folder sees,
-        # the shared test files, the fakes, the native layers it drives and the window set's creation.
+        # the shared test files, the fakes, the native layers it drives and the program's windows (app/).
         tests/support) echo "windowset ui platform assets ui/fake platform/fake ui/win32 platform/win32 app" ;;
         tests/*)
             local folder=${1#tests/}

@@ -33,6 +33,13 @@ void ListBox::addItems(std::vector<std::string> items) {
     notify(Property::Items);
 }
 
+void ListBox::setItems(std::vector<std::string> items) {
+    items_.clear();
+    itemIndex_ = -1;
+    itemsCleared();
+    addItems(std::move(items));
+}
+
 int ListBox::insertItem(std::string item) {
     auto at = items_.end();
     if (sorted_)
@@ -49,10 +56,7 @@ int ListBox::insertItem(std::string item) {
 }
 
 void ListBox::clear() {
-    items_.clear();
-    itemIndex_ = -1;
-    itemsCleared();
-    notify(Property::Items);
+    setItems({});
 }
 
 void ListBox::setSorted(bool on, Collation collation) {

@@ -28,6 +28,8 @@ public:
     int addItem(std::string item);
     // Adds each line as addItem does, with the system's list filled once for all of them.
     void addItems(std::vector<std::string> items);
+    // The lines replaced by these, none selected, with the system's list filled once.
+    void setItems(std::vector<std::string> items);
     void clear();
 
     bool sorted() const { return sorted_; }

@@ -28,7 +28,12 @@ public:
     void unavailableByPeer() { available_ = false; }
 
 protected:
-    void createPeer(PeerFactory& factory) override { port_ = attachPeer(factory.makePeer(*this)); }
+    void createPeer(PeerFactory& factory) override {
+        port_ = attachPeer(factory.makePeer(*this));
+        // A page asked for before the window was first shown is loaded now.
+        if (!address_.empty() && available())
+            port_->navigate(address_);
+    }
 
 private:
     BrowserPort* port_ = nullptr;

@@ -22,6 +22,7 @@ Window::~Window() {
 }
 
 void Window::setClientSize(Size size) {
+    sizedByFrame_ = false;
     if (size == clientSize_)
         return;
     clientSize_ = size;
@@ -40,7 +41,9 @@ void Window::clientSizedByPeer(Size size) {
     assignClientSize(size);
 }
 
-void Window::boundsChanged(const Rect&) {
+void Window::boundsChanged(const Rect& before) {
+    if (before.width != width() || before.height != height())
+        sizedByFrame_ = true;
     // Without a frame the client area is the whole window.
     if (borderStyle_ == BorderStyle::None)
         assignClientSize({width(), height()});
@@ -102,10 +105,16 @@ void Window::create() {
     if (created_)
         return;
     created_ = true;
-    if (auto* factory = app_.peerFactory())
-        createPeers(*factory);
     if (onCreate)
         app_.runCreation(onCreate);
+}
+
+void Window::makePeers() {
+    auto* factory = app_.peerFactory();
+    if (peersMade_ || !factory)
+        return;
+    peersMade_ = true;
+    createPeers(*factory);
 }
 
 void Window::show() {
@@ -113,6 +122,7 @@ void Window::show() {
         bringToFront();
         return;
     }
+    makePeers();
     setVisible(true);
     app_.log().write("Fenster gezeigt: " + name() + " \"" + caption() + "\"");
     bringToFront();

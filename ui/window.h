@@ -44,6 +44,9 @@ public:
     Size clientArea() const override { return clientSize_; }
     // The native side reports the client area the system gave the window.
     void clientSizedByPeer(Size size);
+    // Whether the window's code set its outer size after its client area: a native side made later takes
+    // the frame's size then, and the client area follows from it as the system draws the frame.
+    bool sizedByFrame() const { return sizedByFrame_; }
     // The player maximised or restored the window through its frame.
     void windowStateChangedByPeer(WindowState state) { windowState_ = state; }
 
@@ -88,8 +91,12 @@ public:
     // Runs for Esc when the window has no cancel button.
     std::function<void()> onEscape;
 
-    // Builds the native peers, if there are any, then runs the creation handler once.
+    // Runs the creation handler once. The native side is made later, when the window is first shown:
+    // a window the player has not opened yet costs nothing at start.
     void create();
+    // Builds the native peers now, if there is a native side and they are not built yet; each reads the
+    // model's whole state as it is then.
+    void makePeers();
 
     // The hand-over operations.
     void show();
@@ -128,6 +135,8 @@ private:
     MainMenu* mainMenu_ = nullptr;
     Control* focused_ = nullptr;
     bool created_ = false;
+    bool peersMade_ = false;
+    bool sizedByFrame_ = false;
 };
 
 } // namespace velmora::ui

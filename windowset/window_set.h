@@ -3,8 +3,10 @@
 #include "ui/application.h"
 #include "ui/diagnostic_log.h"
 #include "windowset/services.h"
+#include "windowset/window_factory.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace velmora::ui {
@@ -14,35 +16,10 @@ class PeerFactory;
 class Window;
 } // namespace velmora::ui
 
-namespace velmora::app {
-class TOKHelpRightDlg;
-}
-namespace velmora::install {
-class TOKRightDlg;
-class TOKHelpBottomDlg;
-} // namespace velmora::install
-namespace velmora::guides {
-class THilfedialog;
-class TForm2;
-class TForm5;
-class TForm7;
-} // namespace velmora::guides
-namespace velmora::compat {
-class TForm9;
-}
-namespace velmora::launcher {
-class TForm3;
-class TAboutBox;
-class TForm6;
-} // namespace velmora::launcher
-namespace velmora::pictures {
-class TPagesDlg;
-class TForm8;
-} // namespace velmora::pictures
-
 namespace velmora::windowset {
 
 class HelpDialog;
+class IntroStart;
 class MiniBrowser;
 class PictureColumn;
 class ReturnToLauncher;
@@ -58,11 +35,11 @@ struct FaceStandIns {
     HelpDialog* helpDialog = nullptr;
 };
 
-// The fixed set of windows, one instance of each class, created once at start-up in a fixed order (by
-// app/create_windows.cpp). Its faces are how a window reaches another folder's windows; by instance name
-// a window is reached only by its own folder, the entry point and the tests. It is the program's only
-// program-wide state, and it owns the diagnostic log that the windows, their native side and the
-// services' callers write to.
+// The fixed set of windows, one instance of each class, created once at start-up in the order of the
+// factory the entry point registers. Its faces are how a window reaches another folder's windows; by its
+// class (reach) a window is reached only by its own folder, the entry point and the tests. It is the
+// program's only program-wide state, and it owns the diagnostic log that the windows, their native side and
+// the services' callers write to.
 class WindowSet {
 public:
     // Without a log, lines go nowhere.
@@ -77,9 +54,9 @@ public:
     ui::DiagnosticLog& log() { return app_.log(); }
     void setPeerFactory(ui::PeerFactory* factory) { app_.setPeerFactory(factory); }
 
-    // Creates the windows in order, each running its creation handler. A failure shows its message and
-    // ends the application; nothing after it is created.
-    void create();
+    // Creates the factory's windows in order, each running its creation handler; the first is the main
+    // window. A failure shows its message and ends the application; nothing after it is created.
+    void create(const WindowFactory& factory);
     // The event loop's start: shows the main window unless start-up has ended. Returns whether it did.
     bool start();
 
@@ -92,7 +69,10 @@ public:
     MiniBrowser& miniBrowser();
     Slideshow& slideshow();
     HelpDialog& helpDialog();
-    // The windows the launcher's menu and the installation choice open; all they need of them is show().
+    IntroStart& introStart();
+    // The windows others open (the launcher the terms window, the rest the launcher's menu and the
+    // installation choice); all they need of them is show().
+    ui::Window& launcher();
     ui::Window& gallery();
     ui::Window& installationChoice();
     ui::Window& manualGuide();
@@ -102,50 +82,22 @@ public:
     // For tests: the faces asked for from now on are these stand-ins where given.
     void standIn(const FaceStandIns& standIns) { standIns_ = standIns; }
 
-    // Each window by its instance name. One that is not created yet (reached by a window created before
-    // it) is an internal error: std::logic_error naming it.
-    app::TOKHelpRightDlg& OKHelpRightDlg() { return reach(okHelpRightDlg_, "OKHelpRightDlg"); }
-    install::TOKRightDlg& OKRightDlg() { return reach(okRightDlg_, "OKRightDlg"); }
-    guides::THilfedialog& Hilfedialog() { return reach(hilfedialog_, "Hilfedialog"); }
-    compat::TForm9& Form9() { return reach(form9_, "Form9"); }
-    launcher::TForm3& Form3() { return reach(form3_, "Form3"); }
-    install::TOKHelpBottomDlg& OKHelpBottomDlg() { return reach(okHelpBottomDlg_, "OKHelpBottomDlg"); }
-    launcher::TAboutBox& AboutBox() { return reach(aboutBox_, "AboutBox"); }
-    guides::TForm2& Form2() { return reach(form2_, "Form2"); }
-    pictures::TPagesDlg& PagesDlg() { return reach(pagesDlg_, "PagesDlg"); }
-    guides::TForm5& Form5() { return reach(form5_, "Form5"); }
-    launcher::TForm6& Form6() { return reach(form6_, "Form6"); }
-    guides::TForm7& Form7() { return reach(form7_, "Form7"); }
-    pictures::TForm8& Form8() { return reach(form8_, "Form8"); }
+    // A window of the caller's own folder by its class, found under the class's instance name. One that
+    // is not created yet (reached by a window created before it) is an internal error: std::logic_error
+    // naming it.
+    template <class W> W& reach() { return dynamic_cast<W&>(named(W::instance)); }
 
 private:
-    template <class W> void make(std::unique_ptr<W>& slot);
-    template <class W> static W& reach(const std::unique_ptr<W>& slot, const char* instance) {
-        if (!slot)
-            notCreatedYet(instance);
-        return *slot;
-    }
-    [[noreturn]] static void notCreatedYet(const char* instance);
+    ui::Window& named(std::string_view instance);
+    template <class Face> Face& face(Face* standIn, std::string_view instance);
 
     // Destroyed last: the windows and the application write to it until they are gone.
     std::unique_ptr<ui::DiagnosticLog> log_;
     ui::Application app_;
     Services services_;
-    std::vector<ui::Window*> created_;
     FaceStandIns standIns_;
-    std::unique_ptr<app::TOKHelpRightDlg> okHelpRightDlg_;
-    std::unique_ptr<install::TOKRightDlg> okRightDlg_;
-    std::unique_ptr<guides::THilfedialog> hilfedialog_;
-    std::unique_ptr<compat::TForm9> form9_;
-    std::unique_ptr<launcher::TForm3> form3_;
-    std::unique_ptr<install::TOKHelpBottomDlg> okHelpBottomDlg_;
-    std::unique_ptr<launcher::TAboutBox> aboutBox_;
-    std::unique_ptr<guides::TForm2> form2_;
-    std::unique_ptr<pictures::TPagesDlg> pagesDlg_;
-    std::unique_ptr<guides::TForm5> form5_;
-    std::unique_ptr<launcher::TForm6> form6_;
-    std::unique_ptr<guides::TForm7> form7_;
-    std::unique_ptr<pictures::TForm8> form8_;
+    // In creation order; destroyed in the reverse order.
+    std::vector<std::unique_ptr<ui::Window>> windows_;
 };
 
 } // namespace velmora::windowset

@@ -211,6 +211,8 @@ FileOutcome FakeFileSystem::copyFileWatched(std::string_view from, std::string_v
         }
     }
     addFile(destination, content, attributes);
+    if (afterCopy_)
+        afterCopy_(to);
     return FileOutcome::success();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     // The bytes left on the one drive; every copy and write takes its size from them and fails as on a
     // full disk when they do not suffice. Nothing: the drive does not say, and nothing is counted.
     void setFreeSpace(std::optional<std::uint64_t> bytes) { freeSpace_ = bytes; }
+    // Runs after each copy that succeeded, with the destination as the caller named it: what a test does
+    // in the moment between two files.
+    void afterCopy(std::function<void(std::string_view to)> then) { afterCopy_ = std::move(then); }
 
     std::optional<std::string> content(std::string_view path) const;
     // Every path of the tree, files and folders, in the order they were added.
@@ -79,6 +83,7 @@ private:
     std::optional<std::uint64_t> freeSpace_ = std::uint64_t{1} << 40;
     std::size_t largestWholeRead_ = 0;
     std::size_t inPlaceWrites_ = 0;
+    std::function<void(std::string_view)> afterCopy_;
 };
 
 // Whether `name` matches `mask` as the system's folder listing matches them.

@@ -6,6 +6,8 @@
 #include "app/ok_help_right_dlg.h"
 #include "compat/check_rows.h"
 #include "compat/form9.h"
+#include "compat/row_texts.h"
+#include "compat/verdicts.h"
 #include "guides/form2.h"
 #include "guides/form5.h"
 #include "guides/form7.h"
@@ -23,17 +25,23 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/label.h"
+#include "ui/list_view.h"
+#include "ui/tree_view.h"
 #include "ui/win32/caption_fit.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/selected_object.h"
+#include "ui/win32/tree_view_peer.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,7 +101,7 @@ TEST_F(AtTheScreensDpi, TheResolutionQuestionAndTheCompatibilityRowNameTheTruePi
               asked.end());
     dialogs.forget();
 
-    compat::TForm9& check = windows.Form9();
+    compat::TForm9& check = windows.reach<compat::TForm9>();
     check.show();
     check.Button1.click();
     EXPECT_EQ(check.Value.cell(compat::rowIndex(compat::CheckRow::resolution), compat::valueColumn),
@@ -106,9 +114,9 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
         ui::Size design;
         const char* shot;
     } cases[] = {
-        {windows.OKHelpRightDlg(), {486, 178}, "terms"}, // shown at start
-        {windows.OKRightDlg(), {791, 559}, "installation"},
-        {windows.PagesDlg(), {703, 540}, "gallery"},
+        {windows.reach<app::TOKHelpRightDlg>(), {486, 178}, "terms"}, // shown at start
+        {windows.reach<install::TOKRightDlg>(), {791, 559}, "installation"},
+        {windows.reach<pictures::TPagesDlg>(), {703, 540}, "gallery"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -122,7 +130,7 @@ TEST_F(AtTheScreensDpi, TheWindowsAreTheirDesignsScaled) {
 }
 
 TEST_F(AtTheScreensDpi, TheFullScreenLauncherFillsTheTrueScreenAndIsLaidOutInTheDesignsPixels) {
-    launcher::TForm3& launcher = windows.Form3();
+    launcher::TForm3& launcher = windows.reach<launcher::TForm3>();
     launcher.show();
     launcher.setBorderStyle(ui::BorderStyle::None);
     launcher.setWindowState(ui::WindowState::Maximized);
@@ -166,35 +174,46 @@ void expectOnScreen(const ui::Window& w, int dpi) {
 }
 
 TEST_F(OnEveryScreen, EveryWindowLiesInsideTheWorkAreaAndTheDescriptionMovedOnlyAsFarAsNeeded) {
-    // Each window the player can open, shown as the menu shows it, with a screenshot to look at.
+    // Each window the player can open, shown as the menu shows it, with a screenshot to look at; the help
+    // with an answer's lines and the compatibility table filled by a check.
     const struct {
         ui::Window& window;
         const char* shot;
+        std::function<void()> fill = {};
     } shown[] = {
-        {windows.Form7(), "description"},
-        {windows.PagesDlg(), "gallery"},
-        {windows.Form2(), "manual-guide"},
-        {windows.Form5(), "script-explanations"},
-        {windows.Hilfedialog(), "help"},
-        {windows.Form9(), "compatibility"},
-        {windows.OKHelpBottomDlg(), "mode-choice"},
-        {windows.OKRightDlg(), "installation"},
-        {windows.AboutBox(), "about"},
+        {windows.reach<guides::TForm7>(), "description"},
+        {windows.reach<pictures::TPagesDlg>(), "gallery"},
+        {windows.reach<guides::TForm2>(), "manual-guide"},
+        {windows.reach<guides::TForm5>(), "script-explanations"},
+        {windows.reach<guides::THilfedialog>(), "help",
+         [this] {
+             windows.reach<guides::THilfedialog>().Button1.click();
+             windows.reach<guides::THilfedialog>().Button4.click();
+         }},
+        {windows.reach<compat::TForm9>(), "compatibility",
+         [this] { SendMessageW(handleOf(windows.reach<compat::TForm9>().Button1), BM_CLICK, 0, 0); }},
+        {windows.reach<install::TOKHelpBottomDlg>(), "mode-choice"},
+        {windows.reach<install::TOKRightDlg>(), "installation"},
+        {windows.reach<launcher::TAboutBox>(), "about"},
     };
     EXPECT_FALSE(runFor(300)) << "painted before the screenshot";
-    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.OKHelpRightDlg()), shotName("terms")));
+    EXPECT_TRUE(testing::saveScreenshot(handleOf(windows.reach<app::TOKHelpRightDlg>()), shotName("terms")));
     for (const auto& s : shown) {
         s.window.show();
+        if (s.fill)
+            s.fill();
         EXPECT_FALSE(runFor(300));
         expectOnScreen(s.window, dpi);
         EXPECT_TRUE(testing::saveScreenshot(handleOf(s.window), shotName(s.shot)));
-        if (&s.window != &windows.Form7())
+        if (&s.window != &windows.reach<guides::TForm7>())
             s.window.hide();
     }
-    // The hidden ones too, at the places they were made at.
-    for (const ui::Window* w : windows.created())
+    // The hidden ones too, at the places their native windows are made at.
+    for (ui::Window* w : windows.created()) {
+        w->makePeers();
         expectOnScreen(*w, dpi);
-    guides::TForm7& description = windows.Form7();
+    }
+    guides::TForm7& description = windows.reach<guides::TForm7>();
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(handleOf(description), &frame));
     const RECT work = monitorOf(handleOf(description)).rcWork;
@@ -248,16 +267,88 @@ void collectCaptions(const ui::Control& parent, std::vector<Caption>& out) {
     }
 }
 
+// The trees and tables of the windows and those they hold.
+void collectLists(const ui::Control& parent, std::vector<const ui::TreeView*>& trees,
+                  std::vector<const ui::ListView*>& tables) {
+    for (const ui::Control* c : parent.children()) {
+        if (auto* tree = dynamic_cast<const ui::TreeView*>(c))
+            trees.push_back(tree);
+        if (auto* table = dynamic_cast<const ui::ListView*>(c))
+            tables.push_back(table);
+        collectLists(*c, trees, tables);
+    }
+}
+
+std::string nameOf(const ui::Control& control) {
+    return control.window().name() + "." + control.name();
+}
+
+// Every topic of a tree as it opens (all collapsed) lies whole inside the tree's client area, in a font
+// no smaller than 85 % of the design.
+void expectTopicsFit(const ui::TreeView& tree, const DpiScale& scaled) {
+    HWND hwnd = handleOf(tree);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int topics = 0;
+    for (HTREEITEM item = TreeView_GetRoot(hwnd); item; item = TreeView_GetNextSibling(hwnd, item)) {
+        RECT line{};
+        ASSERT_TRUE(ui::win32::itemTextRect(hwnd, item, line)) << nameOf(tree) << " topic " << topics;
+        EXPECT_GE(line.top, 0) << nameOf(tree) << " topic " << topics;
+        EXPECT_LE(line.bottom, client.bottom) << nameOf(tree) << " topic " << topics;
+        EXPECT_LE(line.right, client.right) << nameOf(tree) << " topic " << topics;
+        ++topics;
+    }
+    EXPECT_GT(topics, 0) << nameOf(tree);
+    const int height = characterHeight(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const int designed = scaled.fontHeight(tree.font().pixelHeight);
+    EXPECT_GE(height * 100, designed * 85) << nameOf(tree);
+    EXPECT_LE(height, designed) << nameOf(tree);
+    if (height < designed)
+        std::printf("topics drawn at %d instead of %d px: %s\n", height, designed, nameOf(tree).c_str());
+}
+
+// Every cell's text lies whole inside the part of its cell the system draws text in, and every column
+// inside the table.
+void expectCellsFit(const ui::ListView& table) {
+    HWND hwnd = handleOf(table);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int columnsWidth = 0;
+    for (std::size_t c = 0; c < table.columns().size(); ++c)
+        columnsWidth += ListView_GetColumnWidth(hwnd, static_cast<int>(c));
+    EXPECT_LE(columnsWidth, client.right) << nameOf(table);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < static_cast<int>(table.columns().size()); ++column) {
+            const std::wstring text = platform::toWide(table.cell(row, column));
+            RECT label{};
+            ListView_GetSubItemRect(hwnd, row, column, LVIR_LABEL, &label);
+            EXPECT_LE(ListView_GetStringWidth(hwnd, text.c_str()), label.right - label.left)
+                << nameOf(table) << " \"" << table.cell(row, column) << "\"";
+        }
+}
+
+// The longest texts a check writes: the memory of a full 32-bit count and the verdicts on nothing found.
+void fillWithTheLongestCheck(compat::TForm9& check) {
+    check.Value.setCell(static_cast<int>(compat::rowIndex(compat::CheckRow::memory)), compat::valueColumn,
+                        compat::memoryText(0xFFFFFFFFu));
+    for (const compat::Verdict& v : compat::judge({}))
+        check.Value.setCell(static_cast<int>(compat::rowIndex(v.row)), compat::verdictColumn,
+                            std::string(v.text));
+}
+
 class CaptionsFit : public ::testing::TestWithParam<int> {};
 
 // Every caption of every window fits its box in the font it is drawn in, at most 15 % smaller than
-// designed: under Wine's wider fonts some are drawn smaller, on Windows none needs to be.
+// designed: under Wine's wider fonts some are drawn smaller, on Windows none needs to be. So do the topics
+// of a tree as it opens and every cell of a table filled with the longest texts it is given.
 TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
     testing::NativeWindowSetAt<testing::RealComputer> set(DpiPolicy::startingAt(GetParam()));
     const DpiScale scaled(GetParam());
     std::vector<Caption> captions;
-    for (const ui::Window* window : set.windows.created())
+    for (ui::Window* window : set.windows.created()) {
+        window->makePeers();
         collectCaptions(*window, captions);
+    }
     ASSERT_GT(captions.size(), 40u) << "the windows' captions were not found";
     int smaller = 0;
     for (const Caption& c : captions) {
@@ -282,6 +373,20 @@ TEST_P(CaptionsFit, InTheFontTheyAreDrawnInNeverBelow85PercentOfTheDesign) {
         }
     }
     std::printf("%d of %zu captions drawn smaller at %d dpi\n", smaller, captions.size(), GetParam());
+
+    fillWithTheLongestCheck(set.windows.reach<compat::TForm9>());
+    std::vector<const ui::TreeView*> trees;
+    std::vector<const ui::ListView*> tables;
+    for (const ui::Window* window : set.windows.created())
+        collectLists(*window, trees, tables);
+    ASSERT_FALSE(trees.empty()) << "the manual guide's tree was not found";
+    ASSERT_FALSE(tables.empty()) << "the compatibility table was not found";
+    for (const ui::TreeView* tree : trees)
+        expectTopicsFit(*tree, scaled);
+    for (const ui::ListView* table : tables) {
+        expectCellsFit(*table);
+        std::printf("%s %d px wide\n", nameOf(*table).c_str(), table->width());
+    }
 }
 
 std::string dpiName(const ::testing::TestParamInfo<int>& param) {

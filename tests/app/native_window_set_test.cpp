@@ -23,7 +23,7 @@ using testing::handleOf;
 using ui::win32::windowText;
 
 struct NativeWindowSet : testing::NativeWindowSetFixture {
-    TOKHelpRightDlg& terms() { return windows.OKHelpRightDlg(); }
+    TOKHelpRightDlg& terms() { return windows.reach<app::TOKHelpRightDlg>(); }
 };
 
 TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
@@ -47,13 +47,16 @@ TEST_F(NativeWindowSet, ShowsOnlyTheTermsWindowWithItsDesignedFrame) {
     EXPECT_EQ(terms().left(), frame.left) << "the model knows where the window was centred";
     EXPECT_EQ(terms().top(), frame.top);
 
+    // The others get their native windows when first shown; made, they show their captions, hidden.
     for (ui::Window* w : windows.created()) {
+        if (w == &terms())
+            continue;
         SCOPED_TRACE(w->name());
+        EXPECT_EQ(handleOf(*w), nullptr);
+        w->makePeers();
         ASSERT_NE(handleOf(*w), nullptr);
         EXPECT_EQ(windowText(handleOf(*w)), w->caption());
-        if (w != &terms()) {
-            EXPECT_FALSE(IsWindowVisible(handleOf(*w)));
-        }
+        EXPECT_FALSE(IsWindowVisible(handleOf(*w)));
     }
 }
 
@@ -113,14 +116,14 @@ TEST_F(NativeWindowSet, EnterOnAFocusedConsentBoxPressesOkAndTheLauncherAppears)
     PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(runFor(500)) << "handing over does not end the program";
     EXPECT_FALSE(IsWindowVisible(handleOf(terms())));
-    EXPECT_TRUE(IsWindowVisible(handleOf(windows.Form3())));
+    EXPECT_TRUE(IsWindowVisible(handleOf(windows.reach<launcher::TForm3>())));
 }
 
 TEST_F(NativeWindowSet, EnterDoesNothingWhileOkIsDisabled) {
     PostMessageW(handleOf(terms().CheckBox3), WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(runFor(300));
     EXPECT_TRUE(IsWindowVisible(handleOf(terms())));
-    EXPECT_FALSE(IsWindowVisible(handleOf(windows.Form3())));
+    EXPECT_FALSE(IsWindowVisible(handleOf(windows.reach<launcher::TForm3>())));
 }
 
 TEST_F(NativeWindowSet, LeavingEndsTheMessageLoop) {

@@ -14,7 +14,7 @@ namespace {
 // Plays clicks on the consent boxes: "1", "2", "3" click a box; "3r" clicks the refusal box and answers
 // Retry, "3c" clicks it and closes the question without an answer.
 void playClicks(testing::WindowSetFixture& f, const std::string& clicks) {
-    auto& t = f.windows.OKHelpRightDlg();
+    auto& t = f.windows.reach<app::TOKHelpRightDlg>();
     ui::CheckBox* boxes[] = {&t.CheckBox1, &t.CheckBox2, &t.CheckBox3};
     std::istringstream in(clicks);
     for (std::string step; in >> step;) {
@@ -34,7 +34,7 @@ std::string tickPattern(const TOKHelpRightDlg& t) {
 
 struct TermsTest : testing::WindowSetFixture, ::testing::Test {
     TermsTest() { startUp(); }
-    TOKHelpRightDlg& terms() { return windows.OKHelpRightDlg(); }
+    TOKHelpRightDlg& terms() { return windows.reach<app::TOKHelpRightDlg>(); }
 };
 
 TEST_F(TermsTest, IsLaidOutAsDesigned) {
@@ -84,7 +84,7 @@ TEST(TermsChoiceTest, ConsentBoxesAreExclusiveAndOkStaysEnabledOnceGiven) {
         testing::WindowSetFixture f;
         f.startUp();
         playClicks(f, c.clicks);
-        const auto& t = f.windows.OKHelpRightDlg();
+        const auto& t = f.windows.reach<app::TOKHelpRightDlg>();
         EXPECT_EQ(tickPattern(t), c.ticks);
         EXPECT_EQ(t.OKBtn.enabled(), c.okEnabled);
         EXPECT_EQ(int(f.dialogs.shown().size()), c.questions);
@@ -118,7 +118,7 @@ TEST_F(TermsTest, AnsweringYesEndsTheApplication) {
     dialogs.answer(ui::Answer::Yes);
     terms().CheckBox3.click();
     EXPECT_TRUE(windows.application().terminated());
-    EXPECT_FALSE(windows.Form3().visible());
+    EXPECT_FALSE(windows.reach<launcher::TForm3>().visible());
 }
 
 TEST_F(TermsTest, VerlassenEndsTheApplicationWithoutAQuestion) {
@@ -138,17 +138,17 @@ TEST_F(TermsTest, EnterPressesOkOnlyOnceItIsEnabled) {
     terms().CheckBox2.click();
     terms().key(ui::Key::Enter);
     EXPECT_FALSE(terms().visible());
-    EXPECT_TRUE(windows.Form3().visible());
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().visible());
 }
 
 TEST_F(TermsTest, OkHandsOverToTheLauncherAndStartsItsIntroTimer) {
     terms().CheckBox1.click();
     terms().OKBtn.click();
     EXPECT_FALSE(terms().visible());
-    EXPECT_TRUE(windows.Form3().visible());
-    EXPECT_EQ(windows.application().zOrder().front(), &windows.Form3());
-    EXPECT_TRUE(windows.Form3().Timer4.enabled());
-    EXPECT_TRUE(clock.running(windows.Form3().Timer4));
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().visible());
+    EXPECT_EQ(windows.application().zOrder().front(), &windows.reach<launcher::TForm3>());
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().Timer4.enabled());
+    EXPECT_TRUE(clock.running(windows.reach<launcher::TForm3>().Timer4));
     EXPECT_FALSE(windows.application().terminated()); // hidden, not closed
 }
 

@@ -1,8 +1,19 @@
 // Start-up: the thirteen windows in their order, and the way a failed rights check stops it.
 
 #include "app/ok_help_right_dlg.h"
+#include "app/program_windows.h"
+#include "compat/form9.h"
 #include "guides/form2.h"
+#include "guides/form5.h"
+#include "guides/form7.h"
+#include "guides/hilfedialog.h"
+#include "install/ok_help_bottom_dlg.h"
+#include "install/ok_right_dlg.h"
+#include "launcher/about_box.h"
 #include "launcher/form3.h"
+#include "launcher/form6.h"
+#include "pictures/form8.h"
+#include "pictures/pages_dlg.h"
 #include "tests/support/window_set_fixture.h"
 #include "ui/fake/recording_peer_factory.h"
 #include "ui/window.h"
@@ -20,7 +31,7 @@ namespace velmora::app {
 namespace {
 
 // The windows among the controls that got peers, in the order they got them: a window's peers are built
-// as it is created.
+// when it is first shown.
 std::vector<std::string> windowsWithPeers(const ui::RecordingPeerFactory& peers,
                                           const std::vector<ui::Window*>& windows) {
     std::vector<std::string> built;
@@ -34,7 +45,7 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     testing::WindowSetFixture f;
     ui::RecordingPeerFactory peers;
     f.windows.setPeerFactory(&peers);
-    f.windows.create();
+    f.windows.create(app::programWindows());
     struct Expected {
         const char* instance;
         const char* caption;
@@ -56,18 +67,21 @@ TEST(WindowSetTest, CreatesEveryWindowOnceHiddenInOrder) {
     };
     const auto created = f.windows.created();
     ASSERT_EQ(created.size(), std::size(expected));
-    const auto built = windowsWithPeers(peers, created);
-    ASSERT_EQ(built.size(), created.size());
+    EXPECT_TRUE(windowsWithPeers(peers, created).empty()) << "no native window before a window is shown";
     for (std::size_t i = 0; i < created.size(); ++i) {
         SCOPED_TRACE(expected[i].instance);
         EXPECT_EQ(created[i]->name(), expected[i].instance);
         EXPECT_EQ(created[i]->caption(), expected[i].caption);
         EXPECT_FALSE(created[i]->visible());
-        EXPECT_EQ(built[i], expected[i].instance);
     }
     EXPECT_EQ(f.windows.application().mainWindow(), created[0]);
     // The launcher's resolution question is the one box of a start-up with administrator rights.
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{launcher::resolutionQuestion(1024, 768)}));
+    ASSERT_TRUE(f.windows.start());
+    EXPECT_EQ(windowsWithPeers(peers, created), (std::vector<std::string>{"OKHelpRightDlg"}))
+        << "the loop's start shows the main window, which gets its native side then; the others wait";
+    f.windows.reach<guides::TForm2>().show();
+    EXPECT_EQ(windowsWithPeers(peers, created), (std::vector<std::string>{"OKHelpRightDlg", "Form2"}));
 }
 
 TEST(WindowSetTest, ReachingAWindowBeforeItIsCreatedIsANamedInternalError) {
@@ -78,19 +92,19 @@ TEST(WindowSetTest, ReachingAWindowBeforeItIsCreatedIsANamedInternalError) {
         void (*reach)(WindowSet&);
     };
     const Reach accessors[] = {
-        {"OKHelpRightDlg", [](WindowSet& w) { w.OKHelpRightDlg(); }},
-        {"OKRightDlg", [](WindowSet& w) { w.OKRightDlg(); }},
-        {"Hilfedialog", [](WindowSet& w) { w.Hilfedialog(); }},
-        {"Form9", [](WindowSet& w) { w.Form9(); }},
-        {"Form3", [](WindowSet& w) { w.Form3(); }},
-        {"OKHelpBottomDlg", [](WindowSet& w) { w.OKHelpBottomDlg(); }},
-        {"AboutBox", [](WindowSet& w) { w.AboutBox(); }},
-        {"Form2", [](WindowSet& w) { w.Form2(); }},
-        {"PagesDlg", [](WindowSet& w) { w.PagesDlg(); }},
-        {"Form5", [](WindowSet& w) { w.Form5(); }},
-        {"Form6", [](WindowSet& w) { w.Form6(); }},
-        {"Form7", [](WindowSet& w) { w.Form7(); }},
-        {"Form8", [](WindowSet& w) { w.Form8(); }},
+        {"OKHelpRightDlg", [](WindowSet& w) { w.reach<app::TOKHelpRightDlg>(); }},
+        {"OKRightDlg", [](WindowSet& w) { w.reach<install::TOKRightDlg>(); }},
+        {"Hilfedialog", [](WindowSet& w) { w.reach<guides::THilfedialog>(); }},
+        {"Form9", [](WindowSet& w) { w.reach<compat::TForm9>(); }},
+        {"Form3", [](WindowSet& w) { w.reach<launcher::TForm3>(); }},
+        {"OKHelpBottomDlg", [](WindowSet& w) { w.reach<install::TOKHelpBottomDlg>(); }},
+        {"AboutBox", [](WindowSet& w) { w.reach<launcher::TAboutBox>(); }},
+        {"Form2", [](WindowSet& w) { w.reach<guides::TForm2>(); }},
+        {"PagesDlg", [](WindowSet& w) { w.reach<pictures::TPagesDlg>(); }},
+        {"Form5", [](WindowSet& w) { w.reach<guides::TForm5>(); }},
+        {"Form6", [](WindowSet& w) { w.reach<launcher::TForm6>(); }},
+        {"Form7", [](WindowSet& w) { w.reach<guides::TForm7>(); }},
+        {"Form8", [](WindowSet& w) { w.reach<pictures::TForm8>(); }},
     };
     for (const Reach& a : accessors) {
         SCOPED_TRACE(a.instance);
@@ -108,7 +122,7 @@ TEST(WindowSetTest, TheLoopShowsOnlyTheMainWindow) {
     testing::WindowSetFixture f;
     f.startUp();
     for (ui::Window* w : f.windows.created())
-        EXPECT_EQ(w->visible(), w == &f.windows.OKHelpRightDlg()) << w->name();
+        EXPECT_EQ(w->visible(), w == &f.windows.reach<app::TOKHelpRightDlg>()) << w->name();
 }
 
 // The screen in its true pixels with the scale, the boxes of start-up with their answers, each window
@@ -129,7 +143,7 @@ TEST(WindowSetTest, TheLogTellsTheScreenTheBoxesAndEachWindowShown) {
         f.display.size = screen.size;
         f.display.dpi = screen.dpi;
         f.startUp(ui::Answer::No);
-        f.windows.Form3().show();
+        f.windows.reach<launcher::TForm3>().show();
         const std::vector<std::string> expected{
             screen.line,
             "Frage „Bestätigen“ (Ja/Nein): " +
@@ -154,7 +168,7 @@ TEST(WindowSetTest, TheLogsLastLineIsTheEnd) {
         ui::ScriptedFileDialogs fileDialogs{clock};
         windowset::WindowSet windows{clock, dialogs, fakes.services(fileDialogs),
                                      std::make_unique<ui::RecordingLog>(lines)};
-        windows.create();
+        windows.create(app::programWindows());
     }
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Ende");
@@ -166,15 +180,13 @@ TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {
     testing::WindowSetFixture f{user};
     ui::RecordingPeerFactory peers;
     f.windows.setPeerFactory(&peers);
-    f.windows.create();
+    f.windows.create(app::programWindows());
     EXPECT_FALSE(f.windows.start());
     EXPECT_EQ(f.dialogs.texts(), (std::vector<std::string>{rightsMessage}));
     EXPECT_FALSE(f.dialogs.shown()[0].confirmation);
     EXPECT_EQ(f.windows.created().size(), 1u);
-    EXPECT_EQ(peers.made().front(), "OKHelpRightDlg");
-    EXPECT_EQ(std::count(peers.made().begin(), peers.made().end(), "Form3"), 0)
-        << "no window after the terms window gets a peer";
-    EXPECT_FALSE(f.windows.OKHelpRightDlg().visible());
+    EXPECT_TRUE(peers.made().empty()) << "no window is shown, so none gets a native side";
+    EXPECT_FALSE(f.windows.reach<app::TOKHelpRightDlg>().visible());
     EXPECT_TRUE(f.windows.application().terminated());
     EXPECT_TRUE(f.clock.quitRequested());
 }
@@ -182,7 +194,7 @@ TEST(WindowSetTest, FailedRightsCheckShowsOnlyItsMessageAndEnds) {
 TEST(WindowSetTest, ClosedWindowKeepsItsStateWhenShownAgain) {
     testing::WindowSetFixture f;
     f.startUp();
-    ui::Window& guide = f.windows.Form2();
+    ui::Window& guide = f.windows.reach<guides::TForm2>();
     guide.show();
     guide.setCaption("geändert");
     guide.close();

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 namespace velmora::compat {
 namespace {
@@ -37,7 +38,7 @@ protected:
         form().show();
     }
 
-    TForm9& form() { return windows.Form9(); }
+    TForm9& form() { return windows.reach<compat::TForm9>(); }
     HWND table() { return handleOf(form().Value); }
 };
 
@@ -99,6 +100,32 @@ TEST_F(NativeForm9, TheButtonFillsEveryRowWithWhatTheSystemReports) {
     EXPECT_EQ(form().SpinEdit1.text(), std::to_string(static_cast<int>(std::stod(form().Value.cell(
                                            rowIndex(CheckRow::processorSpeed), valueColumn)))))
         << "the whole MHz of the frequency shown";
+}
+
+// The memory text is wider than its column on any system: the table grows about its middle, inside the
+// window, and returns to its design once the cells fit it again.
+TEST_F(NativeForm9, ATableGrownForALongCellStaysInsideTheWindowAndReturnsToItsDesign) {
+    const ui::Rect designed = form().Value.bounds();
+    const int memory = static_cast<int>(rowIndex(CheckRow::memory));
+    HWND list = table();
+    form().Value.setCell(memory, valueColumn, memoryText(0xFFFFFFFFu));
+    const ui::Rect grown = form().Value.bounds();
+    EXPECT_GT(grown.width, designed.width);
+    EXPECT_GE(grown.left, 8);
+    EXPECT_LE(grown.right(), form().clientSize().width - 8);
+    EXPECT_LT(grown.left, designed.left) << "grown to both sides";
+    EXPECT_GT(grown.right(), designed.right());
+    const std::wstring text = platform::toWide(memoryText(0xFFFFFFFFu));
+    RECT cell{};
+    ListView_GetSubItemRect(list, memory, valueColumn, LVIR_LABEL, &cell);
+    EXPECT_LE(ListView_GetStringWidth(list, text.c_str()), cell.right - cell.left);
+    EXPECT_EQ(ListView_GetColumnWidth(list, labelColumn), 150) << "the other columns as designed";
+
+    form().Value.setCell(memory, valueColumn, "Noch Leer");
+    EXPECT_EQ(form().Value.bounds(), designed);
+    for (const auto& [column, width] :
+         {std::pair{labelColumn, 150}, {valueColumn, 156}, {verdictColumn, 156}})
+        EXPECT_EQ(ListView_GetColumnWidth(list, column), width) << column;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // filled, and keeps it on the screen for a given number of seconds, so that a screenshot can be taken of
 // it. Run by form9_screenshot.sh.
 
+#include "app/program_windows.h"
 #include "compat/form9.h"
 #include "tests/support/native_loop.h"
 #include "tests/support/real_computer.h"
@@ -18,9 +19,9 @@ int main(int argc, char** argv) {
     testing::RealComputer computer;
     windowset::WindowSet windows{loop, dialogs, computer.services()};
     windows.setPeerFactory(&peers);
-    windows.create();
+    windows.create(app::programWindows());
     dialogs.forget(); // the launcher's questions at start-up
-    compat::TForm9& form = windows.Form9();
+    compat::TForm9& form = windows.reach<compat::TForm9>();
     form.show();
     form.Button1.click();
     const bool filled = form.Value.cell(9, compat::valueColumn) != "Noch Leer" && dialogs.shown().empty();

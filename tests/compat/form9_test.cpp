@@ -45,7 +45,7 @@ protected:
         form().show();
     }
 
-    TForm9& form() { return f.windows.Form9(); }
+    TForm9& form() { return f.windows.reach<compat::TForm9>(); }
     // The counter ticks that the next speed measurement counts over its half second.
     void measures(std::uint64_t ticks) { f.computer.processor.counterReadings = {0, ticks}; }
     void check() { form().Button1.click(); }

@@ -7,6 +7,7 @@
 // usage: install_dialog_stage.exe <program folder, ending in "\"> [help]
 
 #include "app/native_services.h"
+#include "app/program_windows.h"
 #include "guides/hilfedialog.h"
 #include "install/ok_help_bottom_dlg.h"
 #include "install/ok_right_dlg.h"
@@ -104,9 +105,9 @@ int wmain(int argc, wchar_t** argv) {
     windowset::WindowSet windows(loop, dialogs, native.services(tokens, folder),
                                  std::make_unique<PrintingLog>());
     windows.setPeerFactory(&peers);
-    windows.create();
+    windows.create(app::programWindows());
 
-    install::TOKRightDlg& installation = windows.OKRightDlg();
+    install::TOKRightDlg& installation = windows.reach<install::TOKRightDlg>();
     afterClose(installation, [&] {
         std::printf("Edit1=%s\ngameFolder=%s\nButton7=%s\nmaps=%d\nLabel5=%s\n",
                     installation.Edit1.text().c_str(), installation.gameFolder().c_str(),
@@ -115,14 +116,14 @@ int wmain(int argc, wchar_t** argv) {
         std::fflush(stdout);
         windows.application().terminate();
     });
-    launcher::TForm6& browser = windows.Form6();
+    launcher::TForm6& browser = windows.reach<launcher::TForm6>();
     afterClose(browser, [&] {
         std::printf("Form6.NoteLabel=%s\nForm6.AddressLabel=%s\n",
                     browser.NoteLabel.visible() ? browser.NoteLabel.caption().c_str() : "",
                     browser.AddressLabel.visible() ? browser.AddressLabel.caption().c_str() : "");
         std::fflush(stdout);
     });
-    guides::THilfedialog& help = windows.Hilfedialog();
+    guides::THilfedialog& help = windows.reach<guides::THilfedialog>();
     afterClose(help, [&] {
         std::printf("Hilfedialog=%dx%d\nLabel2=%s\n", help.width(), help.height(),
                     help.Label2.visible() ? help.Label2.caption().c_str() : "");
@@ -135,6 +136,6 @@ int wmain(int argc, wchar_t** argv) {
     if (argc > 2 && std::wstring_view(argv[2]) == L"help")
         help.show();
     else
-        windows.OKHelpBottomDlg().show();
+        windows.reach<install::TOKHelpBottomDlg>().show();
     return loop.run();
 }

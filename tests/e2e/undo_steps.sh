@@ -54,6 +54,9 @@ start_undo() {
     [[ "$(last_box "$1")" == "confirm=Möchtest du Velmora aus ${game_folder//\\/\\} entfernen?"* ]] ||
         fail "the question before the undo is another: $(last_box "$1")"
     press "$ask" alt+j
+    # How the caption looks while the undo works; a short undo may already be done.
+    sleep 0.5
+    import -window "$dialog" "$shots/$2-working.png" 2>/dev/null || true
     box=
     for _ in $(seq 1 120); do
         box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)

@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 
 struct GuideTest : testing::GuideFixture {
     GuideTest() { guide().show(); }
-    TForm2& guide() { return windows.Form2(); }
+    TForm2& guide() { return windows.reach<guides::TForm2>(); }
     // The lines of a topic by its absolute index.
     static const Lines& of(int index) { return guideInstructions()[static_cast<std::size_t>(index)]; }
 };
@@ -96,7 +96,7 @@ TEST_F(GuideTest, TheBoxShowsTheLinesOfTheLastSelectedItemThatHasAny) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("selections: ") + c.steps);
         testing::GuideWindows f;
-        TForm2& g = f.windows.Form2();
+        TForm2& g = f.windows.reach<guides::TForm2>();
         g.show();
         std::istringstream in(c.steps);
         for (int index; in >> index;)
@@ -152,7 +152,7 @@ TEST_F(GuideTest, SchliessenAndTheCloseBoxBothHandBackToTheLauncherAndKeepTheGui
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "Schließen" : "close box");
         testing::GuideWindows f;
-        TForm2& g = f.windows.Form2();
+        TForm2& g = f.windows.reach<guides::TForm2>();
         g.show();
         g.TreeView1.selectedByPlayer(4);
         g.CheckListBox1.toggleByPlayer(1);

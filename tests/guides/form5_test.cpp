@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 struct ScriptsTest : testing::GuideFixture {
     ScriptsTest() { scripts().show(); }
-    TForm5& scripts() { return windows.Form5(); }
+    TForm5& scripts() { return windows.reach<guides::TForm5>(); }
 };
 
 TEST_F(ScriptsTest, PagesInTabOrderEachWithItsGreyedMemo) {

@@ -23,7 +23,7 @@ struct DescriptionTest : testing::GuideFixture {
             };
         }
     }
-    TForm7& d() { return windows.Form7(); }
+    TForm7& d() { return windows.reach<guides::TForm7>(); }
     bool animating() {
         for (const ui::Timer* t :
              {&d().Timer1, &d().Timer2, &d().Timer3, &d().Timer4, &d().Timer5, &d().Timer6, &d().Timer7})

@@ -43,7 +43,7 @@ void press(THilfedialog& h, const std::string& numbers) {
 
 struct HelpTest : testing::GuideFixture {
     HelpTest() { help().show(); }
-    THilfedialog& help() { return windows.Hilfedialog(); }
+    THilfedialog& help() { return windows.reach<guides::THilfedialog>(); }
 };
 
 TEST_F(HelpTest, OpensOnTheQuestionsWithTheListBelowTheEdge) {
@@ -100,7 +100,7 @@ TEST(HelpFlowTest, ButtonSequencesLeadThroughTheQuestionsToTheAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("presses: ") + c.presses);
         testing::GuideWindows f;
-        THilfedialog& h = f.windows.Hilfedialog();
+        THilfedialog& h = f.windows.reach<guides::THilfedialog>();
         h.show();
         press(h, c.presses);
         EXPECT_EQ(visibleButtons(h), c.visible);
@@ -137,7 +137,7 @@ TEST(HelpPageTest, OnlyTheSelectedSixthLineOfTheFirstAnswerOpensTheDowngraderSea
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("presses: ") + c.presses + ", line " + std::to_string(c.selectedLine));
         testing::GuideWindows f;
-        THilfedialog& h = f.windows.Hilfedialog();
+        THilfedialog& h = f.windows.reach<guides::THilfedialog>();
         h.show();
         press(h, c.presses);
         if (c.selectedLine > 0)

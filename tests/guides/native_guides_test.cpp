@@ -53,7 +53,7 @@ struct NativeGuides : testing::NativeWindowSetFixture {
 };
 
 TEST_F(NativeGuides, ARealClickOnATopicOfTheGuideShowsItsInstructions) {
-    TForm2& guide = windows.Form2();
+    TForm2& guide = windows.reach<guides::TForm2>();
     guide.show();
     runFor(300);
     HWND tree = handleOf(guide.TreeView1);
@@ -93,7 +93,7 @@ void pressAltF4() {
 }
 
 TEST_F(NativeGuides, AltF4ClosesTheGuideWhicheverControlHasTheFocus) {
-    TForm2& guide = windows.Form2();
+    TForm2& guide = windows.reach<guides::TForm2>();
     int broughtBack = 0;
     for (ui::Control* focused : std::initializer_list<ui::Control*>{&guide.TreeView1, &guide.RichEdit1,
                                                                     &guide.CheckListBox1, &guide.Button1}) {
@@ -117,15 +117,15 @@ TEST_F(NativeGuides, AltF4ClosesTheGuideOpenedByTheModeChoice) {
     runFor(300);
     SendMessageW(FindWindowExW(handleOf(choice), nullptr, L"Button", L"Manuell"), BM_CLICK, 0, 0);
     runFor(300);
-    ASSERT_TRUE(windows.Form2().visible());
+    ASSERT_TRUE(windows.reach<guides::TForm2>().visible());
     pressAltF4();
     runFor(300);
-    EXPECT_FALSE(windows.Form2().visible());
+    EXPECT_FALSE(windows.reach<guides::TForm2>().visible());
     EXPECT_EQ(others.launcher.bringsBack, 1);
 }
 
 TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {
-    THilfedialog& help = windows.Hilfedialog();
+    THilfedialog& help = windows.reach<guides::THilfedialog>();
     help.show();
     runFor(200);
     HWND hwnd = handleOf(help);
@@ -144,7 +144,7 @@ TEST_F(NativeGuides, TheHelpOpensSmallAndGrowsToShowAnAnswer) {
 }
 
 TEST_F(NativeGuides, TheHelpsLongQuestionLineShowsWholeInAnEnlargedWindow) {
-    THilfedialog& help = windows.Hilfedialog();
+    THilfedialog& help = windows.reach<guides::THilfedialog>();
     help.show();
     help.setWidth(900);
     runFor(200);
@@ -161,7 +161,7 @@ TEST_F(NativeGuides, TheHelpsLongQuestionLineShowsWholeInAnEnlargedWindow) {
 }
 
 TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
-    TForm7& description = windows.Form7();
+    TForm7& description = windows.reach<guides::TForm7>();
     description.show();
     runFor(200);
     RECT frame{};
@@ -194,7 +194,7 @@ TEST_F(NativeGuides, TheDescriptionStandsAtItsPlaceAndItsStripGrows) {
 }
 
 TEST_F(NativeGuides, TheScriptsOpenOnTheLastTabWithGreyedMemos) {
-    TForm5& scripts = windows.Form5();
+    TForm5& scripts = windows.reach<guides::TForm5>();
     showAndShoot(scripts, "scripts");
     EXPECT_EQ(TabCtrl_GetItemCount(handleOf(scripts.PageControl1)), 5);
     EXPECT_EQ(TabCtrl_GetCurSel(handleOf(scripts.PageControl1)), 4);

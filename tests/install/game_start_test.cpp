@@ -1,6 +1,7 @@
 // The game start against a shell held in memory.
 
 #include "install/game_start.h"
+#include "installation/game_folder.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/file_system_reasons.h"
 
@@ -9,7 +10,7 @@
 namespace velmora::install {
 namespace {
 
-const std::string game = "D:\\Spiele\\SA\\";
+const GameFolder game("D:\\Spiele\\SA\\");
 constexpr std::uintptr_t owner = 0x1234;
 
 TEST(GameStartTest, StartsTheGameInItsFolderAndReportsAFailure) {
@@ -19,7 +20,7 @@ TEST(GameStartTest, StartsTheGameInItsFolderAndReportsAFailure) {
     ASSERT_EQ(shell.requests().size(), 1u);
     EXPECT_EQ(shell.requests()[0].program, "D:\\Spiele\\SA\\gta_sa.exe");
     EXPECT_EQ(shell.requests()[0].parameters, "");
-    EXPECT_EQ(shell.requests()[0].workingFolder, game);
+    EXPECT_EQ(shell.requests()[0].workingFolder, game.path());
     EXPECT_EQ(shell.requests()[0].ownerWindow, owner);
 
     shell.failStarts(platform::reasons::fileNotFound);
@@ -28,7 +29,7 @@ TEST(GameStartTest, StartsTheGameInItsFolderAndReportsAFailure) {
     EXPECT_EQ(
         failed.message,
         "San Andreas konnte nicht gestartet werden: Datei nicht gefunden (D:\\Spiele\\SA\\gta_sa.exe).");
-    EXPECT_FALSE(StartGame(shell, "D:\\\"\\", owner).ok);
+    EXPECT_FALSE(StartGame(shell, GameFolder("D:\\\"\\"), owner).ok);
     EXPECT_EQ(shell.requests().size(), 2u) << "an unsafe folder reached the shell";
 }
 

@@ -19,8 +19,11 @@ inline const std::string game = "D:\\Spiele\\GTA San Andreas\\";
 inline const std::string maps = app + "files\\models\\gta3.img\\maps\\";
 
 struct InstallDialogFixture : WindowSetFixture {
-    // The program and its data package in `programFolder`, ending in "\\".
-    explicit InstallDialogFixture(const std::string& programFolder = app) {
+    // The program and its data package in `programFolder`, ending in "\\"; the log's lines as the
+    // window set fixture keeps them.
+    explicit InstallDialogFixture(const std::string& programFolder = app,
+                                  std::vector<std::string>* keptLines = nullptr)
+        : WindowSetFixture(administratorToken(), keptLines) {
         folder.setPath(programFolder);
         for (const char* file :
              {"data\\gta.dat", "data\\maps\\moonmod.ipl", "data\\maps\\country\\countN2.ipl",
@@ -43,7 +46,7 @@ struct InstallDialogFixture : WindowSetFixture {
 
     RecordingFaces others;
 
-    install::TOKRightDlg& dialog() { return windows.OKRightDlg(); }
+    install::TOKRightDlg& dialog() { return windows.reach<install::TOKRightDlg>(); }
 
     // Shows the dialog and lets its four lists appear.
     void show() {

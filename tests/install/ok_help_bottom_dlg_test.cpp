@@ -15,7 +15,7 @@ struct ModeChoice : testing::WindowSetFixture, ::testing::Test {
         startUp();
         dialogs.forget();
     }
-    TOKHelpBottomDlg& choice() { return windows.OKHelpBottomDlg(); }
+    TOKHelpBottomDlg& choice() { return windows.reach<install::TOKHelpBottomDlg>(); }
 };
 
 TEST_F(ModeChoice, EveryShowingRemindsOfBackups) {
@@ -45,19 +45,19 @@ TEST_F(ModeChoice, WaysOut) {
         testing::RecordingFaces others;
         f.windows.standIn(others.standIns());
         f.startUp();
-        TOKHelpBottomDlg& choice = f.windows.OKHelpBottomDlg();
+        TOKHelpBottomDlg& choice = f.windows.reach<install::TOKHelpBottomDlg>();
         choice.show();
         c.act(choice);
         EXPECT_FALSE(choice.visible());
         EXPECT_EQ(f.windows.manualGuide().visible(), c.guide);
-        EXPECT_EQ(f.windows.OKRightDlg().visible(), c.installation);
-        EXPECT_EQ(f.windows.OKRightDlg().Timer1.enabled(), c.installation);
+        EXPECT_EQ(f.windows.reach<install::TOKRightDlg>().visible(), c.installation);
+        EXPECT_EQ(f.windows.reach<install::TOKRightDlg>().Timer1.enabled(), c.installation);
         EXPECT_EQ(others.launcher.fadesIn > 0, c.launcherBack);
     }
 }
 
 TEST_F(ModeChoice, AutomaticRevealsTheListsAgainWhenTheDialogWasShownBefore) {
-    TOKRightDlg& installation = windows.OKRightDlg();
+    TOKRightDlg& installation = windows.reach<install::TOKRightDlg>();
     installation.show();
     clock.advance(5000);
     ASSERT_FALSE(installation.Timer1.enabled());

@@ -123,5 +123,47 @@ TEST_F(InstallLog, AGameThatCannotBeStartedIsLoggedWithTheAnswers) {
     });
 }
 
+// The program closed while the worker works: the window set, which owns the log, is gone, and the log's
+// line says where the work stopped: before its first file, or after the last one it finished.
+TEST(InstallLogAtTheEnd, ClosingWhileTheWorkerWorksLogsWhereItStopped) {
+    const struct {
+        const char* name;
+        bool copiesDone; // the worker has finished the copies, their end not handed back yet
+    } cases[] = {{"before the first copy", false}, {"after the copies", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        std::string lastCopy;
+        {
+            testing::InstallDialogFixture f(app, &lines);
+            f.show();
+            f.confirmGame();
+            f.dialog().CheckListBox1.setChecked(0, true);
+            f.fileWorkers.hold(true);
+            f.dialog().OKBtn.click();
+            ASSERT_TRUE(f.fileWorkers.finishOldest()) << "the checks";
+            ASSERT_TRUE(f.clock.advanceUntil([&] { return f.fileWorkers.waiting() == 1; }, 30'000))
+                << "the copies are held";
+            if (c.copiesDone) {
+                ASSERT_TRUE(f.fileWorkers.finishOldest());
+                const auto copy = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+                    return line.starts_with("Installation: Kopieren von ");
+                });
+                ASSERT_NE(copy, lines.rend());
+                const std::size_t to = copy->find(" nach ") + 6;
+                lastCopy = copy->substr(to, copy->rfind(": ") - to);
+            }
+            lines.clear();
+        }
+        const auto ended = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("Die Dateiarbeit endete mit dem Programm");
+        });
+        ASSERT_NE(ended, lines.end()) << joined(lines);
+        const std::string where =
+            c.copiesDone ? "nach " + lastCopy + ";" : "vor ihrer ersten Datei in " + game;
+        EXPECT_NE(ended->find(where), std::string::npos) << *ended;
+    }
+}
+
 } // namespace
 } // namespace velmora::install

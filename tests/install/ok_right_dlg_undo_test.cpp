@@ -25,6 +25,7 @@ using velmora::testing::InSectors;
 
 const std::string kept = game + "Velmora-Sicherung\\models\\gta3.img\\";
 const std::string archive = game + "models\\gta3.img";
+const GameFolder gameFolder(game);
 
 std::map<std::string, std::string> gameFolderOf(const platform::FakeFileSystem& fs) {
     std::map<std::string, std::string> tree;
@@ -110,22 +111,23 @@ TEST_F(LaterRun, TheUndoAsksOnceComparesTheEntriesRestoresThemAndLeavesTheFolder
     second.dialog().UndoBtn.click();
     ASSERT_EQ(second.dialogs.shown().size(), 1u);
     EXPECT_TRUE(second.dialogs.shown()[0].confirmation);
-    EXPECT_EQ(second.dialogs.shown()[0].text, UndoQuestion(game));
+    EXPECT_EQ(second.dialogs.shown()[0].text, UndoQuestion(gameFolder));
     ASSERT_EQ(second.shell.requests().size(), 1u);
     EXPECT_EQ(second.shell.requests()[0].parameters, "-script \"" + app + "script.txt\"");
     const std::string now = game + "Velmora-Sicherung\\models\\gta3.img.jetzt\\";
-    EXPECT_EQ(scripts.at(0), OpenLine(game) + "\r\n" + ExportLine("krater.dff", now + "krater.dff") + "\r\n" +
-                                 ExportLine("a2.dff", now + "a2.dff") + "\r\n" +
+    EXPECT_EQ(scripts.at(0), OpenLine(gameFolder) + "\r\n" + ExportLine("krater.dff", now + "krater.dff") +
+                                 "\r\n" + ExportLine("a2.dff", now + "a2.dff") + "\r\n" +
                                  ExportLine("B1.dff", now + "B1.dff") + "\r\n-close\r\n")
         << "first the entries as they are now, nothing saved";
     EXPECT_EQ(second.dialog().Label5.caption(), undoRunningCaption);
     second.dialog().CancelBtn.click();
     EXPECT_EQ(second.dialogs.texts().back(), refusalMessage) << "no cancelling while the tool works";
-    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game)) << "nothing removed before the tool ended";
+    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, gameFolder))
+        << "nothing removed before the tool ended";
     second.shell.programState() = {false, 0, {}};
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     ASSERT_EQ(scripts.size(), 2u);
-    EXPECT_EQ(scripts[1], OpenLine(game) + "\r\n" + ImportLine(kept + "krater.dff") + "\r\n" +
+    EXPECT_EQ(scripts[1], OpenLine(gameFolder) + "\r\n" + ImportLine(kept + "krater.dff") + "\r\n" +
                               DeleteLine("a2.dff") + "\r\n" + DeleteLine("B1.dff") +
                               "\r\n-save\r\n-close\r\n");
     EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("Velmora wurde entfernt"));
@@ -164,7 +166,7 @@ TEST_F(LaterRun, TheUndosFileWorkRunsOnTheWorker) {
     ASSERT_EQ(second.shell.requests().size(), 2u) << "the entries put back";
     second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
     ASSERT_EQ(second.fileWorkers.waiting(), 1u) << "the end's removals";
-    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game));
+    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, gameFolder));
     second.dialog().CancelBtn.click();
     EXPECT_EQ(second.dialogs.texts().back(), refusalMessage);
     ASSERT_TRUE(second.fileWorkers.finishOldest());
@@ -183,6 +185,52 @@ TEST_F(LaterRun, AGrownArchiveIsRewrittenCompactlyAtTheEndOfACompleteUndo) {
                                                      HasSubstr("gta3.img wurde danach ohne die Lücken")));
 }
 
+// Each run of the tool works until the test ends it; meanwhile the caption names the part of the undo and
+// how far it is, measured on what the tool writes, where the designed one stood.
+TEST_F(LaterRun, WhileTheToolWorksTheCaptionSaysWhichPartRunsAndHowFar) {
+    const std::uint64_t grown = 20'000;
+    second.fileSystem.addFile(archive, std::string(grown, 'x'));
+    second.shell.onStart([this](const platform::ShellStart& start) {
+        if (start.parameters.starts_with("-script"))
+            tool.run(second.fileSystem, second.fileSystem.content(app + "script.txt").value_or(""));
+        second.shell.programState() = {true, 0, {}};
+    });
+    second.confirmGame();
+    second.dialogs.answer(ui::Answer::Yes);
+    second.dialog().UndoBtn.click();
+    ui::Label& caption = second.dialog().Label5;
+    EXPECT_EQ(caption.caption(), undoRunningCaption);
+    const struct {
+        const char* part;
+        std::function<void()> toolWrites;
+        std::string shown;
+    } parts[] = {
+        {"the export: the stand-in has written every entry, none is compared yet", [] {},
+         "Deinstalliere... Einträge 50 %"},
+        {"the originals put back: half of krater.dff's sectors appended",
+         [&] { second.fileSystem.addFile(archive, std::string(grown + InSectors("k").size() / 2, 'x')); },
+         "Deinstalliere... gta3.img 50 %"},
+        {"the rewriting: half of the archive before the first installation written",
+         [&] { second.fileSystem.addFile(archive + ".neu", "arc"); },
+         "Deinstalliere... gta3.img kompakt 50 %"},
+    };
+    for (std::size_t index = 0; index < std::size(parts); ++index) {
+        SCOPED_TRACE(parts[index].part);
+        ASSERT_TRUE(
+            second.clock.advanceUntil([&] { return second.shell.requests().size() == index + 1; }, 1'000));
+        parts[index].toolWrites();
+        second.clock.advance(100);
+        EXPECT_EQ(caption.caption(), parts[index].shown);
+        EXPECT_EQ(caption.bounds(), (ui::Rect{147, 145, 791 - 8 - 147, 45}))
+            << "beside the lists, to the margin";
+        second.shell.programState() = {false, 0, {}};
+    }
+    second.fileSystem.removeFile(archive + ".neu");
+    second.clock.advanceUntil([&] { return !second.dialog().undoWatch.enabled(); }, 10'000);
+    EXPECT_EQ(caption.caption(), undoneCaption);
+    EXPECT_THAT(second.dialogs.texts().back(), HasSubstr("gta3.img wurde danach ohne die Lücken"));
+}
+
 TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
     second.fileSystem.addFile(game + "models\\gta3.img", std::string(20'000, 'x'));
     second.confirmGame();
@@ -195,7 +243,7 @@ TEST_F(LaterRun, ARewriteThatFailsLeavesTheUndoCompleteAndSaysSo) {
     EXPECT_THAT(second.dialogs.texts().back(),
                 AllOf(HasSubstr("Velmora wurde entfernt"),
                       HasSubstr("ließ sich danach nicht kompakt neu schreiben")));
-    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, game));
+    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, gameFolder));
 }
 
 TEST_F(LaterRun, NoOrAnArchiveThatCannotBeWrittenChangesNothingAndSaysWhy) {
@@ -237,7 +285,7 @@ TEST_F(LaterRun, AFailedScriptKeepsTheRecordSaysSoAndCanBePressedAgain) {
                 AllOf(HasSubstr("nicht vollständig entfernt"), HasSubstr("Fehlercode 1"),
                       ::testing::Not(HasSubstr("wurde entfernt"))));
     EXPECT_EQ(second.dialog().Label5.caption(), undoFailedCaption);
-    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, game));
+    EXPECT_TRUE(HasInstallationRecord(second.fileSystem, gameFolder));
     EXPECT_TRUE(second.dialog().UndoBtn.enabled());
     second.shell.programState() = {false, 0, {}};
     second.show();
@@ -261,7 +309,7 @@ TEST_F(LaterRun, AFileThePlayerChangedStaysAndTheUndoIsCompleteForTheRest) {
                       HasSubstr(game + "cleo\\gxthook.cleo (vor der Installation gab es das nicht)"),
                       Not(HasSubstr("Behebe")), Not(HasSubstr("nicht vollständig"))));
     EXPECT_EQ(second.dialog().Label5.caption(), undoneCaption);
-    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, game));
+    EXPECT_FALSE(HasInstallationRecord(second.fileSystem, gameFolder));
     EXPECT_FALSE(second.fileSystem.folderExists(game + "Velmora-Sicherung"));
     EXPECT_FALSE(second.fileSystem.folderExists(game + "cleo\\text")) << "the empty created folder goes";
     EXPECT_EQ(second.fileSystem.content(game + "cleo\\gxthook.cleo"), "vom Spieler");
@@ -332,7 +380,7 @@ TEST_F(LaterRun, TheUndosRefusalsAndToolFailuresSayWhatWasNotPutBack) {
         undo(run);
         EXPECT_THAT(run.dialogs.texts().back(), AllOf(HasSubstr(c.told), Not(HasSubstr("eingetragen")),
                                                       Not(HasSubstr("Modelle und Texturen"))));
-        EXPECT_TRUE(HasInstallationRecord(run.fileSystem, game));
+        EXPECT_TRUE(HasInstallationRecord(run.fileSystem, gameFolder));
     }
 }
 

@@ -1,6 +1,7 @@
 // The archive script's exact bytes, and the paths it must refuse.
 
 #include "installation/archive_script.h"
+#include "installation/game_folder.h"
 #include "platform/fake/fake_text_encoding.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 TEST(ArchiveScriptTest, HoldsOpenImportsSaveCloseInTheCodePageWithCrLf) {
     platform::FakeTextEncoding encoding;
     const ArchiveScript script =
-        BuildArchiveScript(encoding, "D:\\Spiele\\SA\\",
+        BuildArchiveScript(encoding, GameFolder("D:\\Spiele\\SA\\"),
                            {ImportLine("C:\\Mod Für Dich\\files\\models\\gta3.img\\sca\\at400.dff")});
     ASSERT_TRUE(script.ok) << script.error;
     EXPECT_EQ(script.bytes, "-open \"D:\\Spiele\\SA\\models\\gta3.img\"\r\n"
@@ -22,7 +23,7 @@ TEST(ArchiveScriptTest, HoldsOpenImportsSaveCloseInTheCodePageWithCrLf) {
 
 TEST(ArchiveScriptTest, WithoutImportsItStillOpensSavesAndCloses) {
     platform::FakeTextEncoding encoding;
-    EXPECT_EQ(BuildArchiveScript(encoding, "C:\\SA\\", {}).bytes,
+    EXPECT_EQ(BuildArchiveScript(encoding, GameFolder("C:\\SA\\"), {}).bytes,
               "-open \"C:\\SA\\models\\gta3.img\"\r\n-save\r\n-close\r\n");
 }
 
@@ -46,7 +47,8 @@ TEST(ArchiveScriptTest, RefusesWhatWouldBreakALineAndWritesUtf8WhatTheCodePageLa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::FakeTextEncoding encoding;
-        const ArchiveScript script = BuildArchiveScript(encoding, c.gameFolder, {ImportLine(c.importedFile)});
+        const ArchiveScript script =
+            BuildArchiveScript(encoding, GameFolder(c.gameFolder), {ImportLine(c.importedFile)});
         if (!c.expectedInError.empty()) {
             EXPECT_FALSE(script.ok);
             EXPECT_TRUE(script.bytes.empty());
@@ -59,7 +61,8 @@ TEST(ArchiveScriptTest, RefusesWhatWouldBreakALineAndWritesUtf8WhatTheCodePageLa
                                     c.importedFile + "\"\r\n-save\r\n-close\r\n");
     }
     platform::FakeTextEncoding encoding;
-    EXPECT_FALSE(BuildArchiveScript(encoding, "C:\\M\xC3\xBCnchen\\", {}).utf8) << "ü is in the code page";
+    EXPECT_FALSE(BuildArchiveScript(encoding, GameFolder("C:\\M\xC3\xBCnchen\\"), {}).utf8)
+        << "ü is in the code page";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "installation/archive_script.h"
 #include "installation/archive_step.h"
+#include "installation/game_folder.h"
 #include "installation/work_log.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_shell.h"
@@ -25,6 +26,7 @@ private:
     std::vector<std::string>& lines_;
 };
 const std::string game = "D:\\Spiele\\SA\\";
+const GameFolder gameFolder(game);
 constexpr std::uintptr_t owner = 0x1234;
 
 class ArchiveStepTest : public ::testing::Test {
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {
     const std::string line = ImportLine(app + "files\\models\\gta3.img\\sca\\at400.dff");
-    ASSERT_TRUE(step.writeScript(game, {line}).ok);
+    ASSERT_TRUE(step.writeScript(gameFolder, {line}).ok);
     EXPECT_EQ(fs.content(app + "script.txt"),
               "-open \"D:\\Spiele\\SA\\models\\gta3.img\"\r\n" + line + "\r\n-save\r\n-close\r\n");
     ASSERT_TRUE(step.startTool(owner).ok);
@@ -67,7 +69,7 @@ TEST_F(ArchiveStepTest, WritesTheScriptAndStartsTheToolOnIt) {
 }
 
 TEST_F(ArchiveStepTest, AToolThatCannotBeWatchedIsNotTakenForOneThatEndedWell) {
-    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.writeScript(gameFolder, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
     shell.programState() = {false, 0, "WaitForSingleObject: Zugriff verweigert"};
     EXPECT_FALSE(step.toolRunning()) << "the installation does not wait for ever";
@@ -82,7 +84,7 @@ TEST_F(ArchiveStepTest, AToolThatCannotBeWatchedIsNotTakenForOneThatEndedWell) {
 
 TEST_F(ArchiveStepTest, AScriptThatCannotBeWrittenStartsNothingAndKeepsTheOldFile) {
     fs.refuseWritesIn("C:\\Velmora");
-    const StepResult written = step.writeScript(game, {});
+    const StepResult written = step.writeScript(gameFolder, {});
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.message,
               "Die Skriptdatei C:\\Velmora\\script.txt konnte nicht geschrieben werden (" +
@@ -94,7 +96,7 @@ TEST_F(ArchiveStepTest, AScriptThatCannotBeWrittenStartsNothingAndKeepsTheOldFil
 }
 
 TEST_F(ArchiveStepTest, AnUnsafeGameFolderWritesNoScript) {
-    const StepResult written = step.writeScript("D:\\S\"A\\", {});
+    const StepResult written = step.writeScript(GameFolder("D:\\S\"A\\"), {});
     EXPECT_FALSE(written.ok);
     EXPECT_NE(written.message.find("Anführungszeichen"), std::string::npos) << written.message;
     EXPECT_EQ(fs.content(app + "script.txt"), "altes Skript");
@@ -104,7 +106,7 @@ TEST_F(ArchiveStepTest, AnUnsafeGameFolderWritesNoScript) {
 
 TEST_F(ArchiveStepTest, AMissingToolIsReportedAndCountsAtTheEnd) {
     shell.failStarts(platform::reasons::fileNotFound);
-    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.writeScript(gameFolder, {}).ok);
     const StepResult started = step.startTool(owner);
     EXPECT_FALSE(started.ok);
     EXPECT_EQ(started.message, "Das Archivwerkzeug SparkCS.exe konnte nicht gestartet werden: Datei nicht "
@@ -116,7 +118,7 @@ TEST_F(ArchiveStepTest, AMissingToolIsReportedAndCountsAtTheEnd) {
 // The list beside the script is always the last installation's: a failed run writes its own, a clean one
 // removes what an earlier run left.
 TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
-    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.writeScript(gameFolder, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
     shell.programState() = {false, 1, {}};
     fs.addFile(app + "script.ergebnis",
@@ -144,7 +146,7 @@ TEST_F(ArchiveStepTest, CompletionWritesTheFullListOnlyWhenSomethingFailed) {
 }
 
 TEST_F(ArchiveStepTest, AnEarlierListThatCannotGoIsSaidToBeOutOfDate) {
-    ASSERT_TRUE(step.writeScript(game, {}).ok);
+    ASSERT_TRUE(step.writeScript(gameFolder, {}).ok);
     ASSERT_TRUE(step.startTool(owner).ok);
     shell.programState() = {false, 0, {}};
     fs.addFile(step.failureListPath(), "alte Liste");

@@ -5,6 +5,7 @@
 
 #include "installation/archive_script.h"
 #include "installation/completion.h"
+#include "installation/game_folder.h"
 #include "platform/archive_tool_result.h"
 #include "platform/fake/fake_text_encoding.h"
 
@@ -74,7 +75,7 @@ TEST_P(ArchiveToolContractTest, TheInstallerJudgesTheToolsRealResult) {
     for (const std::string& name : GetParam().imports)
         lines.push_back(ImportLine((folder / name).string()));
     platform::FakeTextEncoding encoding;
-    const ArchiveScript script = BuildArchiveScript(encoding, game, lines);
+    const ArchiveScript script = BuildArchiveScript(encoding, GameFolder(game), lines);
     ASSERT_TRUE(script.ok) << script.error;
     write(folder / "script.txt", script.bytes);
 

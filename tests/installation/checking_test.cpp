@@ -423,6 +423,39 @@ TEST_F(CheckingTest, AfterAStopNoFurtherFileIsTouched) {
     EXPECT_EQ(content(game + "data\\gta.dat"), "alt:data\\gta.dat");
 }
 
+// The program closed between two files: the file at hand is finished, none after it is begun, and the
+// log's line names the last one done.
+TEST_F(CheckingTest, AStopDuringTheCopiesEndsAfterTheFileAtHandAndTheLogLineNamesIt) {
+    selection.map = true;
+    selection.scripts[0] = true;
+    const FakeFileSystem before = fs;
+    FakeFileSystem whole = fs;
+    const CheckingResult all = Checking(whole, selection);
+    WorkProgress progress;
+    std::vector<std::string> copied;
+    int gameFiles = 0;
+    fs.afterCopy([&](std::string_view to) {
+        copied.emplace_back(to);
+        if (!copied.back().starts_with(backups) && ++gameFiles == 2)
+            progress.stop();
+    });
+    Checking(fs, selection, nullptr, &progress);
+    ASSERT_EQ(gameFiles, 2) << "nothing copied after the stop";
+    EXPECT_FALSE(copied.back().starts_with(backups)) << "the file whose backup was made is copied too";
+    EXPECT_EQ(content(copied.back()), "neu:" + copied.back().substr(game.size()));
+    const std::string line = EndedWithTheProgramLine(GameFolder(game), progress.now());
+    EXPECT_NE(line.find("nach " + copied.back() + ";"), std::string::npos) << line;
+    std::size_t later = 0;
+    for (const InstallStep& step : all.report.steps) {
+        if (step.kind != StepKind::copy ||
+            std::find(copied.begin(), copied.end(), step.destination) != copied.end())
+            continue;
+        ++later;
+        EXPECT_EQ(fs.content(step.destination), before.content(step.destination)) << step.destination;
+    }
+    EXPECT_GT(later, 0u) << "the stop came before the last file";
+}
+
 TEST_F(CheckingTest, TooLittleSpaceIsRefusedWithTheFiguresAndEnoughIsNot) {
     selection.map = true;
     const std::uint64_t total = NeededSpace(fs, selection).total();

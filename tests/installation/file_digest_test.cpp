@@ -19,6 +19,7 @@ using platform::FakeFileSystem;
 
 const std::string app = "C:\\Velmora\\";
 const std::string game = "D:\\Spiele\\SA\\";
+const GameFolder gameFolder(game);
 
 // Bytes that differ from position to position, so that a piece handed over twice or skipped shows.
 std::string counting(std::size_t size) {
@@ -113,7 +114,7 @@ TEST(BoundedMemoryTest, AnInstallationAndItsUndoReadNoLargeFileWhole) {
     InstallSelection selection;
     selection.applicationFolder = app;
     selection.gameFolder = GameFolder(game);
-    InstallationRecord record(fs, game);
+    InstallationRecord record(fs, gameFolder);
     // Only the data file; the map's other files are not in this package and fail, which does not matter.
     selection.map = true;
     Checking(fs, selection, &record);
@@ -121,7 +122,7 @@ TEST(BoundedMemoryTest, AnInstallationAndItsUndoReadNoLargeFileWhole) {
     ASSERT_EQ(fs.content(game + "Velmora-Sicherung\\data\\gta.dat"), counting(large - 1));
     Checking(fs, selection, &record); // again: the copies are compared with the package's files
 
-    const UndoFiles undone = UndoCopiedFiles(fs, game);
+    const UndoFiles undone = UndoCopiedFiles(fs, gameFolder);
     EXPECT_EQ(undone.restored, 1u);
     EXPECT_EQ(undone.removed, 1u);
     EXPECT_EQ(fs.content(game + "data\\gta.dat"), counting(large - 1));

@@ -2,6 +2,7 @@
 // with sizes that two builds share, with patched headers) and the layouts of the later releases.
 
 #include "installation/game_build.h"
+#include "installation/game_folder.h"
 #include "platform/fake/fake_file_system.h"
 #include "tests/support/game_executable.h"
 
@@ -155,7 +156,7 @@ TEST(GameBuildIdentification, Table) {
         platform::FakeFileSystem fs;
         fs.addFolder(folder);
         c.layout(fs);
-        const GameBuildIdentification found = IdentifyGameBuild(fs, folder);
+        const GameBuildIdentification found = IdentifyGameBuild(fs, GameFolder(folder));
         EXPECT_EQ(found.build, c.build);
         EXPECT_EQ(found.certainty, c.certainty);
         EXPECT_EQ(ScriptsRunOn(found.build), c.scripts);
@@ -166,10 +167,10 @@ TEST(GameBuildIdentification, TheRemastersOwnFolderChosenWithItsExecutable) {
     platform::FakeFileSystem fs;
     const std::string binaries = folder + "Gameface\\binaries\\WIN64\\";
     fs.addFile(binaries + "SanAndreas.exe", "x");
-    const GameBuildIdentification found = IdentifyGameBuild(fs, binaries);
+    const GameBuildIdentification found = IdentifyGameBuild(fs, GameFolder(binaries));
     EXPECT_EQ(found.build, GameBuild::remaster);
     EXPECT_EQ(found.evidence.remasterExecutable, "SanAndreas.exe");
-    EXPECT_EQ(IdentifyGameBuild(fs, folder).evidence.remasterExecutable,
+    EXPECT_EQ(IdentifyGameBuild(fs, GameFolder(folder)).evidence.remasterExecutable,
               "Gameface\\Binaries\\Win64\\SanAndreas.exe");
 }
 
@@ -179,7 +180,7 @@ TEST(GameBuildIdentification, TheEvidenceIsWhatTheFileHolds) {
     moved.firstSectionRawData = 0x400;
     classic(fs, moved);
     fs.addFile(folder + "gta-sa.exe", "x");
-    const GameBuildEvidence evidence = IdentifyGameBuild(fs, folder).evidence;
+    const GameBuildEvidence evidence = IdentifyGameBuild(fs, GameFolder(folder)).evidence;
     ASSERT_TRUE(evidence.classic);
     EXPECT_EQ(evidence.classic->size, testing::us10Size);
     EXPECT_TRUE(evidence.classic->portableExecutable);
@@ -194,13 +195,13 @@ TEST(GameBuildIdentification, TheEvidenceIsWhatTheFileHolds) {
     GameExecutable shortExe = exe(8192, testing::eu10EntryPoint);
     shortExe.stubByte = 1;
     classic(fs, shortExe);
-    const ExecutableFacts shortFile = *IdentifyGameBuild(fs, folder).evidence.classic;
+    const ExecutableFacts shortFile = *IdentifyGameBuild(fs, GameFolder(folder)).evidence.classic;
     EXPECT_EQ(shortFile.entryPoint, testing::eu10EntryPoint);
     EXPECT_TRUE(shortFile.markerOffset.has_value());
     EXPECT_FALSE(shortFile.markerWord.has_value());
     EXPECT_TRUE(shortFile.encrypted);
     fs.addFile(folder + "gta_sa.exe", std::string("MZ") + std::string(100, '\xFF'));
-    const ExecutableFacts garbage = *IdentifyGameBuild(fs, folder).evidence.classic;
+    const ExecutableFacts garbage = *IdentifyGameBuild(fs, GameFolder(folder)).evidence.classic;
     EXPECT_FALSE(garbage.portableExecutable);
     EXPECT_FALSE(garbage.entryPoint.has_value());
 }

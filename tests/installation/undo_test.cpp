@@ -10,6 +10,7 @@
 #include "installation/kept_entries.h"
 #include "installation/sha256.h"
 #include "installation/undo.h"
+#include "installation/work_progress.h"
 #include "platform/fake/fake_file_system.h"
 #include "tests/support/fake_archive_tool.h"
 
@@ -34,6 +35,7 @@ using Snapshot = std::map<std::string, std::string>;
 
 const std::string app = "C:\\Velmora\\";
 const std::string game = "D:\\Spiele\\SA\\";
+const GameFolder gameFolder(game);
 const std::string package = app + "files\\";
 const std::string maps = package + "models\\gta3.img\\maps\\";
 const std::string kept = game + "Velmora-Sicherung\\models\\gta3.img\\";
@@ -111,12 +113,12 @@ public:
 
     // What "Installieren!" does, the tool's run included.
     void install() {
-        InstallationRecord record(fs, game);
+        InstallationRecord record(fs, gameFolder);
         ASSERT_TRUE(record.opened().ok) << record.opened().reason;
-        ASSERT_TRUE(CreateCleoFolders(fs, game, record).ok);
+        ASSERT_TRUE(CreateCleoFolders(fs, gameFolder, record).ok);
         const CheckingResult result = Checking(fs, selection, &record);
         ASSERT_TRUE(failuresOf(result.report).empty());
-        const KeptEntries entries = KeepArchiveOriginals(fs, record, game, result.importLines);
+        const KeptEntries entries = KeepArchiveOriginals(fs, record, gameFolder, result.importLines);
         ASSERT_TRUE(entries.outcome.ok) << entries.outcome.reason;
         exportLines = entries.exportLines;
         Lines lines = exportLines;
@@ -134,10 +136,10 @@ public:
     // "Deinstallieren" up to the end of the archive's script, as the dialog runs it: the files, the entries
     // exported and compared, the script.
     UndoFiles undoArchive() {
-        UndoFiles files = UndoCopiedFiles(fs, game);
-        if (const Lines exports = EntryCheckLines(fs, game, files); !exports.empty()) {
+        UndoFiles files = UndoCopiedFiles(fs, gameFolder);
+        if (const Lines exports = EntryCheckLines(fs, gameFolder, files); !exports.empty()) {
             run(exports);
-            UndoEntries(fs, game, files);
+            UndoEntries(fs, gameFolder, files);
         }
         run(files.archiveLines);
         return files;
@@ -194,7 +196,7 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndLeavesWhatThePlayerChanged) 
     g.install();
     EXPECT_THAT(g.exportLines, (Lines{ExportLine("krater.dff", kept + "krater.dff"),
                                       ExportLine("androm.dff", kept + "androm.dff")}));
-    ASSERT_TRUE(HasInstallationRecord(g.fs, game));
+    ASSERT_TRUE(HasInstallationRecord(g.fs, gameFolder));
     c.afterInstall(g);
     const Snapshot left = g.snapshot();
     const UndoFiles files = g.undoArchive();
@@ -203,11 +205,11 @@ TEST_P(UndoTest, PutsBackWhatTheInstallationWroteAndLeavesWhatThePlayerChanged) 
     EXPECT_EQ(files.restored, c.restored);
     EXPECT_EQ(files.removed, c.removed);
     EXPECT_EQ(files.archiveLines, c.archiveLines);
-    const UndoEnd end = FinishUndo(g.fs, game, files, {});
+    const UndoEnd end = FinishUndo(g.fs, gameFolder, files, {});
     EXPECT_TRUE(end.complete) << "what the player changed is theirs, not a failure";
     EXPECT_THAT(end.message, AllOf(HasSubstr("Velmora wurde entfernt"), Not(HasSubstr("Behebe")),
                                    Not(HasSubstr("noch einmal"))));
-    EXPECT_FALSE(HasInstallationRecord(g.fs, game));
+    EXPECT_FALSE(HasInstallationRecord(g.fs, gameFolder));
     for (const std::string& part : c.told)
         EXPECT_THAT(end.message, HasSubstr(part));
     if (c.changed.empty()) {
@@ -350,21 +352,21 @@ TEST(RecordStateTest, OnlyAWholeRecordIsUndoneAndAppendedTo) {
         Game g;
         const Snapshot before = g.snapshot();
         g.install();
-        std::string text = *g.fs.content(game + recordPath);
+        std::string text = *g.fs.content(gameFolder.record());
         state.change(text);
-        g.fs.addFile(game + recordPath, text);
+        g.fs.addFile(gameFolder.record(), text);
         const Snapshot installed = g.snapshot();
-        const UndoFiles files = UndoCopiedFiles(g.fs, game);
+        const UndoFiles files = UndoCopiedFiles(g.fs, gameFolder);
         if (*state.damage == '\0') {
             EXPECT_EQ(files.refusal, "");
-            EXPECT_TRUE(InstallationRecord(g.fs, game).opened().ok);
-            EXPECT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
+            EXPECT_TRUE(InstallationRecord(g.fs, gameFolder).opened().ok);
+            EXPECT_TRUE(FinishUndo(g.fs, gameFolder, g.undoArchive(), {}).complete);
             EXPECT_EQ(g.snapshot(), before);
             continue;
         }
-        EXPECT_THAT(files.refusal, AllOf(HasSubstr("Das Installationsprotokoll " + game + recordPath + " "),
+        EXPECT_THAT(files.refusal, AllOf(HasSubstr("Das Installationsprotokoll " + gameFolder.record() + " "),
                                          HasSubstr(state.damage), HasSubstr("Es wurde nichts verändert.")));
-        EXPECT_THAT(InstallationRecord(g.fs, game).opened().reason, HasSubstr(state.damage));
+        EXPECT_THAT(InstallationRecord(g.fs, gameFolder).opened().reason, HasSubstr(state.damage));
         EXPECT_EQ(g.snapshot(), installed);
     }
 }
@@ -375,15 +377,15 @@ TEST(RecordStateTest, ARecordOfTheFirstFormatTakesTheSecondWhenAppendedTo) {
     Game g;
     const Snapshot before = g.snapshot();
     g.install();
-    std::string text = *g.fs.content(game + recordPath);
+    std::string text = *g.fs.content(gameFolder.record());
     toFirstFormat(text);
-    g.fs.addFile(game + recordPath, text);
+    g.fs.addFile(gameFolder.record(), text);
     g.fs.addFile(package + "cleo\\teleport.cs", "neuer:teleport.cs");
     g.install();
-    const std::string appended = *g.fs.content(game + recordPath);
+    const std::string appended = *g.fs.content(gameFolder.record());
     EXPECT_TRUE(appended.starts_with("Velmora-Installationsprotokoll 2\r\n"));
     EXPECT_EQ(ParseRecord(appended).damage, "");
-    EXPECT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
+    EXPECT_TRUE(FinishUndo(g.fs, gameFolder, g.undoArchive(), {}).complete);
     EXPECT_EQ(g.snapshot(), before);
 }
 
@@ -392,11 +394,11 @@ TEST(RecordStateTest, ARecordOfTheFirstFormatTakesTheSecondWhenAppendedTo) {
 TEST(RecordStateTest, AKeptOriginalTheRecordDoesNotNameIsKeptAndNamed) {
     Game g;
     g.install();
-    std::string text = *g.fs.content(game + recordPath);
+    std::string text = *g.fs.content(gameFolder.record());
     toFirstFormat(text);
     text.erase(text.find("Eintrag\tandrom.dff"));
-    g.fs.addFile(game + recordPath, text);
-    const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
+    g.fs.addFile(gameFolder.record(), text);
+    const UndoEnd end = FinishUndo(g.fs, gameFolder, g.undoArchive(), {});
     EXPECT_TRUE(end.complete);
     EXPECT_EQ(g.fs.content(kept + "androm.dff"), InSectors("original androm"));
     EXPECT_THAT(end.message,
@@ -412,7 +414,7 @@ TEST(InterruptedUndoTest, ASecondUndoFinishesWhatTheFirstLeft) {
         const char* name;
         std::function<void(Game&)> firstUndo; // up to where it was cut
     } cuts[] = {
-        {"after the files, before the archive tool", [](Game& g) { UndoCopiedFiles(g.fs, game); }},
+        {"after the files, before the archive tool", [](Game& g) { UndoCopiedFiles(g.fs, gameFolder); }},
         {"after the archive's script", [](Game& g) { g.undoArchive(); }},
         {"after some backups were removed",
          [](Game& g) {
@@ -422,9 +424,22 @@ TEST(InterruptedUndoTest, ASecondUndoFinishesWhatTheFirstLeft) {
          }},
         {"in a restore and an export, leaving their temporary files",
          [](Game& g) {
-             UndoCopiedFiles(g.fs, game);
+             UndoCopiedFiles(g.fs, gameFolder);
              g.fs.addFile(game + "data\\gta.dat.velmora-neu", "alt:da");
-             g.fs.addFile(game + currentEntriesFolder + "\\androm.dff.velmora-neu", "shu");
+             g.fs.addFile(gameFolder.currentEntries() + "\\androm.dff.velmora-neu", "shu");
+         }},
+        {"ended with the program after the first restore",
+         [](Game& g) {
+             WorkProgress progress;
+             g.fs.afterCopy([&](std::string_view) { progress.stop(); });
+             const UndoFiles files = UndoCopiedFiles(g.fs, gameFolder, &progress);
+             g.fs.afterCopy({});
+             EXPECT_EQ(files.restored, 1u);
+             EXPECT_THAT(files.failures,
+                         Contains(Field(&InstallFailure::reason, HasSubstr("endete mit dem Programm"))));
+             EXPECT_FALSE(FinishUndo(g.fs, gameFolder, files, {}).complete)
+                 << "nothing is removed on the strength of a cut comparison";
+             EXPECT_TRUE(HasInstallationRecord(g.fs, gameFolder));
          }},
         {"before anything", [](Game&) {}},
     };
@@ -437,10 +452,29 @@ TEST(InterruptedUndoTest, ASecondUndoFinishesWhatTheFirstLeft) {
         const UndoFiles files = g.undoArchive();
         EXPECT_TRUE(files.changed.empty());
         EXPECT_TRUE(files.failures.empty());
-        const UndoEnd end = FinishUndo(g.fs, game, files, {});
+        const UndoEnd end = FinishUndo(g.fs, gameFolder, files, {});
         EXPECT_TRUE(end.complete) << end.message;
         EXPECT_EQ(g.snapshot(), before);
     }
+}
+
+// The shares the dialog shows: every byte the comparisons read is counted, and they end at all of them.
+TEST(UndoProgressTest, TheFilesAndTheEntriesCountWhatTheyRead) {
+    Game g;
+    g.install();
+    WorkProgress progress;
+    UndoFiles files = UndoCopiedFiles(g.fs, gameFolder, &progress);
+    WorkProgress::Now now = progress.now();
+    EXPECT_GT(now.totalBytes, 0u);
+    EXPECT_EQ(now.doneBytes, now.totalBytes);
+    g.run(EntryCheckLines(g.fs, gameFolder, files));
+    UndoEntries(g.fs, gameFolder, files, &progress);
+    now = progress.now();
+    EXPECT_EQ(now.totalBytes, *g.fs.fileSize(gameFolder.currentEntry("krater.dff")) +
+                                  *g.fs.fileSize(gameFolder.currentEntry("androm.dff")))
+        << "both exports";
+    EXPECT_EQ(now.doneBytes, now.totalBytes);
+    EXPECT_TRUE(files.failures.empty());
 }
 
 // An undo killed while the tool rewrote gta3.img had put every entry back: the next one imports nothing
@@ -453,7 +487,7 @@ TEST(InterruptedUndoTest, AfterACutRewritingTheEntriesAreNotImportedAgain) {
     const UndoFiles files = g.undoArchive();
     EXPECT_TRUE(files.archiveLines.empty());
     EXPECT_TRUE(files.failures.empty());
-    EXPECT_TRUE(NeedsCompaction(g.fs, game, files));
+    EXPECT_TRUE(NeedsCompaction(g.fs, gameFolder, files));
 }
 
 // What the record cannot cover is not done: no copy the undo would not know of.
@@ -462,7 +496,7 @@ TEST(InterruptedUndoTest, AfterACutRewritingTheEntriesAreNotImportedAgain) {
 TEST(RecordTest, AfterEveryLineTheRecordOnTheDiskIsWholeAndFewLinesRewriteIt) {
     FakeFileSystem fs;
     fs.addFolder(game);
-    InstallationRecord record(fs, game);
+    InstallationRecord record(fs, gameFolder);
     constexpr std::size_t lines = 300;
     std::size_t rewrites = 0;
     for (std::size_t line = 0; line < lines; ++line) {
@@ -470,7 +504,7 @@ TEST(RecordTest, AfterEveryLineTheRecordOnTheDiskIsWholeAndFewLinesRewriteIt) {
         const std::string relative = "models\\txd\\load" + std::to_string(line) + ".txd";
         ASSERT_TRUE(record.fileCopied(relative, {10'000 + line, Sha256Hex(relative)}, std::nullopt).ok);
         rewrites += fs.inPlaceWrites() == inPlaceBefore ? 1 : 0;
-        const RecordContents read = ParseRecord(*fs.content(game + recordPath));
+        const RecordContents read = ParseRecord(*fs.content(gameFolder.record()));
         ASSERT_EQ(read.damage, "") << "after line " << line;
         ASSERT_EQ(read.files.size(), line + 1);
         EXPECT_EQ(read.files.back().path, relative);
@@ -478,10 +512,10 @@ TEST(RecordTest, AfterEveryLineTheRecordOnTheDiskIsWholeAndFewLinesRewriteIt) {
     EXPECT_GT(rewrites, 1u) << "the first line, and some that would cross a page";
     EXPECT_LT(rewrites, lines / 10);
     // A second run starts with a whole rewrite and goes on in place.
-    InstallationRecord again(fs, game);
+    InstallationRecord again(fs, gameFolder);
     ASSERT_TRUE(again.folderCreated("cleo").ok);
     ASSERT_TRUE(again.folderCreated("cleo\\text").ok);
-    const RecordContents read = ParseRecord(*fs.content(game + recordPath));
+    const RecordContents read = ParseRecord(*fs.content(gameFolder.record()));
     EXPECT_EQ(read.damage, "");
     EXPECT_EQ(read.files.size(), lines);
     EXPECT_EQ(read.folders, (Lines{"cleo", "cleo\\text"}));
@@ -491,7 +525,7 @@ TEST(RecordTest, ACopyThatCannotBeEnteredIsNotMade) {
     Game g;
     g.fs.addFolder(game + "Velmora-Sicherung");
     g.fs.refuseWritesIn(game + "Velmora-Sicherung");
-    InstallationRecord record(g.fs, game);
+    InstallationRecord record(g.fs, gameFolder);
     const CheckingResult result = Checking(g.fs, g.selection, &record);
     const std::vector<InstallFailure> failures = failuresOf(result.report);
     EXPECT_THAT(failures, Contains(Field(&InstallFailure::reason,
@@ -508,15 +542,15 @@ TEST(RecordTest, AnOriginalAnEarlierUndoLeftIsNotTakenForANewInstallationsBackup
     g.install();
     g.fs.addFile(game + "stream.ini", "vom Spieler");
     g.tool.entries["androm.dff"] = InSectors("vom Spieler");
-    ASSERT_TRUE(FinishUndo(g.fs, game, g.undoArchive(), {}).complete);
-    InstallationRecord record(g.fs, game);
+    ASSERT_TRUE(FinishUndo(g.fs, gameFolder, g.undoArchive(), {}).complete);
+    InstallationRecord record(g.fs, gameFolder);
     const CheckingResult result = Checking(g.fs, g.selection, &record);
     EXPECT_THAT(failuresOf(result.report),
                 Contains(Field(&InstallFailure::reason, HasSubstr("nicht ersetzt, weil in " + game +
                                                                   "Velmora-Sicherung\\stream.ini noch "
                                                                   "das Original einer Datei liegt"))));
     EXPECT_EQ(g.fs.content(game + "stream.ini"), "vom Spieler");
-    const KeptEntries entries = KeepArchiveOriginals(g.fs, record, game, result.importLines);
+    const KeptEntries entries = KeepArchiveOriginals(g.fs, record, gameFolder, result.importLines);
     EXPECT_THAT(entries.outcome.reason, HasSubstr("in " + kept + "androm.dff liegt noch das Original"));
 }
 
@@ -528,27 +562,27 @@ TEST(CompactionTest, AnArchiveGrownByMoreThanTheFirstInstallationsImportsIsRewri
     const std::string archive = game + "models\\gta3.img";
     g.fs.addFile(archive, "archiv, noch einmal installiert");
     g.install();
-    const UndoFiles files = UndoCopiedFiles(g.fs, game);
+    const UndoFiles files = UndoCopiedFiles(g.fs, gameFolder);
     EXPECT_EQ(files.archiveBytesBefore, 6u) << "the first installation's measure";
     EXPECT_EQ(files.importedBytes, 2u * 2048) << "krater.dff and androm.dff, in whole sectors";
-    EXPECT_FALSE(NeedsCompaction(g.fs, game, files));
+    EXPECT_FALSE(NeedsCompaction(g.fs, gameFolder, files));
     g.fs.addFile(archive, std::string(6 + 2 * 2048, 'x'));
-    EXPECT_FALSE(NeedsCompaction(g.fs, game, files)) << "one installation's worth";
+    EXPECT_FALSE(NeedsCompaction(g.fs, gameFolder, files)) << "one installation's worth";
     g.fs.addFile(archive, std::string(6 + 2 * 2048 + 1, 'x'));
-    EXPECT_TRUE(NeedsCompaction(g.fs, game, files));
+    EXPECT_TRUE(NeedsCompaction(g.fs, gameFolder, files));
     g.fs.setFreeSpace(1000);
-    EXPECT_FALSE(NeedsCompaction(g.fs, game, files)) << "no room for the rewritten copy";
+    EXPECT_FALSE(NeedsCompaction(g.fs, gameFolder, files)) << "no room for the rewritten copy";
 }
 
 TEST(UndoRefusalTest, WithoutARecordOrWithADamagedOneNothingChanges) {
     Game g;
     const Snapshot before = g.snapshot();
-    EXPECT_FALSE(HasInstallationRecord(g.fs, game));
-    EXPECT_THAT(UndoCopiedFiles(g.fs, game).refusal, HasSubstr("kein lesbares Installationsprotokoll"));
+    EXPECT_FALSE(HasInstallationRecord(g.fs, gameFolder));
+    EXPECT_THAT(UndoCopiedFiles(g.fs, gameFolder).refusal, HasSubstr("kein lesbares Installationsprotokoll"));
     g.install();
-    g.fs.addFile(game + recordPath, "Velmora-Installationsprotokoll 1\r\nDatei\tstream.ini\r\n");
+    g.fs.addFile(gameFolder.record(), "Velmora-Installationsprotokoll 1\r\nDatei\tstream.ini\r\n");
     const Snapshot installed = g.snapshot();
-    EXPECT_THAT(UndoCopiedFiles(g.fs, game).refusal, HasSubstr("ist beschädigt (Zeile 2)"));
+    EXPECT_THAT(UndoCopiedFiles(g.fs, gameFolder).refusal, HasSubstr("ist beschädigt (Zeile 2)"));
     EXPECT_EQ(g.snapshot(), installed);
     EXPECT_NE(installed, before);
 }
@@ -557,25 +591,25 @@ TEST(UndoRefusalTest, WithoutARecordOrWithADamagedOneNothingChanges) {
 TEST(UndoFailureTest, AFailedArchiveScriptOrARestoreThatFailsKeepsTheRecordAndTheBackups) {
     Game g;
     g.install();
-    UndoFiles files = UndoCopiedFiles(g.fs, game);
+    UndoFiles files = UndoCopiedFiles(g.fs, gameFolder);
     const UndoEnd toolFailed =
-        FinishUndo(g.fs, game, files, {{"SparkCS.exe, Zeile 2", "Datei nicht gefunden"}});
+        FinishUndo(g.fs, gameFolder, files, {{"SparkCS.exe, Zeile 2", "Datei nicht gefunden"}});
     EXPECT_FALSE(toolFailed.complete);
     EXPECT_THAT(toolFailed.message, HasSubstr("- SparkCS.exe, Zeile 2: Datei nicht gefunden"));
-    EXPECT_TRUE(HasInstallationRecord(g.fs, game));
+    EXPECT_TRUE(HasInstallationRecord(g.fs, gameFolder));
     EXPECT_EQ(g.fs.content(kept + "androm.dff"), InSectors("original androm"));
 
     Game h;
     h.install();
     h.fs.addFile(game + "stream.ini", "neu:stream.ini", platform::attributeReadOnly);
     h.fs.addFile(game + "Velmora-Sicherung\\data\\gta.dat", "eine andere Datei");
-    files = UndoCopiedFiles(h.fs, game);
+    files = UndoCopiedFiles(h.fs, gameFolder);
     ASSERT_EQ(files.failures.size(), 2u);
     EXPECT_THAT(files.failures[0].reason, HasSubstr("ist nicht mehr die Originaldatei"));
     EXPECT_EQ(h.fs.content(game + "data\\gta.dat"), "neu:data\\gta.dat") << "no wrong file put in place";
     EXPECT_THAT(files.failures[1].reason, HasSubstr("ließ sich nicht wiederherstellen"));
-    EXPECT_FALSE(FinishUndo(h.fs, game, files, {}).complete);
-    EXPECT_TRUE(HasInstallationRecord(h.fs, game));
+    EXPECT_FALSE(FinishUndo(h.fs, gameFolder, files, {}).complete);
+    EXPECT_TRUE(HasInstallationRecord(h.fs, gameFolder));
 }
 
 // A backup that cannot be removed at the end keeps the record, so that a second undo, once the player has
@@ -588,15 +622,15 @@ TEST(UndoFailureTest, ABackupThatCannotBeRemovedKeepsTheRecordForASecondUndo) {
     const std::optional<std::string> original = g.fs.content(backup);
     ASSERT_TRUE(original);
     g.fs.addFile(backup, *original, platform::attributeReadOnly);
-    const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
+    const UndoEnd end = FinishUndo(g.fs, gameFolder, g.undoArchive(), {});
     EXPECT_FALSE(end.complete);
     EXPECT_THAT(end.message,
                 AllOf(HasSubstr(backup + ": ließ sich nicht entfernen"), Not(HasSubstr("wurde entfernt"))));
-    EXPECT_TRUE(HasInstallationRecord(g.fs, game)) << "the record stays for another undo";
+    EXPECT_TRUE(HasInstallationRecord(g.fs, gameFolder)) << "the record stays for another undo";
     g.fs.addFile(backup, *original);
     const UndoFiles again = g.undoArchive();
     EXPECT_EQ(again.refusal, "") << "the record is there for the second undo";
-    const UndoEnd second = FinishUndo(g.fs, game, again, {});
+    const UndoEnd second = FinishUndo(g.fs, gameFolder, again, {});
     EXPECT_TRUE(second.complete) << second.message;
     EXPECT_EQ(g.snapshot(), before) << "the second undo finishes what the first left";
 }
@@ -609,12 +643,12 @@ TEST(UndoFailureTest, AMissingOriginalOfAnEntryThatHoldsTheModsBytesIsToldAndKee
     g.fs.removeFile(kept + "androm.dff");
     const UndoFiles files = g.undoArchive();
     EXPECT_EQ(files.archiveLines, Lines{DeleteLine("krater.dff")});
-    const UndoEnd end = FinishUndo(g.fs, game, files, {});
+    const UndoEnd end = FinishUndo(g.fs, gameFolder, files, {});
     EXPECT_FALSE(end.complete);
     EXPECT_THAT(end.message, AllOf(HasSubstr("- androm.dff in gta3.img: Original fehlt: die Sicherung " +
                                              kept + "androm.dff"),
                                    Not(HasSubstr("wurde entfernt"))));
-    EXPECT_TRUE(HasInstallationRecord(g.fs, game));
+    EXPECT_TRUE(HasInstallationRecord(g.fs, gameFolder));
     EXPECT_EQ(g.tool.entries["androm.dff"], InSectors("shuttle")) << "the mod's bytes, as told";
     EXPECT_EQ(g.tool.entries.count("krater.dff"), 0u) << "the rest is undone";
 }
@@ -625,7 +659,7 @@ TEST(UndoWordsTest, AFolderThatStaysForThePlayersFileIsSaidInPlainWords) {
     Game g;
     g.install();
     g.fs.addFile(game + "cleo\\text\\eigene.gxt", "vom Spieler");
-    const UndoEnd end = FinishUndo(g.fs, game, g.undoArchive(), {});
+    const UndoEnd end = FinishUndo(g.fs, gameFolder, g.undoArchive(), {});
     EXPECT_TRUE(end.complete);
     EXPECT_THAT(end.message,
                 AllOf(HasSubstr("Der Ordner " + game +

@@ -13,8 +13,9 @@ struct AboutBoxTest : testing::WindowSetFixture, ::testing::Test {
     AboutBoxTest() {
         pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
         startUp();
+        clock.advance(0); // the picture handed back by the worker
     }
-    TAboutBox& box() { return windows.AboutBox(); }
+    TAboutBox& box() { return windows.reach<launcher::TAboutBox>(); }
 };
 
 TEST_F(AboutBoxTest, ShowsItsPictureCentredAboveTheName) {
@@ -25,6 +26,21 @@ TEST_F(AboutBoxTest, ShowsItsPictureCentredAboveTheName) {
     EXPECT_EQ(box().Panel1.bevelInner(), ui::Bevel::Raised);
     EXPECT_EQ(box().Panel1.bevelOuter(), ui::Bevel::Lowered);
     EXPECT_TRUE(box().OKButton.isDefault());
+}
+
+// Decoded on the worker while the program starts; the window thread only shows the finished picture.
+TEST(AboutBoxPicture, ComesFromTheWorkerAndIsShownWhenItArrives) {
+    testing::WindowSetFixture set;
+    set.pictureFiles.addEmbedded(assets::aboutPictureId, {320, 449});
+    set.pictureWorkers.hold(true);
+    set.startUp();
+    const ui::Image& icon = set.windows.reach<launcher::TAboutBox>().ProgramIcon;
+    EXPECT_TRUE(icon.picture().empty()) << "not decoded on the window thread";
+    while (set.pictureWorkers.finishOldest()) {
+    }
+    EXPECT_TRUE(icon.picture().empty()) << "handed back between handlers, not from the worker";
+    set.clock.advance(0);
+    EXPECT_EQ(icon.picture().size(), (ui::Size{320, 449}));
 }
 
 TEST_F(AboutBoxTest, TheMarqueeRunsNinetySixStepsThenRestsOneSecond) {
@@ -46,7 +62,7 @@ TEST_F(AboutBoxTest, ClosingItByOkEnterOrItsCloseBoxEndsTheProgram) {
         SCOPED_TRACE(way);
         testing::WindowSetFixture f;
         f.startUp();
-        TAboutBox& about = f.windows.AboutBox();
+        TAboutBox& about = f.windows.reach<launcher::TAboutBox>();
         about.show();
         if (way == 0)
             about.OKButton.click();

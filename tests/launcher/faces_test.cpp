@@ -35,8 +35,8 @@ TEST_F(LauncherFaces, FadingTheLauncherInLeavesItWhereItStands) {
 
 TEST_F(LauncherFaces, OpeningAPageShowsTheMiniBrowserOnIt) {
     windows.miniBrowser().openPage(windowset::feedbackPageAddress);
-    EXPECT_TRUE(windows.Form6().visible());
-    EXPECT_EQ(windows.Form6().WebBrowser1.address(), windowset::feedbackPageAddress);
+    EXPECT_TRUE(windows.reach<launcher::TForm6>().visible());
+    EXPECT_EQ(windows.reach<launcher::TForm6>().WebBrowser1.address(), windowset::feedbackPageAddress);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The launcher's intro on the virtual clock: the resolution question, each timer's steps and limits on
 // several screens, the video with its faults, and the menu's reveal.
 
+#include "app/program_windows.h"
 #include "launcher/form3.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/recording_faces.h"
@@ -30,14 +31,15 @@ TEST(ResolutionQuestionTest, EachAnswerHasItsMessageAndOnlyYesOrNoSetsTheStartMa
         SCOPED_TRACE(c.marker + std::string(" ") + std::to_string(int(c.answer)));
         LauncherFixture f({1366, 768});
         f.dialogs.answer(c.answer);
-        f.windows.create();
+        f.windows.create(app::programWindows());
         EXPECT_EQ(f.dialogs.texts(), c.texts);
         const auto& asked = f.dialogs.shown().front();
         EXPECT_TRUE(asked.confirmation);
         EXPECT_EQ(asked.buttons, ui::ConfirmButtons::YesNo);
         EXPECT_EQ(asked.defaultAnswer, ui::Answer::Yes);
         EXPECT_EQ(f.launcher().Label1.caption(), c.marker);
-        EXPECT_FALSE(f.windows.OKHelpRightDlg().visible()) << "asked before the terms window is shown";
+        EXPECT_FALSE(f.windows.reach<app::TOKHelpRightDlg>().visible())
+            << "asked before the terms window is shown";
         EXPECT_EQ(f.launcher().bounds(), (ui::Rect{619, 384, 0, 0}));
     }
     EXPECT_EQ(question, "Ich rate mal so, deine Auflösung beträgt 1366x768, Stimmts???");
@@ -128,7 +130,7 @@ TEST(IntroTest, OnAScaledScreenTheQuestionNamesTheTruePixelsAndTheLauncherGrowsI
     PeersAt150Percent peers;
     f.windows.setPeerFactory(&peers);
     f.dialogs.answer(ui::Answer::Yes);
-    f.windows.create();
+    f.windows.create(app::programWindows());
     EXPECT_EQ(f.dialogs.texts(),
               (std::vector<std::string>{"Ich rate mal so, deine Auflösung beträgt 1920x1080, Stimmts???",
                                         resolutionConfirmed}))
@@ -310,7 +312,7 @@ TEST(IntroVideoTest, AVideoThatCannotBeOpenedIsReportedOnceAndStartUpGoesOn) {
         f.mediaPlayer = platform::FakeMediaPlayer{};
         c.arrange(f);
         f.dialogs.answer(ui::Answer::Yes);
-        f.windows.create();
+        f.windows.create(app::programWindows());
         EXPECT_EQ(f.dialogs.texts(),
                   (std::vector<std::string>{resolutionQuestion(1024, 768), resolutionConfirmed}));
         EXPECT_TRUE(f.windows.start()) << "the program goes on";

@@ -17,7 +17,7 @@ struct LauncherFixture : WindowSetFixture {
         windows.setPeerFactory(&peers);
     }
 
-    launcher::TForm3& launcher() { return windows.Form3(); }
+    launcher::TForm3& launcher() { return windows.reach<launcher::TForm3>(); }
 
     // Starts up, answers the resolution question and accepts the terms.
     void acceptTerms(ui::Answer resolution = ui::Answer::Yes) {
@@ -25,8 +25,8 @@ struct LauncherFixture : WindowSetFixture {
         accept();
     }
     void accept() {
-        windows.OKHelpRightDlg().CheckBox1.click();
-        windows.OKHelpRightDlg().OKBtn.click();
+        windows.reach<app::TOKHelpRightDlg>().CheckBox1.click();
+        windows.reach<app::TOKHelpRightDlg>().OKBtn.click();
     }
 
     // Counts the ticks of a timer from now on.

@@ -31,13 +31,13 @@ TEST_F(MenuTest, EachButtonOpensItsWindowAndFadesTheLauncherOut) {
     };
     TForm3& l = launcher();
     const Case cases[] = {
-        {l.Button1, windows.Form6(), windowset::videoPageAddress},
+        {l.Button1, windows.reach<launcher::TForm6>(), windowset::videoPageAddress},
         {l.Button3, windows.gallery(), nullptr},
         {l.Button4, windows.installationChoice(), nullptr},
         {l.Button10, windows.description(), nullptr},
         {l.Button6, windows.scriptExplanations(), nullptr},
         {l.Button2, windows.compatibilityCheck(), nullptr},
-        {l.Button5, windows.Form6(), windowset::feedbackPageAddress},
+        {l.Button5, windows.reach<launcher::TForm6>(), windowset::feedbackPageAddress},
     };
     int expectedOpacity = 99;
     countTicks(l.fadeout);
@@ -125,12 +125,12 @@ TEST_F(MenuTest, ClosingShrinksTheLauncherToNothingAndShowsTheAboutBox) {
     clock.advance(1);
     EXPECT_EQ(l.windowState(), ui::WindowState::Normal);
     EXPECT_EQ(l.bounds(), (ui::Rect{-1, -3, 898, 774})) << "from the bounds before maximising";
-    ASSERT_TRUE(runUntil([&] { return windows.AboutBox().visible(); }));
+    ASSERT_TRUE(runUntil([&] { return windows.reach<launcher::TAboutBox>().visible(); }));
     EXPECT_EQ(ticks["close1"], 388);
     EXPECT_EQ(l.bounds(), (ui::Rect{386, 384, 124, 0}));
     EXPECT_FALSE(l.visible());
     EXPECT_FALSE(windows.application().terminated());
-    windows.AboutBox().OKButton.click();
+    windows.reach<launcher::TAboutBox>().OKButton.click();
     EXPECT_TRUE(windows.application().terminated());
 }
 
@@ -138,8 +138,8 @@ TEST_F(MenuTest, AWindowReturningAfterTheClosingShowsTheLauncherAsItWasLeft) {
     TForm3& l = launcher();
     l.Button1.click();
     l.Button9.click();
-    runUntil([&] { return windows.AboutBox().visible(); });
-    windows.Form6().close();
+    runUntil([&] { return windows.reach<launcher::TAboutBox>().visible(); });
+    windows.reach<launcher::TForm6>().close();
     EXPECT_TRUE(l.visible());
     EXPECT_EQ(l.height(), 0);
 }
@@ -149,7 +149,7 @@ TEST_F(MenuTest, ClosingThroughTheWindowSystemRunsTheSameClosing) {
     l.closeBox();
     EXPECT_TRUE(l.visible());
     EXPECT_TRUE(l.close1.enabled());
-    ASSERT_TRUE(runUntil([&] { return windows.AboutBox().visible(); }));
+    ASSERT_TRUE(runUntil([&] { return windows.reach<launcher::TAboutBox>().visible(); }));
 }
 
 TEST(LauncherCloseTest, ClosingThroughTheWindowSystemDuringTheIntroEndsTheProgram) {

@@ -19,7 +19,7 @@ struct MiniBrowserTest : testing::WindowSetFixture, ::testing::Test {
             windows.setPeerFactory(&peers);
         startUp();
     }
-    TForm6& browser() { return windows.Form6(); }
+    TForm6& browser() { return windows.reach<launcher::TForm6>(); }
     void open(const char* address) {
         browser().show();
         browser().Navigate(address);
@@ -33,8 +33,8 @@ TEST_F(MiniBrowserTest, ClosingLeavesThePageShowsTheLauncherAndFadesItIn) {
     EXPECT_EQ(browser().bounds(), (ui::Rect{0, 0, 1024, 768}));
     browser().closeBox();
     EXPECT_FALSE(browser().visible());
-    EXPECT_TRUE(windows.Form3().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().visible());
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().fadein.enabled());
     browser().setWindowState(ui::WindowState::Normal); // the player restored it
     open(windowset::feedbackPageAddress);
     EXPECT_EQ(browser().windowState(), ui::WindowState::Maximized) << "maximised again on the next show";
@@ -72,8 +72,8 @@ TEST_F(MiniBrowserTest, ClosedWhileTheHelpDialogIsOpenItKeepsThePageAndOnlyFades
     windows.helpDialog().showHelp();
     open(windowset::downgraderSearchAddress);
     browser().close();
-    EXPECT_FALSE(windows.Form3().visible());
-    EXPECT_TRUE(windows.Form3().fadein.enabled());
+    EXPECT_FALSE(windows.reach<launcher::TForm3>().visible());
+    EXPECT_TRUE(windows.reach<launcher::TForm3>().fadein.enabled());
     EXPECT_EQ(peers.navigations().size(), 1u);
 }
 
@@ -110,7 +110,7 @@ TEST(MiniBrowserUnavailableTest, ABrowserTheSystemCannotMakeTakesTheFallback) {
     peers.browsersUnavailable = true;
     f.windows.setPeerFactory(&peers);
     f.startUp();
-    f.windows.Form6().Navigate(windowset::videoPageAddress);
+    f.windows.reach<launcher::TForm6>().Navigate(windowset::videoPageAddress);
     EXPECT_TRUE(peers.navigations().empty());
     EXPECT_EQ(f.webLauncher.opened(), (std::vector<std::string>{windowset::videoPageAddress}));
 }

@@ -22,7 +22,7 @@ struct NativeAboutBox : testing::NativeWindowSetFixture {
         SetForegroundWindow(handleOf(box()));
         runFor(300);
     }
-    TAboutBox& box() { return windows.AboutBox(); }
+    TAboutBox& box() { return windows.reach<launcher::TAboutBox>(); }
 };
 
 TEST_F(NativeAboutBox, ARealClickOnOkAtItsPlaceClosesTheBoxAndEndsTheProgram) {

@@ -24,7 +24,7 @@ COLORREF asColorRef(std::uint32_t rgb) {
 }
 
 struct NativeLauncherLayers : testing::NativeWindowSetFixture {
-    TForm3& launcher() { return windows.Form3(); }
+    TForm3& launcher() { return windows.reach<launcher::TForm3>(); }
     COLORREF pixelAt(POINT client) {
         RedrawWindow(handleOf(launcher()), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -35,7 +35,7 @@ struct NativeLauncherLayers : testing::NativeWindowSetFixture {
 };
 
 TEST_F(NativeLauncherLayers, TheProgressBarStaysInFrontOfTheSlideshowPicture) {
-    windows.OKHelpRightDlg().hide();
+    windows.reach<app::TOKHelpRightDlg>().hide();
     TForm3& l = launcher();
     l.setBounds({0, 0, 1024, 768});
     l.show();

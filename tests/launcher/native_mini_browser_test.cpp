@@ -47,7 +47,7 @@ std::size_t coloursShown(const ui::Control& control) {
 }
 
 struct NativeMiniBrowser : testing::NativeWindowSetFixture {
-    TForm6& browser() { return windows.Form6(); }
+    TForm6& browser() { return windows.reach<launcher::TForm6>(); }
     void open(const char* address) {
         browser().show();
         browser().Navigate(address);

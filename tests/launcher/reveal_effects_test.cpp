@@ -17,6 +17,7 @@ struct EffectsTest : testing::ModelFixture, ::testing::Test {
     EffectsTest() {
         app.setPeerFactory(&peers);
         window.create();
+        window.makePeers();
         first.setBounds({10, 20, 123, 49});
         second.setBounds({10, 80, 60, 30});
     }

@@ -76,7 +76,7 @@ struct NativeGallery
     : testing::NativeWindowSetOn<
           testing::FakeNativeComputer<platform::Win32ApplicationFolder, GalleryTestPicture>> {
     NativeGallery() {
-        windows.OKHelpRightDlg().hide();
+        windows.reach<app::TOKHelpRightDlg>().hide();
         gallery().show();
         // The test reads the screen: windows of other programs running meanwhile must not cover it.
         SetWindowPos(handleOf(gallery()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -85,7 +85,7 @@ struct NativeGallery
     }
     ~NativeGallery() override { setKeys({}); }
 
-    TPagesDlg& gallery() { return windows.PagesDlg(); }
+    TPagesDlg& gallery() { return windows.reach<pictures::TPagesDlg>(); }
 
     // The keys the thread believes held down or toggled, as GetKeyState reads them.
     static void setKeys(std::initializer_list<std::pair<int, BYTE>> keys) {

@@ -23,7 +23,7 @@ struct Gallery : testing::WindowSetFixture, ::testing::Test {
         clock.advance(0); // the worker's picture arrives
         gallery().show();
     }
-    TPagesDlg& gallery() { return windows.PagesDlg(); }
+    TPagesDlg& gallery() { return windows.reach<pictures::TPagesDlg>(); }
     // Presses each letter of `keys` without a modifier.
     void press(const std::string& keys) {
         for (char k : keys)
@@ -202,9 +202,9 @@ TEST_F(Gallery, ShownAgainKeepsThePictureAndThePageAsTheyWereLeft) {
 TEST(GalleryPictureTest, AMissingPictureLeavesThePageEmptyWithoutAMessage) {
     testing::WindowSetFixture f;
     f.startUp();
-    f.windows.PagesDlg().show();
+    f.windows.reach<pictures::TPagesDlg>().show();
     f.clock.advance(0);
-    EXPECT_TRUE(f.windows.PagesDlg().Image1.picture().empty());
+    EXPECT_TRUE(f.windows.reach<pictures::TPagesDlg>().Image1.picture().empty());
     ASSERT_FALSE(f.pictures.loaded().empty());
     std::string builtIn = "#";
     builtIn += std::to_string(assets::aboutPictureId);

@@ -72,7 +72,7 @@ ui::Size redCorner(HWND window) {
 using NativeSlideshow = testing::NativeWindowSetOn<ComputerWithPictures>;
 
 TEST_F(NativeSlideshow, EachPictureIsFittedIntoTheColumnsDesignedBoxOnTheScreen) {
-    windows.OKHelpRightDlg().hide();
+    windows.reach<app::TOKHelpRightDlg>().hide();
     windows.returnToLauncher().bringLauncherBack();
     ui::Image& column = windows.pictureColumn().pictureColumn();
     // The launcher at the size its intro leaves it: the whole screen.
@@ -87,7 +87,7 @@ TEST_F(NativeSlideshow, EachPictureIsFittedIntoTheColumnsDesignedBoxOnTheScreen)
         {"wide.jpg", {142, 106}},  {"tiny.jpg", {10, 10}},
         {"huge.jpg", {142, 106}},
     };
-    TForm8& show = windows.Form8();
+    TForm8& show = windows.reach<pictures::TForm8>();
     ASSERT_EQ(show.ListBox2.count(), 5);
     windows.slideshow().startSlideshow();
     // Twice through the list, whatever order the folder lists them in: every picture follows another.

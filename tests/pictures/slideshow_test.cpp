@@ -36,7 +36,7 @@ struct Slideshow : testing::WindowSetFixture, ::testing::Test {
                 out.push_back(path);
         return out;
     }
-    TForm8& show() { return windows.Form8(); }
+    TForm8& show() { return windows.reach<pictures::TForm8>(); }
     ui::Rect designedColumn;
     const ui::Image& column() { return windows.pictureColumn().pictureColumn(); }
     std::uint32_t shownColour() { return column().picture().empty() ? 0 : column().picture().at(0, 0); }

@@ -2,6 +2,7 @@
 // late, the slideshow paused or the windows gone while a decode runs, and the box each picture is fitted
 // into whatever the one before left the column at.
 
+#include "app/program_windows.h"
 #include "pictures/form8.h"
 #include "pictures/pages_dlg.h"
 #include "tests/support/window_set_fixture.h"
@@ -32,6 +33,8 @@ struct SlowWorker : testing::WindowSetFixture, ::testing::Test {
     void startHeld() {
         pictureWorkers.hold(true);
         startUp();
+        // The about box asks first, at its creation; only the gallery's and the slideshow's are held.
+        finish();
     }
     // Starts up with the gallery's picture, asked for at creation, already there.
     void start() {
@@ -43,7 +46,7 @@ struct SlowWorker : testing::WindowSetFixture, ::testing::Test {
         ASSERT_TRUE(pictureWorkers.finishOldest());
         clock.advance(0);
     }
-    TForm8& show() { return windows.Form8(); }
+    TForm8& show() { return windows.reach<pictures::TForm8>(); }
     const ui::Image& column() { return windows.pictureColumn().pictureColumn(); }
     std::uint32_t shownColour() { return column().picture().empty() ? 0 : column().picture().at(0, 0); }
     // Advances until the shown picture changes; the moment it did, or none within the limit.
@@ -130,7 +133,7 @@ TEST_F(SlowWorker, AFileThatCannotBeReadLateIsPassedOverWithoutAMessage) {
 TEST_F(SlowWorker, AGalleryClosedWhileItsPictureIsDecodedShowsNothingAfterwardsAndTriesAgainWhenShown) {
     pictures.addEmbedded(assets::aboutPictureId, {320, 449}, 0x00203040);
     startHeld();
-    TPagesDlg& gallery = windows.PagesDlg();
+    TPagesDlg& gallery = windows.reach<pictures::TPagesDlg>();
     gallery.show();
     ASSERT_EQ(pictureWorkers.waiting(), 1u);
     gallery.close();
@@ -146,7 +149,7 @@ TEST_F(SlowWorker, AGalleryClosedWhileItsPictureIsDecodedShowsNothingAfterwardsA
 TEST_F(SlowWorker, APictureFinishedJustBeforeTheGalleryClosesIsNotShown) {
     pictures.addEmbedded(assets::aboutPictureId, {320, 449}, 0x00203040);
     startHeld();
-    TPagesDlg& gallery = windows.PagesDlg();
+    TPagesDlg& gallery = windows.reach<pictures::TPagesDlg>();
     gallery.show();
     ASSERT_TRUE(pictureWorkers.finishOldest()); // handed over to the loop, not yet run
     gallery.close();
@@ -167,13 +170,13 @@ TEST(SlideshowEnd, ThePictureOfADecodeRunningAtTheEndIsDropped) {
     {
         windowset::WindowSet windows{clock, dialogs, fakes.services(fileDialogs)};
         dialogs.answer(ui::Answer::Yes);
-        windows.create();
+        windows.create(app::programWindows());
         windows.start();
-        windows.Form8().startSlideshow();
-        EXPECT_EQ(fakes.pictureWorkers.alive(), 2) << "the slideshow's and the gallery's";
+        windows.reach<pictures::TForm8>().startSlideshow();
+        EXPECT_EQ(fakes.pictureWorkers.alive(), 3) << "the slideshow's, the gallery's and the about box's";
         while (fakes.pictureWorkers.finishOldest()) {
         }
-        windows.Form8().startSlideshow();
+        windows.reach<pictures::TForm8>().startSlideshow();
     }
     EXPECT_EQ(fakes.pictureWorkers.alive(), 0);
     EXPECT_EQ(fakes.pictureWorkers.waiting(), 0u);

@@ -2,6 +2,7 @@
 // The whole window set with its native peers under the real message loop and scripted message boxes, on
 // the services of a computer: by default fake platform services.
 
+#include "app/program_windows.h"
 #include "platform/fake/fake_application_folder.h"
 #include "platform/fake/fake_security_tokens.h"
 #include "platform/win32/ole_scope.h"
@@ -35,7 +36,7 @@ template <class Computer> struct NativeWindowSetAt {
     explicit NativeWindowSetAt(ui::win32::DpiPolicy dpi = ui::win32::DpiPolicy::ofScreens())
         : peers(dpi) {
         windows.setPeerFactory(&peers);
-        windows.create();
+        windows.create(app::programWindows());
         windows.start();
     }
 

@@ -116,6 +116,20 @@ TEST_F(ListControls, CheckMarksSetByCodeRunNoHandlerAndStayWithTheirLines) {
     EXPECT_FALSE(window.Checks.checked(-1));
 }
 
+// Replacing the lines of a checked list leaves no selection and no mark of the old lines behind, and a
+// sorted list sorts the new ones.
+TEST_F(ListControls, ReplacedLinesComeSortedUncheckedAndUnselected) {
+    window.Checks.setSorted(true);
+    window.Checks.addItems({"b", "a"});
+    window.Checks.setChecked(0, true);
+    window.Checks.setItemIndex(1);
+    window.Checks.setItems({"z", "y", "x"});
+    EXPECT_EQ(window.Checks.items(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(window.Checks.itemIndex(), -1);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_FALSE(window.Checks.checked(line)) << line;
+}
+
 TEST_F(ListControls, PagesShowOneSheetAndKeepThePlayersChoice) {
     EXPECT_EQ(window.Pages.activePage(), &window.First) << "the first page is shown first";
     EXPECT_TRUE(window.First.visible());

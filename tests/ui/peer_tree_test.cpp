@@ -1,4 +1,5 @@
-// Every control of a window's tree gets its peer, each after the control that holds it.
+// Every control of a window's tree gets its peer, each after the control that holds it, when the window
+// is first shown.
 
 #include "tests/support/model_fixture.h"
 #include "ui/button.h"
@@ -29,8 +30,10 @@ struct PeerTree : testing::ModelFixture, ::testing::Test {
     TreeWindow window{app};
 };
 
-TEST_F(PeerTree, PeersAreMadeForTheWholeTreeParentsFirst) {
+TEST_F(PeerTree, PeersAreMadeForTheWholeTreeParentsFirstWhenTheWindowIsFirstShown) {
     window.create();
+    EXPECT_TRUE(peers.made().empty()) << "a hidden window has no native side yet";
+    window.show();
     EXPECT_EQ(peers.made(),
               (std::vector<std::string>{"Tree", "Outer", "Inner", "Deep", "Picture", "Go", "Top"}));
     const Control* holders[] = {&window, &window.Outer, &window.Inner};
@@ -43,19 +46,25 @@ TEST_F(PeerTree, PeersAreMadeForTheWholeTreeParentsFirst) {
     }
 }
 
-TEST_F(PeerTree, ASecondCreationMakesNoSecondPeers) {
+TEST_F(PeerTree, NoSecondCreationAndNoSecondPeers) {
     int creations = 0;
     window.onCreate = [&] { ++creations; };
     window.create();
     window.create();
-    EXPECT_EQ(peers.made().size(), 7u);
     EXPECT_EQ(creations, 1);
+    window.makePeers();
+    window.show();
+    window.hide();
+    window.show();
+    window.makePeers();
+    EXPECT_EQ(peers.made().size(), 7u);
 }
 
 TEST(PeerTreeWithoutFactory, TheModelWorksWithoutPeers) {
     testing::ModelFixture f;
     TreeWindow window{f.app};
     window.create();
+    window.show();
     EXPECT_EQ(window.peer(), nullptr);
     EXPECT_EQ(window.Deep.peer(), nullptr);
     EXPECT_EQ(window.surface(), nullptr);

@@ -41,7 +41,7 @@ CaptionFont fittedCaptionFont(GdiCache& gdi, const Control& control, const DpiSc
     if (!screen)
         return fitted; // not measurable: drawn as designed
     const std::wstring text = platform::toWide(control.text());
-    const int smallest = (designed * 85 + 99) / 100;
+    const int smallest = smallestFittedHeight(designed);
     for (int height = designed; height >= smallest; --height) {
         const HFONT candidate = gdi.font(font, height);
         const SIZE needed = measured(screen.get(), candidate, text, room, format);
@@ -64,7 +64,18 @@ int lineHeight(HFONT font) {
     return GetTextMetricsW(screen.get(), &metrics) ? metrics.tmHeight : 0;
 }
 
+int lineWidth(HFONT font, const std::string& text) {
+    const WindowDc screen(nullptr);
+    return screen
+               ? measured(screen.get(), font, platform::toWide(text), {0, 0}, DT_SINGLELINE | DT_NOPREFIX).cx
+               : 0;
+}
+
 void CaptionFitLog::note(Control& control, const CaptionFont& fitted) {
+    note(control, fitted, control.text());
+}
+
+void CaptionFitLog::note(Control& control, const CaptionFont& fitted, const std::string& shown) {
     if (fitted.height == fitted.designedHeight && fitted.fits) {
         logged_ = 0;
         return;
@@ -74,7 +85,7 @@ void CaptionFitLog::note(Control& control, const CaptionFont& fitted) {
     logged_ = fitted.height;
     try {
         std::string line =
-            "Beschriftung " + control.window().name() + "." + control.name() + " \"" + control.text() + "\" ";
+            "Beschriftung " + control.window().name() + "." + control.name() + " \"" + shown + "\" ";
         line += fitted.fits ? "verkleinert: " + std::to_string(fitted.designedHeight) + " → " +
                                   std::to_string(fitted.height) + " px"
                             : "passt auch mit " + std::to_string(fitted.height) + " statt " +

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace velmora::ui::win32 {
 
 // What a control kind draws beside its caption: a button's edges, a check box's mark and the gap after
@@ -22,6 +24,11 @@ struct CaptionFont {
     bool fits = true;       // false where even the smallest allowed size cuts it
 };
 
+// The smallest character height a caption designed at `designed` pixels may be drawn at: 85 % of it.
+constexpr int smallestFittedHeight(int designed) {
+    return (designed * 85 + 99) / 100;
+}
+
 // The extent of the control's caption in a font, drawn with `format` (wrapped at `room`'s width with
 // DT_WORDBREAK), in the screen's pixels.
 SIZE captionExtent(HFONT font, const Control& control, SIZE room, UINT format);
@@ -35,10 +42,15 @@ CaptionFont fittedCaptionFont(GdiCache& gdi, const Control& control, const DpiSc
 // The height of a line of text in the font, in the screen's pixels: what a list line needs at least.
 int lineHeight(HFONT font);
 
+// The width of one line of text drawn in the font, in the screen's pixels.
+int lineWidth(HFONT font, const std::string& text);
+
 // Logs, once per size, a caption drawn smaller than designed or cut all the same.
 class CaptionFitLog {
 public:
+    // `shown` names what was fitted where the control has no caption of its own (a tree's lines).
     void note(Control& control, const CaptionFont& fitted);
+    void note(Control& control, const CaptionFont& fitted, const std::string& shown);
 
 private:
     int logged_ = 0;

@@ -12,11 +12,14 @@ namespace velmora::ui::win32 {
 namespace {
 
 constexpr DWORD listStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+constexpr int listLineMargin = 4;
 
 } // namespace
 
+// A plain list scrolls sideways to a line wider than the box (a wider substitute font, a long answer), so
+// that no line is cut; a drawn list (the check list) keeps its lines to its own width.
 ListBoxPeer::ListBoxPeer(ListBox& list, GdiCache& gdi)
-    : ListBoxPeer(list, gdi, 0) {}
+    : ListBoxPeer(list, gdi, WS_HSCROLL) {}
 
 ListBoxPeer::ListBoxPeer(ListBox& list, GdiCache& gdi, DWORD extraStyle)
     : ChildWindowPeer(list, gdi, {L"LISTBOX", listStyle | extraStyle, WS_EX_CLIENTEDGE})
@@ -42,9 +45,19 @@ void ListBoxPeer::showState() {
     // which the font grew more than the line).
     const int line = std::max(scale().toNative(list_.itemHeight()), lineHeight(captionFont()));
     SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, MAKELPARAM(line, 0));
+    SendMessageW(hwnd, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widestLine()), 0);
     SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_.itemIndex()), 0);
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+int ListBoxPeer::widestLine() {
+    const HFONT font = captionFont();
+    int widest = 0;
+    for (const std::string& item : list_.items())
+        widest = std::max(widest, lineWidth(font, item));
+    // The system draws a line a few pixels in from the box's edge.
+    return widest > 0 ? widest + scale().toNative(listLineMargin) : 0;
 }
 
 void ListBoxPeer::propertyChanged(Property what) {

@@ -24,6 +24,9 @@ protected:
     bool filled() const { return filled_; }
 
 private:
+    // The width the widest line needs, in the screen's pixels: how far the list scrolls sideways.
+    int widestLine();
+
     ListBox& list_;
     bool filled_ = true;
 };

@@ -1,11 +1,15 @@
 #pragma once
 // The system's report list over the model's table: columns with their titles and widths, one line per
 // row. The player can drag the column widths and select a line; the cells stay the model's.
+// A column whose cells are wider than designed is widened to show them whole; where the table's box has
+// no room for that, the box grows sideways about its middle, as far as its window allows.
 
 #include "ui/list_view.h"
 #include "ui/win32/child_window_peer.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace velmora::ui::win32 {
 
@@ -30,11 +34,21 @@ private:
     void showNotFilled();
     void showRowHeight();
     void useImageHeight(int pixels);
+    void fitColumns();
+    // The box the columns need, in the design's pixels: the designed one, or wider about its middle
+    // within the holder.
+    Rect boxFor(int columnsWidth) const;
+    void logWidths(const std::vector<int>& widths);
 
     ListView& table_;
     // The note of a refused line stands in the table until the next rebuild.
     bool filled_ = true;
     ImageListHandle images_;
+    // The box as designed, which the table returns to when its cells fit again, and the one it was given
+    // here last.
+    Rect designed_;
+    Rect grown_;
+    std::vector<int> shownWidths_;
 };
 
 } // namespace velmora::ui::win32

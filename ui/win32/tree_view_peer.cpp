@@ -4,6 +4,9 @@
 #include "ui/win32/control_messages.h"
 #include "ui/window.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace velmora::ui::win32 {
 
 namespace {
@@ -26,6 +29,12 @@ private:
 };
 
 } // namespace
+
+bool itemTextRect(HWND tree, HTREEITEM item, RECT& rect) {
+    // The message takes the item in the rectangle it fills.
+    std::memcpy(&rect, &item, sizeof item);
+    return SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)) != FALSE;
+}
 
 TreeViewPeer::TreeViewPeer(TreeView& tree, GdiCache& gdi)
     : ChildWindowPeer(tree, gdi, {WC_TREEVIEWW, treeStyle, WS_EX_CLIENTEDGE})
@@ -56,10 +65,73 @@ void TreeViewPeer::showState() {
         items_.push_back(item);
     }
     TreeView_SetIndent(hwnd, scale().toNative(tree_.indent()));
+    // Measured while every topic is still collapsed, as the tree opens.
+    fitFont();
     showExpansion();
     showSelection();
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+HFONT TreeViewPeer::captionFont() {
+    return fitted_ ? fitted_ : ChildWindowPeer::captionFont();
+}
+
+int TreeViewPeer::topicCount() const {
+    return static_cast<int>(std::count_if(tree_.items().begin(), tree_.items().begin() + items_.size(),
+                                          [](const TreeView::Item& item) { return item.level == 0; }));
+}
+
+void TreeViewPeer::fitFont() {
+    const Font& font = tree_.font();
+    const int designed = scale().fontHeight(font.pixelHeight);
+    CaptionFont fitted{};
+    for (int height = designed; height >= smallestFittedHeight(designed); --height) {
+        const HFONT candidate = gdi().font(font, height);
+        fitted = {candidate, height, designed, topicsFit(candidate)};
+        if (fitted.fits)
+            break;
+    }
+    fitted_ = fitted.font;
+    showFont(FALSE);
+    if (!fitted.fits)
+        growToTopics();
+    fitLog_.note(tree_, fitted, "Themen");
+}
+
+bool TreeViewPeer::topicsFit(HFONT font) {
+    HWND hwnd = handle();
+    // The system takes its line height from the font it is given; so it is measured, not guessed.
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The box inside its sunken edge, with no scroll bar, which only topics that do not fit would bring.
+    const SIZE room{scale().toNative(tree_.width()) - 2 * GetSystemMetrics(SM_CXEDGE),
+                    scale().toNative(tree_.height()) - 2 * GetSystemMetrics(SM_CYEDGE)};
+    if (topicCount() * TreeView_GetItemHeight(hwnd) > room.cy)
+        return false;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        RECT line{};
+        if (tree_.items()[i].level == 0 && itemTextRect(hwnd, items_[i], line) && line.right > room.cx)
+            return false;
+    }
+    return true;
+}
+
+void TreeViewPeer::growToTopics() {
+    const Control* holder = tree_.parent();
+    if (!holder)
+        return;
+    const Rect& b = tree_.bounds();
+    int limit = holder->clientArea().height;
+    for (const Control* other : holder->children()) {
+        const Rect& o = other->bounds();
+        if (other != &tree_ && other->visible() && o.top >= b.bottom() && o.left < b.right() &&
+            o.right() > b.left)
+            limit = std::min(limit, o.top);
+    }
+    const int needed = topicCount() * TreeView_GetItemHeight(handle()) + 2 * GetSystemMetrics(SM_CYEDGE);
+    const int height = std::min(scale().toDesignCovering(Size{0, needed}).height, limit - b.top);
+    if (height > b.height)
+        tree_.setBounds({b.left, b.top, b.width, height});
 }
 
 void TreeViewPeer::showNotFilled() {
@@ -101,6 +173,9 @@ void TreeViewPeer::propertyChanged(Property what) {
         break;
     case Property::Style:
         TreeView_SetIndent(handle(), scale().toNative(tree_.indent()));
+        break;
+    case Property::Font:
+        fitFont();
         break;
     default:
         ChildWindowPeer::propertyChanged(what);

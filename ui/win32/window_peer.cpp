@@ -44,7 +44,14 @@ WindowPeer::WindowPeer(Window& window, GdiCache& gdi, const DpiPolicy& dpi)
                   0});
     // The window lies on a screen now: the one whose dpi counts.
     scale_ = dpi.forWindow(handle());
-    applyFrame(true, window.placement() == Placement::SystemDefault);
+    const bool fromClient = !window.sizedByFrame();
+    applyFrame(fromClient, window.placement() == Placement::SystemDefault);
+    if (!fromClient) {
+        // Sized by its frame, the window learns the client area the system left inside it.
+        RECT client{};
+        if (checkedCall(GetClientRect(handle(), &client) != FALSE, window, "GetClientRect"))
+            window.clientSizedByPeer(scale_.toDesign(Size{client.right, client.bottom}));
+    }
     keepOnScreen();
     applyOpacity();
     made_ = true;

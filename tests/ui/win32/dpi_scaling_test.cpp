@@ -338,6 +338,7 @@ TEST(FittedCaptions, ACaptionTooWideForItsButtonIsDrawnAtTheLargestSizeThatFitsA
     app.setPeerFactory(&peers);
     CaptionWindow window(app, captionWidth);
     window.create();
+    window.makePeers();
 
     EXPECT_EQ(fontHeightOf(handleOf(window.Roomy)), 11) << "a caption with room keeps its size";
     const int tight = fontHeightOf(handleOf(window.Tight));
@@ -385,6 +386,7 @@ TEST_P(ScaledPeers, TheTabRowIsAsHighAsItsFontsLineWithAMargin) {
     app.setPeerFactory(&peers);
     TabWindow window(app);
     window.create();
+    window.makePeers();
     HWND tabs = handleOf(window.Pages);
     RECT tab{};
     ASSERT_TRUE(TabCtrl_GetItemRect(tabs, 0, &tab));

@@ -83,6 +83,25 @@ TEST_F(ListPeers, TheListShowsTheModelsLinesAndReportsThePlayersChoice) {
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
 }
 
+TEST_F(ListPeers, AListScrollsSidewaysOnlyToALineWiderThanItsBox) {
+    HWND list = handleOf(window.List);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(list, &client));
+    const auto scrolls = [&] {
+        SCROLLBARINFO bar{sizeof bar, {}, 0, 0, 0, 0, {}};
+        return GetScrollBarInfo(list, OBJID_HSCROLL, &bar) && !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    };
+    window.List.setItems({"kurz", "auch kurz"});
+    EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
+    EXPECT_FALSE(scrolls()) << "lines that fit need no scroll bar";
+    window.List.setItems(
+        {"kurz", "Wenn dein Ladebalken bei 50% stehenbleibt, liegt es höchst wahrscheinlich daran"});
+    EXPECT_GT(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
+    EXPECT_TRUE(scrolls()) << "a line wider than the box is reached by scrolling, not cut";
+    window.List.setItems({"kurz"});
+    EXPECT_FALSE(scrolls()) << "the scroll bar goes with the long line";
+}
+
 TEST_F(ListPeers, ACheckListTogglesOnlyThroughTheModel) {
     window.Checks.addItem("Texturen Für Straße");
     window.Checks.addItem("Radar");

@@ -136,6 +136,50 @@ TEST_F(Peers, ChildControlsFollowTheModel) {
     EXPECT_EQ(described.lfWeight, FW_BOLD);
 }
 
+// A window the player has not opened yet has no native side; what its code did to it meanwhile (its
+// creation handler, its timers) is all there when it is first shown.
+struct HiddenUntilShown : testing::NativeFixture, ::testing::Test {
+    SampleWindow window{app};
+};
+
+TEST_F(HiddenUntilShown, ThePeersMadeAtTheFirstShowTakeWhatTheModelWasToldMeanwhile) {
+    window.create();
+    window.setCaption("Später");
+    window.setBounds({60, 50, window.width(), window.height()});
+    window.setFont({.face = "Tahoma", .pixelHeight = 21, .bold = true});
+    window.Box.setChecked(true);
+    window.Box.setEnabled(false);
+    window.Text.setLines({"eins", "zwei"});
+    window.Go.setCaption("Weiter");
+    window.Go.setVisible(false);
+    EXPECT_EQ(handleOf(window), nullptr);
+    EXPECT_EQ(handleOf(window.Box), nullptr);
+
+    window.show();
+    HWND hwnd = handleOf(window);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(win32::windowText(hwnd), "Später");
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    EXPECT_EQ(frame.left, 60);
+    EXPECT_EQ(frame.top, 50);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 200);
+    HWND box = handleOf(window.Box);
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(box));
+    EXPECT_EQ(win32::windowText(handleOf(window.Text)), "eins\r\nzwei");
+    EXPECT_EQ(win32::windowText(handleOf(window.Go)), "Weiter");
+    EXPECT_FALSE(IsWindowVisible(handleOf(window.Go)));
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(handleOf(window.Text), WM_GETFONT, 0, 0));
+    LOGFONTW described{};
+    ASSERT_TRUE(GetObjectW(font, sizeof described, &described));
+    EXPECT_EQ(described.lfHeight, -21);
+}
+
 TEST_F(Peers, NativeInputReachesTheModel) {
     SendMessageW(handleOf(window.Box), BM_CLICK, 0, 0);
     EXPECT_TRUE(window.Box.checked());
