@@ -88,6 +88,11 @@ skip_video() {
     xdotool mousemove "$((vx + 320))" "$((vy + 240))" click 1
 }
 
+# program_state: whether the program started last still runs, for a failure's message.
+program_state() {
+    if kill -0 "${program_pid:-}" 2>/dev/null; then echo "still runs"; else echo "has ended"; fi
+}
+
 # press <window> <key>: a real key press into the window, once it has the focus.
 press() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true
@@ -100,7 +105,8 @@ answer_resolution() {
     local box
     box=$(wait_for_window '^Bestätigen$') || fail "the resolution question did not appear"
     press "$box" Return
-    box=$(wait_for_window '^Velmora$') || fail "the answer to the resolution question did not appear"
+    box=$(wait_for_window '^Velmora$') ||
+        fail "the answer to the resolution question did not appear (the program $(program_state))"
     press "$box" Return
     # The next box may have the same title.
     wait_for_closed "$box" || fail "the answer to the resolution question did not close"

@@ -18,12 +18,12 @@ for file in data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl str
 done
 snapshot_game "$work/before.txt"
 
-# stage_memory <field>: the stage process's VmRSS (now) or VmHWM (its peak so far) in kB.
+# stage_memory <field>: this run's stage process's VmRSS (now) or VmHWM (its peak so far) in kB. Wine runs
+# the program in the process that start_stage started (tools/wine-run.sh execs it); the stages of other
+# runs, in other slots at the same time, are not this one's.
 stage_memory() {
-    local pid
-    for pid in $(pgrep -f 'install_dialog_stage\.exe'); do
-        grep -s "^$1:" "/proc/$pid/status" | awk '{ print $2 }'
-    done | sort -n | tail -n 1
+    awk -v field="$1:" '$1 == field { print $2; found = 1 } END { exit !found }' "/proc/$program_pid/status" ||
+        fail "the stage's process $program_pid has no $1"
 }
 
 # check_memory <kB at the start> <what>: the peak since then may be at most 64 MB above it.
