@@ -28,12 +28,27 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$root/tools/wine-run.sh" "$program"
 fi
 
-# No display: show the program on a virtual one with a desktop window, so that frames are drawn.
+# No display: show the program on a virtual one with a desktop window, so that frames are drawn. The
+# screenshot is taken once the program's log has its first box, the resolution question, and the screen
+# shows the same picture twice in a row.
 shot="$demo/screenshot.png"
+log_folder="${VELMORA_WINEPREFIX:-$root/build/wineprefix}/drive_c/users"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    logs=$4
+    started=$(mktemp)
+    trap "rm -f \"\$started\"; kill \$! 2>/dev/null || true" EXIT
     "$1" explorer /desktop=Velmora,1280x1024 "$2" &
-    sleep 12
+    asked() {
+        find "$logs" -path "*/AppData/Local/Velmora/Velmora.log" -newer "$started" -print0 2>/dev/null |
+            xargs -0 -r grep -laF "Frage „Bestätigen“" | grep -q .
+    }
+    deadline=$((SECONDS + 60)) last="" now=""
+    until asked && now=$(import -window root miff:- | identify -format "%#" -) && [ "$now" = "$last" ]; do
+        ((SECONDS < deadline)) || { echo "the launcher showed no resolution question within 60 s" >&2; exit 1; }
+        last=$now
+        sleep 0.5
+    done
     import -window root "$3"
-    kill $! 2>/dev/null || true
-' run-demo "$root/tools/wine-run.sh" "$program" "$shot"
+' run-demo "$root/tools/wine-run.sh" "$program" "$shot" "$log_folder"
 echo "No X display here: the launcher ran on a virtual one; its screenshot is $shot"

@@ -72,7 +72,7 @@ video_covers "$shots/launcher-video.png" "$vx" "$vy" "$(scaled 640)" "$(scaled 4
     fail "the video's frame does not cover the scaled video area"
 wait_for_pixel "$cx" "$cy" fefefe 60 || fail "the launcher did not brighten after the video"
 wait_for_other_pixel "$cx" "$cy" fefefe 90 || fail "the menu did not appear"
-sleep 10 # the greeting's lines
+wait_for_greeting "$(scaled 8)" "$(scaled 130)" "$(scaled 370)" "$(scaled 350)"
 launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
 [ -n "$launcher" ] || fail "no launcher window"
 eval "$(xdotool getwindowgeometry --shell "$launcher")"

@@ -80,14 +80,17 @@ video_area() {
 # event that the video's window gets.
 skip_video() {
     local deadline=$((SECONDS + 90))
+    xdotool mousemove --sync "$bx" "$by" # outside the video
     until near "$(pixel "$((vx + 320))" "$((vy + 240))")" "$intro_video_colour"; do
         ((SECONDS < deadline)) || fail "the video's frames did not appear"
         sleep 0.25
     done
-    sleep 1
-    xdotool mousemove "$bx" "$by" # outside the video
-    sleep 0.5
     xdotool mousemove "$((vx + 320))" "$((vy + 240))" click 1
+}
+
+# program_state: whether the program started last still runs, for a failure's message.
+program_state() {
+    if kill -0 "${program_pid:-}" 2>/dev/null; then echo "still runs"; else echo "has ended"; fi
 }
 
 # press <window> <key>: a real key press into the window, once it has the focus.
@@ -102,7 +105,8 @@ answer_resolution() {
     local box
     box=$(wait_for_window '^Bestätigen$') || fail "the resolution question did not appear"
     press "$box" Return
-    box=$(wait_for_window '^Velmora$') || fail "the answer to the resolution question did not appear"
+    box=$(wait_for_window '^Velmora$') ||
+        fail "the answer to the resolution question did not appear (the program $(program_state))"
     press "$box" Return
     # The next box may have the same title.
     wait_for_closed "$box" || fail "the answer to the resolution question did not close"
@@ -280,10 +284,109 @@ wait_for_pixel() {
     return 1
 }
 
+# text_rows <x> <y> <width> <height>: how many rows of text that area of the screen shows: runs of pixel
+# lines with anything in them other than the background of the area's first line.
+text_rows() {
+    import -window root -crop "$3x$4+$1+$2" miff:- 2>/dev/null | convert - +repage -scale '1x!' -depth 8 txt:- |
+        tail -n +2 | grep -o '#[0-9A-Fa-f]\{6\}' |
+        awk 'NR == 1 { blank = $1 } { text = $1 != blank; rows += text && !before; before = text }
+             END { print rows + 0 }'
+}
+
+# wait_for_text_rows <rows> <seconds> <x> <y> <width> <height>: until that area of the screen shows at
+# least that many rows of text; sets `rows` to the number it showed last.
+wait_for_text_rows() {
+    local deadline=$((SECONDS + $2))
+    until rows=$(text_rows "${@:3}") && ((rows >= $1)); do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.25
+    done
+}
+
+# wait_for_greeting <x> <y> <width> <height>: the launcher adds the greeting's five lines to the box left
+# of its menu over some nine seconds, in eight rows (three lines wrap, at 96 as at 144 dpi); waits until
+# the box (this area of the screen, inside its edge) shows all eight.
+wait_for_greeting() {
+    wait_for_text_rows 8 20 "$@" || fail "the greeting showed $rows of its 8 rows after 20 s"
+}
+
 # wait_for_other_pixel <x> <y> <rrggbb> <seconds>: until the screen shows any other colour there.
 wait_for_other_pixel() {
     for _ in $(seq 1 $(($4 * 4))); do
         [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# look <window>: the window's picture as "<number of colours> <digest of its pixels>"; empty once the
+# window is gone.
+look() {
+    import -window "$1" miff:- 2>/dev/null | identify -format '%k %#' - 2>/dev/null || true
+}
+
+# drawn <window> <what> [seconds]: waits until the window shows more than one colour and the same picture
+# in two looks a third of a second apart, as it does once it has painted itself (default 10 s); else the
+# run fails, naming <what>.
+drawn() {
+    local deadline=$((SECONDS + ${3:-10})) last="" now
+    while ((SECONDS < deadline)); do
+        now=$(look "$1")
+        [[ -n $now && ${now%% *} -gt 1 && $now == "$last" ]] && return 0
+        last=$now
+        sleep 0.3
+    done
+    fail "$2 did not settle into a drawn picture within ${3:-10} s"
+}
+
+# region <x> <y> <width> <height>: a digest of the screen's pixels in that part of the client area
+# measured last by client_origin.
+region() {
+    import -window root -crop "$3x$4+$((X + border + $1))+$((Y + caption + $2))" -depth 8 rgb:- | md5sum
+}
+
+# region_colours <x> <y> <width> <height>: how many colours that part of the client area shows.
+region_colours() {
+    import -window root -crop "$3x$4+$((X + border + $1))+$((Y + caption + $2))" miff:- | identify -format '%k' -
+}
+
+# region_changes <digest> <what> <x> <y> <width> <height>: waits up to 10 s until that part of the client
+# area shows another picture than the digest (region's) and the same one in two looks in a row; else the
+# run fails, saying that <what> did not happen.
+region_changes() {
+    local deadline=$((SECONDS + 10)) last="" now
+    while ((SECONDS < deadline)); do
+        now=$(region "${@:3}")
+        [[ $now != "$1" && $now == "$last" ]] && return 0
+        last=$now
+        sleep 0.3
+    done
+    fail "$2 within 10 s"
+}
+
+# wait_for_size <window> <width> <height> <what>: waits up to 10 s until the X window, frame included,
+# has that size; else the run fails with the size it has.
+wait_for_size() {
+    local deadline=$((SECONDS + 10)) WIDTH HEIGHT X Y SCREEN
+    while ((SECONDS < deadline)); do
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        [ "${WIDTH}x$HEIGHT" = "$2x$3" ] && return 0
+        sleep 0.25
+    done
+    fail "$4 measures ${WIDTH}x$HEIGHT, not $2x$3"
+}
+
+# opacity: the launcher's (window $launcher) whole-window opacity as Wine hands it to X (each byte the
+# level; none when the window is opaque).
+opacity() {
+    xprop -id "$launcher" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.* = //p'
+}
+dimmed=$((99 * 0x01010101)) # a fade-out from 255 ends at 99
+
+# wait_for_opacity <value, empty for opaque> <seconds>
+wait_for_opacity() {
+    for _ in $(seq 1 $(($2 * 4))); do
+        [ "$(opacity)" = "$1" ] && return 0
         sleep 0.25
     done
     return 1
@@ -313,38 +416,41 @@ confirm_game_folder() {
 # open_installation_dialog: the backup reminder, the mode choice and the installation dialog with its four
 # lists, as confirm_game_folder goes; leaves `dialog` and the client origin set to the dialog.
 open_installation_dialog() {
-    wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
-    sleep 1
+    local reminder choice
+    reminder=$(wait_for_window '^Velmora$') || fail "the backup reminder did not appear"
+    drawn "$reminder" "the backup reminder"
     import -window root "$shots/install-backup-reminder.png"
-    xdotool key Return # the box has the focus
+    press "$reminder" Return
 
-    local choice
     choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
     client_origin "$choice" 304 202
-    sleep 1
+    drawn "$choice" "the mode choice"
     import -window "$choice" "$shots/install-mode-choice.png"
     click "$choice" 213 156 # "Automatisch"
 
     dialog=$(wait_for_window '^Installations-Dialog$') || fail "the installation dialog did not appear"
     client_origin "$dialog" 791 559
     # The four lists appear one a second, the texture list last (a point of its white, right of its
-    # items); its second ends the reveal.
+    # items). Its second ends the reveal; clicks meanwhile wait in the queue until it has.
     wait_for_pixel $((X + border + 200)) $((Y + caption + 228)) ffffff 20 ||
         fail "the installation dialog's lists did not appear"
-    sleep 1
+    drawn "$dialog" "the installation dialog with its lists"
     import -window "$dialog" "$shots/install-dialog-lists.png"
 }
 
 # search_for <Windows path of a file>: "Suchen..." (or "Neu Suche") in the open installation dialog, and the
 # file typed into the real file-open dialog.
 search_for() {
+    local files
     click "$dialog" 485 112 # "Suchen..."
-    wait_for_window '^San Andreas Suchen\.\.\.$' >/dev/null || fail "the file-open dialog did not appear"
-    sleep 2
+    files=$(wait_for_window '^San Andreas Suchen\.\.\.$') || fail "the file-open dialog did not appear"
+    drawn "$files" "the file-open dialog"
     import -window root "$shots/install-file-dialog.png"
+    xdotool windowfocus --sync "$files" 2>/dev/null || true
     xdotool type --delay 20 "$1"
     xdotool key Return
-    sleep 2
+    wait_for_closed "$files" || fail "the file-open dialog did not close on $1"
+    drawn "$dialog" "the installation dialog with the chosen folder"
     import -window "$dialog" "$shots/install-dialog-folder.png"
 }
 
@@ -355,12 +461,19 @@ search_and_confirm() {
     search_for "${1}gta_sa.exe"
 
     click "$dialog" 566 112 # "Bestätigen"
-    sleep 1
-    if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
-        import -window root "$shots/install-dialog-unexpected-box.png"
-        fail "\"Bestätigen\" on the game's folder asked or complained:" \
-             "$(grep -aE '^(message|confirm)=' "$2" | tail -n 1)"
-    fi
+    # A confirmed folder hides "Suchen...", whose place then shows the dialog's plain face; a box raised
+    # instead (before the dialog changes) fails the run.
+    local deadline=$((SECONDS + 10))
+    until [ "$(region_colours 448 100 75 25)" = 1 ]; do
+        if xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1; then
+            import -window root "$shots/install-dialog-unexpected-box.png"
+            fail "\"Bestätigen\" on the game's folder asked or complained:" \
+                 "$(grep -aE '^(message|confirm)=' "$2" | tail -n 1)"
+        fi
+        ((SECONDS < deadline)) || fail "\"Bestätigen\" did not confirm the game's folder within 10 s"
+        sleep 0.25
+    done
+    drawn "$dialog" "the installation dialog with the confirmed folder"
     import -window "$dialog" "$shots/install-dialog-confirmed.png"
 }
 
@@ -373,10 +486,18 @@ run_installation() {
     answer_resolution
 
     confirm_game_folder "${3:-$game_folder}" "$1"
-    click "$dialog" 101 372 # "Alles Wählen"
-    sleep 1
-    import -window "$dialog" "$shots/$name-selection.png"
+    select_all "$name"
     start_installation "$1" "$name"
+}
+
+# select_all [screenshot name]: "Alles Wählen" in the confirmed installation dialog, until the four lists
+# show its marks; the dialog's screenshot then, if named, as <name>-selection.png.
+select_all() {
+    local before
+    before=$(region 8 49 241 294)
+    click "$dialog" 101 372 # "Alles Wählen"
+    region_changes "$before" "\"Alles Wählen\" did not mark the lists" 8 49 241 294
+    [ -z "${1:-}" ] || import -window "$dialog" "$shots/$1-selection.png"
 }
 
 # start_installation <stage output file> [screenshot name]: "Installieren!" in the installation dialog
@@ -397,7 +518,7 @@ start_installation() {
     done
     [ -n "$box" ] ||
         fail "no message within 90 seconds of \"Installieren!\"; the stage printed: $(tr -d '\r' <"$1")"
-    sleep 1
+    drawn "$box" "the message after \"Installieren!\""
     import -window root "$shots/$name-completion.png"
     shown=$(last_box "$1")
     echo "after $((SECONDS - started)) s: $shown"

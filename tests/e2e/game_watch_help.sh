@@ -20,7 +20,7 @@ install_everything "$out"
 start_the_game "$out"
 
 game=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the game did not start"
-sleep 1
+drawn "$game" "the stand-in game"
 import -window root "$shots/watch-game-running.png"
 ! xdotool search --onlyvisible --name '^Installations-Dialog$' >/dev/null 2>&1 ||
     fail "the installation dialog stays on screen while the game runs"
@@ -31,32 +31,44 @@ echo "the watch asked $waited s after the game's start"
 ((waited >= 7 && waited <= 20)) || fail "the watch asked $waited s after the game's start, not about nine"
 [ "$(last_box "$out")" = "confirm=ISt ein Fehler aufgetreten oder hast du eine Allgemeine Frage zum Mod/Funktionen eines Modteils?" ] ||
     fail "the watch asked: $(last_box "$out")"
-sleep 1
+drawn "$question" "the watch's question"
 import -window root "$shots/watch-help-question.png"
 press "$question" alt+j
 
-# outer_size <window> <width> <height>: the window's frame, which Wine draws into the X window, has that size.
-outer_size() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "${WIDTH}x$HEIGHT" = "$2x$3" ] || fail "the help dialog measures ${WIDTH}x$HEIGHT, not $2x$3"
-}
+# The help dialog's frame, which Wine draws into the X window, measures 570 × 328 at its small size and
+# 570 × 541 with an answer; its sizeable frame leaves 8 × 26 of it for the border and the caption.
 # open_help: the help dialog as it appears, at its small size; sets `help` and its client origin.
 open_help() {
     help=$(wait_for_window '^Hilfedialog$') || fail "the help dialog did not appear"
-    sleep 1
-    outer_size "$help" 570 328
-    # Wine's sizeable frame leaves 562 × 302 of the outer 570 × 328 for the client area.
+    wait_for_size "$help" 570 328 "the help dialog"
     client_origin "$help" 562 302
+    drawn "$help" "the help dialog"
+}
+# choose <x> <y> <what>: a click at that point of the help dialog, which must change what its client area
+# shows at the size it has.
+choose() {
+    local before height
+    height=$(($(xdotool getwindowgeometry --shell "$help" | sed -n 's/^HEIGHT=//p') - 26))
+    client_origin "$help" 562 "$height"
+    before=$(region 0 0 562 "$height")
+    click "$help" "$1" "$2"
+    region_changes "$before" "$3 changed nothing in the help dialog" 0 0 562 "$height"
+}
+# answer_shown: the dialog has grown to its size with an answer and drawn it.
+answer_shown() {
+    wait_for_size "$help" 570 541 "the help dialog with an answer"
+    drawn "$help" "the help dialog with an answer"
 }
 # double_click_line <line>: a double-click on a line of the answer list (its top at 398, 13 pixels a line,
 # inside a two-pixel edge).
 double_click_line() {
     xdotool mousemove --window "$help" $((border + 200)) $((caption + 398 + 2 + ($1 - 1) * 13 + 6)) \
         click --repeat 2 --delay 80 1
-    sleep 1
 }
-# no_mini_browser <what>: fails if the mini browser is on screen.
-no_mini_browser() {
+# no_mini_browser_after <what>: the mini browser opens within a second of a double-click that opens it;
+# this one must leave it closed. The second's pause is the check.
+no_mini_browser_after() {
+    sleep 1
     ! xdotool search --onlyvisible --name '^Mini-Browser$' >/dev/null 2>&1 || fail "$1 opened the mini browser"
 }
 # printed <output file> <lines>: the stage printed exactly these lines (in order) among its others.
@@ -68,29 +80,25 @@ printed() {
 
 open_help
 import -window "$help" "$shots/help-opened.png"
-click "$help" 134 212 # "Absturz"
-sleep 1
+choose 134 212 "\"Absturz\""
 import -window "$help" "$shots/help-crash-question.png"
 click "$help" 174 220 # "Bei der Hälfte Des Ladebalkens"
-sleep 1
-outer_size "$help" 570 541
+answer_shown
 import -window "$help" "$shots/help-answer-half.png"
 double_click_line 5
-no_mini_browser "a double-click on the fifth line"
+no_mini_browser_after "a double-click on the fifth line"
 double_click_line 6
 browser=$(wait_for_window '^Mini-Browser$') || fail "a double-click on the address did not open the mini browser"
-sleep 1
+drawn "$browser" "the mini browser"
 import -window root "$shots/help-mini-browser.png"
 eval "$(xdotool getwindowgeometry --shell "$browser")"
 ((WIDTH >= 1280)) || fail "the mini browser is not maximised: ${WIDTH}x$HEIGHT"
 press "$browser" alt+F4
-sleep 1
-no_mini_browser "closing the mini browser"
+wait_for_closed "$browser" || fail "the mini browser did not close"
 xdotool search --onlyvisible --name '^Hilfedialog$' >/dev/null 2>&1 ||
     fail "the help dialog went away with the mini browser"
-click "$help" 366 220 # "Nach Dem Laden"
-sleep 1
-outer_size "$help" 570 541
+choose 366 220 "\"Nach Dem Laden\""
+answer_shown
 import -window "$help" "$shots/help-answer-after-loading.png"
 press "$help" alt+F4
 wait_for_end || fail "the stage did not end when the help dialog was closed"
@@ -110,17 +118,14 @@ out="$work/other.txt"
 start_stage "$out" help
 answer_resolution
 open_help
-click "$help" 366 212 # "Andere Frage"
-sleep 1
+choose 366 212 "\"Andere Frage\""
 import -window "$help" "$shots/help-other-question.png"
 click "$help" 276 181 # "Wie Komm ich ins Shuttle?"
-sleep 1
-outer_size "$help" 570 541
+answer_shown
 import -window "$help" "$shots/help-answer-shuttle.png"
-click "$help" 392 181 # "Wo ist das LRV": six empty lines
-sleep 1
+choose 392 181 "\"Wo ist das LRV\"" # six empty lines
 double_click_line 6
-no_mini_browser "a double-click on the empty sixth line"
+no_mini_browser_after "a double-click on the empty sixth line"
 import -window "$help" "$shots/help-answer-lrv.png"
 press "$help" alt+F4
 wait_for_end || fail "the stage did not end when the help dialog was closed"

@@ -35,13 +35,15 @@ no_box() {
 # A game that runs past the look.
 start_game "$6" running
 game=$(wait_for_window '^San Andreas \(Platzhalter\)$') || fail "the game did not start"
+# The watch looks once, some nine seconds after the start: no box until four seconds past it is the check.
 while ((SECONDS - started < 13)); do
     no_box "while the game ran"
     sleep 1
 done
 import -window root "$shots/watch-game-still-running.png"
 press "$game" alt+F4
-sleep 3
+wait_for_closed "$game" || fail "the stand-in game did not close by Alt+F4"
+sleep 3 # the watch has looked already: that no box follows the game's end within 3 s is the check
 no_box "after the game had ended past the look"
 [ "$(last_box "$out")" = "message=Ok, Programm wird minimiert..." ] || fail "the watch spoke: $(last_box "$out")"
 kill "$program_pid"
@@ -53,7 +55,7 @@ question=$(wait_for_window '^Bestätigen$') || fail "the watch did not ask after
 echo "the watch asked $((SECONDS - started)) s after the game's start"
 press "$question" alt+n
 box=$(wait_for_window '^Velmora$') || fail "no message after \"Nein\" to the help"
-sleep 1
+drawn "$box" "the message after \"Nein\" to the help"
 import -window root "$shots/watch-back-to-menu.png"
 press "$box" Return
 wait_for_end || fail "the installation dialog did not close after \"Nein\" to the help"

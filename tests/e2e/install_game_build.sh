@@ -22,18 +22,18 @@ release2014_folder="$(windows_path "$release2014")\\"
 
 start_stage "$work/out.txt"
 answer_resolution
-sleep 1
 open_installation_dialog
 search_for "${release2014_folder}gta-sa.exe"
 click "$dialog" 566 112 # "Bestätigen"
 question=$(wait_for_window '^Bestätigen$') || fail "\"Bestätigen\" on the 2014 release asked nothing"
-sleep 1
+drawn "$question" "the question on the 2014 release"
 import -window root "$shots/game-build-question.png"
 shown=$(last_box "$work/out.txt")
 [[ "$shown" == "confirm=In »${release2014_folder}« liegt gta-sa.exe und keine gta_sa.exe: Das ist die Ausgabe von San Andreas aus dem Jahr 2014"*"die Modelle, die Karte und die Texturen"*"die Cleo-Skripte aber nicht"*"Trotzdem in diesen Ordner installieren?" ]] ||
     fail "the question for the 2014 release is not the expected one: ${shown#confirm=}"
 press "$question" Return # the default, "Nein"
-sleep 1
+wait_for_closed "$question" || fail "the question on the 2014 release did not close on \"Nein\""
+sleep 1 # a box would follow at once: that none does within a second is the check
 ! xdotool search --onlyvisible --name '^(Velmora|Bestätigen)$' >/dev/null 2>&1 ||
     fail "another box followed \"Nein\": $(last_box "$work/out.txt")"
 import -window "$dialog" "$shots/game-build-after-no.png"
@@ -42,8 +42,7 @@ diff -r "$work/release2014-original" "$release2014" >/dev/null ||
 
 # The search button is still there after "Nein": the folder was not fixed.
 search_and_confirm "$game_folder" "$work/out.txt"
-click "$dialog" 101 372 # "Alles Wählen"
-sleep 1
+select_all
 start_installation "$work/out.txt" game-build-us10
 [ "$shown" = "message=Velmora - Automatische Installation abgeschlossen" ] ||
     fail "the installation into the 1.0 (US) stand-in's folder did not succeed: ${shown#message=}"

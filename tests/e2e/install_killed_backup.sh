@@ -18,8 +18,7 @@ temporary="$backup.velmora-neu"
 start_stage "$work/out.txt"
 answer_resolution
 confirm_game_folder "$game_folder" "$work/out.txt"
-click "$dialog" 101 372 # "Alles Wählen"
-sleep 1
+select_all
 click "$dialog" 744 27 # "Installieren!"
 # Killed as soon as the copy has begun: a loaded machine may otherwise finish it before the kill.
 for _ in $(seq 1 6000); do
@@ -28,8 +27,8 @@ for _ in $(seq 1 6000); do
 done
 kill -KILL "$program_pid"
 [ -s "$temporary" ] || [ -s "$backup" ] || fail "the backup of gta.dat did not begin; the stage printed: $(tr -d '\r' <"$work/out.txt")"
+# The stage's process is the one killed (tools/wine-run.sh execs it): once it is reaped, nothing writes.
 wait "$program_pid" 2>/dev/null || true
-sleep 1
 if [ -e "$backup" ]; then
     cmp -s "$work/original/data/gta.dat" "$backup" ||
         fail "a backup cut short lies under the final name: $(stat -c %s "$backup") of $(stat -c %s "$game/data/gta.dat") bytes"

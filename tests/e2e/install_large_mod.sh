@@ -18,12 +18,12 @@ for file in data/gta.dat data/maps/moonmod.ipl data/maps/country/countN2.ipl str
 done
 snapshot_game "$work/before.txt"
 
-# stage_memory <field>: the stage process's VmRSS (now) or VmHWM (its peak so far) in kB.
+# stage_memory <field>: this run's stage process's VmRSS (now) or VmHWM (its peak so far) in kB. Wine runs
+# the program in the process that start_stage started (tools/wine-run.sh execs it); the stages of other
+# runs, in other slots at the same time, are not this one's.
 stage_memory() {
-    local pid
-    for pid in $(pgrep -f 'install_dialog_stage\.exe'); do
-        grep -s "^$1:" "/proc/$pid/status" | awk '{ print $2 }'
-    done | sort -n | tail -n 1
+    awk -v field="$1:" '$1 == field { print $2; found = 1 } END { exit !found }' "/proc/$program_pid/status" ||
+        fail "the stage's process $program_pid has no $1"
 }
 
 # check_memory <kB at the start> <what>: the peak since then may be at most 64 MB above it.
@@ -39,7 +39,12 @@ start_probe() {
     "$root/tools/wine-run.sh" "$probe" "Installations-Dialog" "$(windows_path "$work/$1.stop")" >"$work/$1.probe" &
     probe_pid=$!
     exit_steps+=("kill $probe_pid")
-    sleep 2 # the probe has found the window
+    local deadline=$((SECONDS + 30))
+    until grep -q '^found' "$work/$1.probe" 2>/dev/null; do
+        kill -0 "$probe_pid" 2>/dev/null || fail "the probe of $1 ended before it found the dialog: $(cat "$work/$1.probe")"
+        ((SECONDS < deadline)) || fail "the probe of $1 did not find the installation dialog within 30 s"
+        sleep 0.1
+    done
 }
 
 # stop_probe <name> <what>: ends the probe; the longest wait must be within the bound.
@@ -56,10 +61,8 @@ stop_probe() {
 
 start_stage "$work/install.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/install.txt"
-click "$dialog" 101 372 # "Alles Wählen"
-sleep 1
+select_all
 before=$(stage_memory VmRSS)
 start_probe install
 start_installation "$work/install.txt" large-mod
@@ -77,7 +80,6 @@ check_backups "$work/original"
 
 start_stage "$work/undo.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo.txt"
 before=$(stage_memory VmRSS)
 start_probe undo

@@ -24,29 +24,29 @@ wait_for_other_pixel "$bx" "$by" 000000 20 || fail "the launcher stayed dark aft
 # The 3 s video's end, not the watchdog (its length and 5 s more), starts the brightening.
 (($(date +%s) - dark < 8)) || fail "the intro went on only after the watchdog, not at the video's end"
 wait_for_pixel "$bx" "$by" fefefe 20 || fail "the launcher did not brighten after the video"
-sleep 3
+# The title has unfolded when the loading caption left of the bar appears.
+wait_for_text_rows 1 30 8 91 48 16 || fail "the title did not unfold: no loading caption after it"
 import -window root "$shots/launcher-title.png"
 # The close button, the last but one to appear, in the bottom-right corner.
 wait_for_other_pixel $((screen_width - 172)) $((screen_height - 40)) fefefe 90 || {
     import -window root "$shots/launcher-no-menu.png"
     fail "the menu did not appear"
 }
-sleep 10 # the greeting's lines
+wait_for_greeting 8 130 370 350
 import -window root "$shots/launcher-menu.png"
+launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
+[ -n "$launcher" ] || fail "no launcher window"
 
 xdotool mousemove 484 245 click 1 # "Die Bilder Ansehen"
 gallery=$(wait_for_window '^Die Bilder\.\.\.$') || fail "the gallery did not open"
-sleep 4
+wait_for_opacity "$dimmed" 10 || fail "the launcher did not fade out for the gallery (opacity $(opacity))"
 import -window root "$shots/launcher-faded.png"
 # Its close box, in the caption that Wine draws at the top right of the window.
 eval "$(xdotool getwindowgeometry --shell "$gallery" | sed 's/^/gallery_/')"
 xdotool mousemove $((gallery_X + gallery_WIDTH - 12)) $((gallery_Y + 10)) click 1
-sleep 1
-if xdotool search --onlyvisible --name '^Die Bilder\.\.\.$' >/dev/null 2>&1; then
-    fail "the gallery did not close"
-fi
+wait_for_closed "$gallery" || fail "the gallery did not close"
 
-sleep 4 # the launcher fades back in
+wait_for_opacity "" 10 || fail "the launcher did not fade back in after the gallery (opacity $(opacity))"
 import -window root "$shots/launcher-back.png"
 
 xdotool mousemove $((screen_width - 86)) $((screen_height - 40)) click 1 # "Schließen"
@@ -54,7 +54,7 @@ about=$(wait_for_window '^Info über Velmora™$') || {
     import -window root "$shots/launcher-no-about-box.png"
     fail "the launcher did not close to the about box"
 }
-sleep 2
+drawn "$about" "the about box"
 import -window "$about" "$shots/about-box.png"
 client_origin "$about" 344 366
 click "$about" 260 345 # "OK", at its place above the panel

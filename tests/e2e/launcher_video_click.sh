@@ -12,7 +12,7 @@ wait_for_other_pixel "$bx" "$by" 000000 4 || {
     import -window root "$shots/launcher-video-click-lost.png"
     fail "the click on the video did not skip it"
 }
-sleep 2
+wait_for_pixel "$bx" "$by" fefefe 20 || fail "the launcher did not brighten after the skipped video"
 shot="$shots/launcher-video-skipped.png"
 import -window root "$shot"
 # The video's window is gone with the video: its area brightens with the rest.

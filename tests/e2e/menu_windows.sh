@@ -10,28 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver.sh" "$@"
 # The screen's size and the video's area; client_origin below sets WIDTH and HEIGHT to a window's.
 video_area
 
-# opacity: the launcher's whole-window opacity as Wine hands it to X (each byte the level; none when
-# the window is opaque).
-opacity() {
-    xprop -id "$launcher" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.* = //p'
-}
-dimmed=$((99 * 0x01010101)) # a fade-out from 255 ends at 99
-
-# wait_for_opacity <value, empty for opaque> <seconds>
-wait_for_opacity() {
-    for _ in $(seq 1 $(($2 * 4))); do
-        [ "$(opacity)" = "$1" ] && return 0
-        sleep 0.25
-    done
-    return 1
-}
-
-# region <x> <y> <width> <height>: a digest of the screen's pixels in that part of the client area
-# measured last by client_origin.
-region() {
-    import -window root -crop "$3x$4+$((X + border + $1))+$((Y + caption + $2))" -depth 8 rgb:- | md5sum
-}
-
 # close_and_return <window> <title regex> <box|keys>: a click on the close box, the rightmost in the
 # caption Wine draws, or Alt+F4; the window must go and the launcher brighten to full opacity again.
 close_and_return() {
@@ -66,14 +44,14 @@ answer_resolution
 accept_terms
 # The close button, the last but one control to appear, in the bottom-right corner of the launcher once
 # it has darkened for the video and brightened again (the darkening passes that grey as well); the
-# greeting's lines follow within a few seconds.
+# greeting's lines follow over some nine seconds.
 cx=$((screen_width - 172))
 cy=$((screen_height - 40))
 wait_for_pixel "$cx" "$cy" 000000 90 || fail "the launcher did not darken for the video"
 skip_video
 wait_for_pixel "$cx" "$cy" fefefe 60 || fail "the launcher did not brighten after the video"
 wait_for_other_pixel "$cx" "$cy" fefefe 90 || fail "the menu did not appear"
-sleep 10
+wait_for_greeting 8 130 370 350
 launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
 [ -n "$launcher" ] || fail "no launcher window"
 [ -z "$(opacity)" ] || fail "the launcher is not opaque after the intro (opacity $(opacity))"
@@ -81,48 +59,47 @@ launcher=$(xdotool search --onlyvisible --name '^Velmora™$' | head -n 1)
 # The description: a black strip grows over the window, then its background brightens to white.
 description=$(open_from_menu 484 413 '^Beschreibung des Mods$') # "Infos über den Mod/beschreibung"
 client_origin "$description" 619 518
-sleep 1
+# A point near the right edge, clear of the text: black once the strip has grown over it, a quarter of
+# the way down, then above the screen's lower edge once the strip has covered the window; white at the end.
+wait_for_pixel $((X + border + 612)) $((Y + caption + 130)) 000000 30 ||
+    fail "the description's black strip did not begin to grow"
 import -window root "$shots/description-growing.png"
-# A point near the right edge, clear of the text, above the screen's lower edge: black once the strip has covered the window, white at the end.
 wait_for_pixel $((X + border + 612)) $((Y + caption + 480)) 000000 60 ||
     fail "the description's black strip did not grow over the window"
 import -window root "$shots/description-covered.png"
 wait_for_pixel $((X + border + 612)) $((Y + caption + 480)) ffffff 60 ||
     fail "the description did not brighten to white"
-sleep 1
+drawn "$description" "the description"
 import -window root "$shots/description.png"
 close_and_return "$description" '^Beschreibung des Mods$' box
 
 # The script explanations: the last tab's page first; a click on another tab shows its text.
 scripts=$(open_from_menu 484 502 '^Dateien\?\?\? Wofür\?$') # "Infos Zu den Einzelnen Modteilen"
 client_origin "$scripts" 285 272
-sleep 1
+drawn "$scripts" "the script explanations"
 import -window root "$shots/scripts-vending.png"
 before=$(region 3 20 271 81)
 click "$scripts" 92 11 # the tab "save.cs", left of "vending.cs"
-sleep 1
+region_changes "$before" "another tab did not show another explanation" 3 20 271 81
 import -window root "$shots/scripts-save.png"
-[ "$(region 3 20 271 81)" != "$before" ] || fail "another tab did not show another explanation"
 close_and_return "$scripts" '^Dateien\?\?\? Wofür\?$' box
 
 # The manual guide, through the backup reminder and the mode choice.
 xdotool mousemove 484 360 click 1 # "Den Mod Installieren"
-wait_for_window '^Velmora$' >/dev/null || fail "the backup reminder did not appear"
-sleep 1
-xdotool key Return
+reminder=$(wait_for_window '^Velmora$') || fail "the backup reminder did not appear"
+press "$reminder" Return
 choice=$(wait_for_window '^FRAGE\?$') || fail "the mode choice did not appear"
 client_origin "$choice" 304 202
 click "$choice" 91 156 # "Manuell"
 guide=$(wait_for_window '^Manuelle installation$') || fail "\"Manuell\" did not open the guide"
 wait_for_opacity "$dimmed" 10 || fail "the launcher did not stay dimmed behind the guide"
 client_origin "$guide" 594 537
-sleep 1
+drawn "$guide" "the manual guide"
 import -window root "$shots/guide.png"
 before=$(region 320 104 225 153)
 click "$guide" 60 145 # the topic "Maps Einbauen", the tree's second line
-sleep 1
+region_changes "$before" "a click on a topic did not change the instructions" 320 104 225 153
 import -window root "$shots/guide-maps.png"
-[ "$(region 320 104 225 153)" != "$before" ] || fail "a click on a topic did not change the instructions"
 close_and_return "$guide" '^Manuelle installation$' keys # the focus is in the tree
 import -window root "$shots/menu-after-guides.png"
 

@@ -12,7 +12,7 @@ client_origin "$terms" 486 178
 click "$terms" 310 79 # "Ich Bin Nicht Einverstanden!"
 
 question=$(wait_for_window '^Bestätigen$') || fail "the refusal question did not appear"
-sleep 1
+drawn "$question" "the refusal question"
 import -window "$question" "$shots/refusal-question.png"
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return

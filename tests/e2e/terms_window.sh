@@ -9,11 +9,12 @@ start_program "$program"
 answer_resolution
 terms=$(wait_for_window '^Anfang\.\.\.$') || fail "the terms window did not appear"
 client_origin "$terms" 486 178
-sleep 1
+drawn "$terms" "the terms window"
 import -window "$terms" "$shots/terms-window.png"
 
+before=$(region 0 0 486 178)
 click "$terms" 309 23 # "Habe Es gelesen Und bin einverstanden"
-sleep 1
+region_changes "$before" "the consent box did not take the click" 0 0 486 178
 import -window "$terms" "$shots/terms-window-consent.png"
 click "$terms" 338 147 # "Verlassen"
 wait_for_end || fail "the program did not end after \"Verlassen\""

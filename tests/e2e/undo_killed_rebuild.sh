@@ -16,7 +16,6 @@ install_for_undo undo-rebuild-install
 
 start_stage "$work/undo.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo.txt"
 click "$dialog" 744 89 # "Deinstallieren"
 ask=$(wait_for_window '^Bestätigen$') || fail "\"Deinstallieren\" asked nothing"
@@ -34,7 +33,6 @@ echo "killed the rewriting at $(stat -c %s "$game/models/gta3.img.neu" 2>/dev/nu
 rm -f "$app/script.log"
 start_stage "$work/undo2.txt"
 answer_resolution
-sleep 1
 confirm_game_folder "$game_folder" "$work/undo2.txt"
 start_undo "$work/undo2.txt" undo-after-killed-rebuild
 [[ "$shown" == "message=Velmora wurde entfernt: 0 Dateien des Spiels wiederhergestellt, 0 Dateien des Mods entfernt, 0 Einträge in gta3.img zurückgesetzt. Der Spielordner ist wieder so wie vor der Installation. gta3.img wurde danach ohne die Lücken"* ]] ||

@@ -49,7 +49,7 @@ start_undo() {
     click "$dialog" 744 89 # "Deinstallieren"
     local ask
     ask=$(wait_for_window '^Bestätigen$') || fail "\"Deinstallieren\" asked nothing: $(last_box "$1")"
-    sleep 1
+    drawn "$ask" "the question before the undo"
     import -window root "$shots/$2-question.png"
     [[ "$(last_box "$1")" == "confirm=Möchtest du Velmora aus ${game_folder//\\/\\} entfernen?"* ]] ||
         fail "the question before the undo is another: $(last_box "$1")"
@@ -64,7 +64,7 @@ start_undo() {
         sleep 0.5
     done
     [ -n "$box" ] || fail "no message within 60 seconds of the undo; the stage printed: $(tr -d '\r' <"$1")"
-    sleep 1
+    drawn "$box" "the message at the end of the undo"
     import -window root "$shots/$2-message.png"
     shown=$(last_box "$1")
     echo "undo: $shown"

@@ -1,8 +1,9 @@
 // Not a test by itself: measures how long a window's thread holds its messages. It waits for a visible
-// top-level window of the given title, then sends it WM_NULL every 10 ms, each answered only when the
-// window's thread returns to its message loop, until the stop file exists or the window is gone, and
-// prints the longest wait in milliseconds and how many messages it sent; each wait over 50 ms is printed
-// as it happens, with the seconds since the probe found the window, to tell what held the thread.
+// top-level window of the given title, prints "found", then sends it WM_NULL every 10 ms, each answered
+// only when the window's thread returns to its message loop, until the stop file exists or the window is
+// gone, and prints the longest wait in milliseconds and how many messages it sent; each wait over 50 ms
+// is printed as it happens, with the seconds since the probe found the window, to tell what held the
+// thread.
 // usage: window_probe.exe <window title> <stop file>
 
 #include <windows.h>
@@ -27,6 +28,9 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("no such window\n", stderr);
         return 1;
     }
+    // The script starts the work to be measured once this line is there.
+    std::puts("found");
+    std::fflush(stdout);
     double longest = 0;
     long sent = 0;
     const Clock::time_point found = Clock::now();
