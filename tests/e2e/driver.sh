@@ -12,6 +12,11 @@ mkdir -p "$shots"
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failed-$(basename "$0" .sh).png" 2>/dev/null || true
+    # The end of the program's log (its boxes with the answers given) tells what it was doing then.
+    local log
+    log=$(find "${WINEPREFIX:-$root/build/wineprefix}/drive_c/users" -path '*/AppData/Local/Velmora/Velmora.log' \
+        -newer "${work:-/nonexistent}" 2>/dev/null | head -n 1)
+    [[ -z $log ]] || { echo "--- the end of $log:" && tail -n 25 "$log"; } >&2
     exit 1
 }
 
