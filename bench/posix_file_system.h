@@ -62,7 +62,7 @@ public:
             return failure();
         std::optional<platform::FileOutcome> refused;
         const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
-        platform::FileOutcome outcome = replaceWhole(to, !watch.leaveTemporary, [&](int file) {
+        platform::FileOutcome outcome = replaceWhole(to, [&](int file) {
             for (;;) {
                 const ssize_t got = read(source, buffer.get(), bufferSize);
                 if (got < 0)
@@ -82,15 +82,6 @@ public:
         });
         close(source);
         return refused ? *refused : outcome;
-    }
-    platform::FileOutcome placeTemporary(std::string_view to) override {
-        const std::string destination = native(to);
-        const std::string temporary = destination + std::string(platform::temporarySuffix);
-        if (rename(temporary.c_str(), destination.c_str()) == 0)
-            return platform::FileOutcome::success();
-        const platform::FileOutcome failed = failure();
-        unlink(temporary.c_str());
-        return failed;
     }
     platform::FileOutcome writeInPlace(std::string_view path, std::uint64_t offset,
                                        std::string_view bytes) override {
@@ -119,7 +110,7 @@ public:
                                                                          : failure();
     }
     platform::FileOutcome writeFile(std::string_view path, std::string_view bytes) override {
-        return replaceWhole(path, true, [&](int file) { return writeAll(file, bytes.data(), bytes.size()); });
+        return replaceWhole(path, [&](int file) { return writeAll(file, bytes.data(), bytes.size()); });
     }
     std::optional<std::string> readFile(std::string_view path) override {
         std::string bytes;
@@ -179,9 +170,7 @@ private:
 
     static platform::FileOutcome failure() { return platform::FileOutcome::failure(std::strerror(errno)); }
 
-    // Without `place`, the flushed file is left under its temporary name (see placeTemporary).
-    template <typename Fill>
-    platform::FileOutcome replaceWhole(std::string_view target, bool place, Fill fill) {
+    template <typename Fill> platform::FileOutcome replaceWhole(std::string_view target, Fill fill) {
         const std::string destination = native(target);
         const std::string temporary = destination + std::string(platform::temporarySuffix);
         const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -190,7 +179,7 @@ private:
         const bool filled = fill(file) && fsync(file) == 0;
         platform::FileOutcome outcome = filled ? platform::FileOutcome::success() : failure();
         close(file);
-        if (outcome.ok && place && rename(temporary.c_str(), destination.c_str()) != 0)
+        if (outcome.ok && rename(temporary.c_str(), destination.c_str()) != 0)
             outcome = failure();
         if (!outcome.ok)
             unlink(temporary.c_str());

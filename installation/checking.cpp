@@ -41,29 +41,57 @@ public:
         , progress_(progress)
         , log_(log) {}
 
-    // Copies app + `from` over game + `to`, saving the game's own file first.
+    // Copies app + `from` over game + `to`, saving the game's own file first. A file that already is the
+    // package's was left by an earlier installation: it is not the game's, and saving it would put a file
+    // of the mod among the originals. The copy is hashed as it is made and entered in the record before
+    // it takes the destination's place.
     void copy(const std::string& from, const std::string& to) {
-        std::vector<PendingCopy> group;
-        copyAside(from, to, group);
-        enterAndPlace(group);
+        const std::string source = app_ + from;
+        const std::string destination = game_.file(to);
+        if (progress_ != nullptr) {
+            if (progress_->stopping())
+                return;
+            progress_->working(to);
+        }
+        std::optional<std::string> backedUp; // the digest of a backup made now
+        if (fs_.fileExists(destination) && !sameContent(source, destination)) {
+            if (const std::optional<std::string> refused = backUp(to, backedUp)) {
+                record(StepKind::copy, source, destination, platform::FileOutcome::failure(*refused));
+                return;
+            }
+        }
+        Sha256 digest;
+        std::uint64_t size = 0;
+        const platform::CopyWatch watch{
+            .copied =
+                [&](std::string_view piece) {
+                    digest.add(piece);
+                    size += piece.size();
+                    countDone(piece.size());
+                },
+            .beforeReplacing =
+                [&] {
+                    const platform::FileOutcome entered = enter(to, {size, digest.finish()}, backedUp);
+                    if (entered.ok)
+                        return entered;
+                    return platform::FileOutcome::failure(
+                        "nicht kopiert, weil das Installationsprotokoll nicht geschrieben werden konnte (" +
+                        entered.reason + ")");
+                }};
+        record(StepKind::copy, source, destination, fs_.copyFileWatched(source, destination, watch));
     }
 
-    // Copies every file of the package folder `from` into the game folder `to`, in groups that share one
-    // flush of the record: a folder of thousands of small files would otherwise wait on one flush each.
+    // Copies every file of the package folder `from` into the game folder `to`.
     void copyEach(const std::string& from, const std::string& to) {
         std::vector<std::string> files;
         platform::CollectFiles(fs_, app_ + from, "*.*", false, files);
         if (files.empty())
             record(StepKind::copy, app_ + from, game_.file(to),
                    platform::FileOutcome::failure("der Ordner ist leer"));
-        std::vector<PendingCopy> group;
         for (const std::string& file : files) {
             const std::string name = file.substr(file.find_last_of('\\') + 1);
-            copyAside(from + "\\" + name, to + "\\" + name, group);
-            if (group.size() == copiesPerFlush)
-                enterAndPlace(group);
+            copy(from + "\\" + name, to + "\\" + name);
         }
-        enterAndPlace(group);
     }
 
     void import(const std::string& file) {
@@ -92,121 +120,25 @@ public:
     const std::string& applicationFolder() const { return app_; }
 
 private:
-    // A whole copy under its destination's temporary name, waiting for its record line.
-    struct PendingCopy {
-        std::string source;
-        std::string destination;
-        CopiedFile line;
-    };
-
-    static constexpr std::size_t copiesPerFlush = 16;
-
-    // Copies app + `from` beside game + `to`, under the temporary name, and adds it to `group`. A file that
-    // already is the package's was left by an earlier installation: it is not the game's, and saving it
-    // would put a file of the mod among the originals. The copy is hashed as it is made.
-    void copyAside(const std::string& from, const std::string& to, std::vector<PendingCopy>& group) {
-        const std::string source = app_ + from;
-        const std::string destination = game_.file(to);
-        if (progress_ != nullptr) {
-            if (progress_->stopping())
-                return;
-            progress_->working(to);
-        }
-        std::optional<std::string> backedUp; // the digest of a backup made now
-        if (fs_.fileExists(destination) && !sameContent(source, destination)) {
-            if (const std::optional<std::string> refused = backUp(to, backedUp)) {
-                record(StepKind::copy, source, destination, platform::FileOutcome::failure(*refused));
-                return;
-            }
-        }
-        Sha256 digest;
-        std::uint64_t size = 0;
-        const platform::CopyWatch watch{.copied =
-                                            [&](std::string_view piece) {
-                                                digest.add(piece);
-                                                size += piece.size();
-                                                countDone(piece.size());
-                                            },
-                                        .beforeReplacing = {},
-                                        .leaveTemporary = true};
-        if (const platform::FileOutcome copied = fs_.copyFileWatched(source, destination, watch);
-            !copied.ok) {
-            record(StepKind::copy, source, destination, copied);
-            return;
-        }
-        PendingCopy pending{
-            .source = source,
-            .destination = destination,
-            .line = {.relative = to, .written = {size, digest.finish()}, .originalSha256 = {}}};
-        if (const std::optional<std::string> unread =
-                originalFor(to, backedUp, pending.line.originalSha256)) {
-            removeAside(destination);
-            record(StepKind::copy, source, destination, notEntered(*unread));
-            return;
-        }
-        group.push_back(std::move(pending));
-    }
-
-    // Enters the group's copies in the record with one flush, then lets each take its file's name: a
-    // kill at any moment leaves every file whole and every replaced one named in the record. Copies that
-    // cannot be entered are not made.
-    void enterAndPlace(std::vector<PendingCopy>& group) {
-        if (group.empty())
-            return;
-        platform::FileOutcome entered = platform::FileOutcome::success();
-        if (record_ != nullptr) {
-            std::vector<CopiedFile> lines;
-            for (const PendingCopy& pending : group)
-                lines.push_back(pending.line);
-            entered = record_->filesCopied(lines);
-        }
-        for (const PendingCopy& pending : group) {
-            if (!entered.ok) {
-                removeAside(pending.destination);
-                record(StepKind::copy, pending.source, pending.destination, notEntered(entered.reason));
-                continue;
-            }
-            record(StepKind::copy, pending.source, pending.destination,
-                   fs_.placeTemporary(pending.destination));
-        }
-        group.clear();
-    }
-
-    static platform::FileOutcome notEntered(const std::string& why) {
-        return platform::FileOutcome::failure(
-            "nicht kopiert, weil das Installationsprotokoll nicht geschrieben werden konnte (" + why + ")");
-    }
-
-    // A copy that stays aside is removed; should that fail, the next run's removal of leftovers takes it,
-    // and the file under its name is untouched either way.
-    void removeAside(const std::string& destination) {
-        if (const platform::FileOutcome removed =
-                fs_.removeFile(destination + std::string(platform::temporarySuffix));
-            !removed.ok && log_ != nullptr)
-            log_->write("Die nicht eingetragene Kopie von " + destination +
-                        " blieb liegen: " + removed.reason);
-    }
-
-    // The original that the backup folder holds for game + `relative`, if any, into `original`:
-    // `backedUp` when this copy made the backup, else as the record knows it. Gives why it cannot be
-    // told, where the backup cannot be read.
-    std::optional<std::string> originalFor(const std::string& relative,
-                                           const std::optional<std::string>& backedUp,
-                                           std::optional<std::string>& original) {
-        original = backedUp;
-        if (record_ == nullptr || original)
-            return std::nullopt;
+    // Enters the copy to game + `relative` in the installation record, with the original that the backup
+    // folder holds for it, if any: `backedUp` when this copy made the backup, else as the record knows it.
+    platform::FileOutcome enter(const std::string& relative, const FileDigest& written,
+                                const std::optional<std::string>& backedUp) {
+        if (record_ == nullptr)
+            return platform::FileOutcome::success();
+        std::optional<std::string> original = backedUp;
         const std::string backup = game_.backup(relative);
-        if (!fs_.fileExists(backup))
-            return std::nullopt;
-        original = recordedOriginal(relative);
-        if (original)
-            return std::nullopt;
-        const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
-        if (!kept)
-            return "die Sicherung " + backup + " ließ sich nicht lesen";
-        original = kept->sha256;
-        return std::nullopt;
+        if (!original && fs_.fileExists(backup)) {
+            original = recordedOriginal(relative);
+            if (!original) {
+                const std::optional<FileDigest> kept = DigestOfFile(fs_, backup);
+                if (!kept)
+                    return platform::FileOutcome::failure("die Sicherung " + backup +
+                                                          " ließ sich nicht lesen");
+                original = kept->sha256;
+            }
+        }
+        return record_->fileCopied(relative, written, original);
     }
 
     // The original's digest as the record's first line of the path has it; reading the backup again

@@ -224,15 +224,11 @@ platform::FileOutcome InstallationRecord::folderCreated(std::string_view relativ
     return append(std::string(words.folder) + "\t" + std::string(relative));
 }
 
-platform::FileOutcome InstallationRecord::filesCopied(const std::vector<CopiedFile>& copies) {
-    std::vector<std::string> lines;
-    lines.reserve(copies.size());
-    for (const CopiedFile& copy : copies) {
-        lines.push_back(std::string(words.file) + "\t" + copy.relative + "\t" +
-                        std::to_string(copy.written.size) + "\t" + copy.written.sha256 + "\t" +
-                        copy.originalSha256.value_or(std::string(words.added)));
-    }
-    return append(lines);
+platform::FileOutcome InstallationRecord::fileCopied(std::string_view relative, const FileDigest& written,
+                                                     const std::optional<std::string>& originalSha256) {
+    return append(std::string(words.file) + "\t" + std::string(relative) + "\t" +
+                  std::to_string(written.size) + "\t" + written.sha256 + "\t" +
+                  originalSha256.value_or(std::string(words.added)));
 }
 
 platform::FileOutcome InstallationRecord::entryImported(std::string_view name, std::string_view imported) {
@@ -252,15 +248,13 @@ platform::FileOutcome InstallationRecord::archiveMeasured(std::uint64_t bytesBef
                   std::to_string(importedBytes));
 }
 
-platform::FileOutcome InstallationRecord::append(const std::vector<std::string>& lines) {
+platform::FileOutcome InstallationRecord::append(const std::string& line) {
     if (!opened_.ok)
         return opened_;
-    std::string added;
-    for (const std::string& line : lines)
-        added += line + "\r\n";
+    const std::string added = line + "\r\n";
     Sha256 digest = digestAbove_;
     digest.add(added);
-    const std::string tail = added + closingLine(digest.finish(), lines_ + lines.size()) + "\r\n";
+    const std::string tail = added + closingLine(digest.finish(), lines_ + 1) + "\r\n";
     platform::FileOutcome written;
     // The line goes in place of the closing line, which follows it anew. That write is whole after a
     // kill only within one page; the first line of this run, and a line that would cross a page, rewrite
@@ -278,9 +272,8 @@ platform::FileOutcome InstallationRecord::append(const std::vector<std::string>&
     if (written.ok) {
         text_ += added;
         digestAbove_.add(added);
-        lines_ += lines.size();
-        for (const std::string& line : lines)
-            take(line, contents_);
+        ++lines_;
+        take(line, contents_);
     }
     return written;
 }

@@ -55,14 +55,6 @@ RecordContents ParseRecord(std::string_view text);
 // sectors, which is also what the tool's export of the entry gives.
 std::string EntryDigest(std::string_view file);
 
-// A copy to enter: the file relative to the game folder, the bytes it puts there, and the game's file as
-// backed up, if there was one.
-struct CopiedFile {
-    std::string relative;
-    FileDigest written;
-    std::optional<std::string> originalSha256;
-};
-
 // Appends to the record of one game folder. Every line is on the disk, flushed, before the call returns,
 // always followed by a new closing line, so the record on the disk covers what was changed and a killed
 // installation leaves a record that is whole. The line and the closing line after it are written in
@@ -80,16 +72,17 @@ public:
     const RecordContents& contents() const { return contents_; }
 
     platform::FileOutcome folderCreated(std::string_view relative);
-    // The copies' lines in order, in one write and one flush, entered all or none.
-    platform::FileOutcome filesCopied(const std::vector<CopiedFile>& copies);
+    // `written`: the bytes the copy puts there; `originalSha256`: the game's file as backed up, if there was
+    // one.
+    platform::FileOutcome fileCopied(std::string_view relative, const FileDigest& written,
+                                     const std::optional<std::string>& originalSha256);
     // `imported`: the file the archive tool imports under `name`.
     platform::FileOutcome entryImported(std::string_view name, std::string_view imported);
     // Entered once, by the first installation that imports.
     platform::FileOutcome archiveMeasured(std::uint64_t bytesBefore, std::uint64_t importedBytes);
 
 private:
-    platform::FileOutcome append(const std::string& line) { return append(std::vector<std::string>{line}); }
-    platform::FileOutcome append(const std::vector<std::string>& lines);
+    platform::FileOutcome append(const std::string& line);
 
     platform::FileSystem& fs_;
     GameFolder gameFolder_;

@@ -29,9 +29,6 @@ public:
             need_.replacedFiles.emplace_back(to);
         return platform::FileOutcome::success();
     }
-    platform::FileOutcome placeTemporary(std::string_view) override {
-        return platform::FileOutcome::success();
-    }
     bool fileExists(std::string_view path) override { return real_.fileExists(path); }
     bool folderExists(std::string_view path) override { return real_.folderExists(path); }
     platform::FileOutcome createFolder(std::string_view) override { return platform::FileOutcome::success(); }

@@ -22,12 +22,6 @@ template <typename Call> std::optional<SystemErrorCode> retriedWhileHeld(Call ca
 } // namespace
 
 std::optional<ReplaceFailure> ReplaceWhole(ReplaceCalls& calls) {
-    if (auto failure = FillTemporary(calls))
-        return failure;
-    return PlaceTemporary(calls);
-}
-
-std::optional<ReplaceFailure> FillTemporary(ReplaceCalls& calls) {
     const auto fail = [&calls](ReplaceStage stage, SystemErrorCode code) {
         calls.removeTemporary();
         return std::optional(ReplaceFailure{stage, code});
@@ -38,14 +32,8 @@ std::optional<ReplaceFailure> FillTemporary(ReplaceCalls& calls) {
         return fail(ReplaceStage::write, *failure);
     if (const auto failure = calls.flushTemporary())
         return fail(ReplaceStage::flush, *failure);
-    return std::nullopt;
-}
-
-std::optional<ReplaceFailure> PlaceTemporary(ReplaceCalls& calls) {
-    if (const auto failure = retriedWhileHeld([&] { return calls.renameOntoTarget(); })) {
-        calls.removeTemporary();
-        return ReplaceFailure{ReplaceStage::rename, *failure};
-    }
+    if (const auto failure = retriedWhileHeld([&] { return calls.renameOntoTarget(); }))
+        return fail(ReplaceStage::rename, *failure);
     return std::nullopt;
 }
 

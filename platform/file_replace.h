@@ -37,10 +37,6 @@ public:
 // creation or a rename refused because another program holds the file for a moment is tried again, a
 // few times within a tenth of a second.
 std::optional<ReplaceFailure> ReplaceWhole(ReplaceCalls& calls);
-// Its first part: the temporary file made, written and flushed, and left there; the target is untouched.
-std::optional<ReplaceFailure> FillTemporary(ReplaceCalls& calls);
-// Its last part, for a temporary file FillTemporary left: the rename, tried again while held.
-std::optional<ReplaceFailure> PlaceTemporary(ReplaceCalls& calls);
 
 // The stage in German, for messages: "beim Anlegen der neuen Datei" …
 const char* ReplaceStageWords(ReplaceStage stage);

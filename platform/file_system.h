@@ -46,9 +46,6 @@ struct CopyWatch {
     // Once every byte is written under the temporary name, before the copy takes the destination's place:
     // a failure leaves the destination as it was, and the copy fails with this outcome.
     std::function<FileOutcome()> beforeReplacing;
-    // The whole copy, flushed, stays under the destination's temporary name, and the destination as it was:
-    // the caller puts it in place with placeTemporary, after entering several copies at once, say.
-    bool leaveTemporary = false;
 };
 
 class FileSystem {
@@ -68,10 +65,6 @@ public:
     // progress) and asking it before the copy replaces anything.
     virtual FileOutcome copyFileWatched(std::string_view from, std::string_view to,
                                         const CopyWatch& watch) = 0;
-
-    // Renames the whole copy that copyFileWatched left under `to`'s temporary name onto `to`. On failure the
-    // temporary file goes and `to` stays as it was.
-    virtual FileOutcome placeTemporary(std::string_view to) = 0;
 
     // True for an existing file, not a folder.
     virtual bool fileExists(std::string_view path) = 0;

@@ -210,30 +210,6 @@ FileOutcome FakeFileSystem::copyFileWatched(std::string_view from, std::string_v
             return asked;
         }
     }
-    if (watch.leaveTemporary) {
-        addFile(destination + std::string(temporarySuffix), content, attributes);
-        return FileOutcome::success();
-    }
-    addFile(destination, content, attributes);
-    if (afterCopy_)
-        afterCopy_(to);
-    return FileOutcome::success();
-}
-
-FileOutcome FakeFileSystem::placeTemporary(std::string_view to) {
-    const std::string destination = resolve(to);
-    const std::string temporary = destination + std::string(temporarySuffix);
-    const Node* copied = find(temporary);
-    if (copied == nullptr || copied->folder)
-        return FileOutcome::failure(reasons::fileNotFound);
-    const std::string content = copied->content;
-    const std::uint32_t attributes = copied->attributes;
-    std::erase_if(nodes_, [&](const Node& node) { return sameName(node.path, temporary); });
-    if (auto refusal = refusalToWrite(destination)) {
-        if (freeSpace_)
-            *freeSpace_ += content.size(); // the temporary copy is removed
-        return *refusal;
-    }
     addFile(destination, content, attributes);
     if (afterCopy_)
         afterCopy_(to);

@@ -30,8 +30,8 @@ public:
     // The bytes left on the one drive; every copy and write takes its size from them and fails as on a
     // full disk when they do not suffice. Nothing: the drive does not say, and nothing is counted.
     void setFreeSpace(std::optional<std::uint64_t> bytes) { freeSpace_ = bytes; }
-    // Runs after each copy that succeeded (a copy left under its temporary name: once it is put in place),
-    // with the destination as the caller named it: what a test does in the moment between two files.
+    // Runs after each copy that succeeded, with the destination as the caller named it: what a test does
+    // in the moment between two files.
     void afterCopy(std::function<void(std::string_view to)> then) { afterCopy_ = std::move(then); }
 
     std::optional<std::string> content(std::string_view path) const;
@@ -41,7 +41,6 @@ public:
     std::vector<FoundEntry> list(std::string_view pattern) override;
     // Hands the watch the source in pieces of `readPiece` bytes, as the real one copies through its buffer.
     FileOutcome copyFileWatched(std::string_view from, std::string_view to, const CopyWatch& watch) override;
-    FileOutcome placeTemporary(std::string_view to) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     FileOutcome createFolder(std::string_view path) override;

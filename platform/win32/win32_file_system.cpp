@@ -138,24 +138,18 @@ private:
     KernelHandle file_;
 };
 
-// Runs `steps` (ReplaceWhole, or one of its parts) on `target` with what `fill` writes, giving it
-// `attributes`; on any failure the temporary file goes and `target` stays as it was. (Should even the
-// removal fail, the next installation removes what is left.)
-template <typename Fill>
-FileOutcome replaceWith(std::optional<ReplaceFailure> (*steps)(ReplaceCalls&), std::string_view target,
-                        DWORD attributes, Fill fill) {
+// Replaces `target` whole with what `fill` writes, giving it `attributes`; on any failure the temporary
+// file goes and `target` stays as it was. (Should even the removal fail, the next installation removes
+// what is left.)
+template <typename Fill> FileOutcome replaceWhole(std::string_view target, DWORD attributes, Fill fill) {
     const std::wstring destination = toWide(target);
     Win32ReplaceCalls<Fill> calls(destination, attributes, std::move(fill));
-    const std::optional<ReplaceFailure> failure = steps(calls);
+    const std::optional<ReplaceFailure> failure = ReplaceWhole(calls);
     if (!failure)
         return FileOutcome::success();
     if (failure->stage == ReplaceStage::rename)
         return renameFailure(destination, failure->code.value);
     return FileOutcome::failure(systemErrorReason(failure->code.value));
-}
-
-template <typename Fill> FileOutcome replaceWhole(std::string_view target, DWORD attributes, Fill fill) {
-    return replaceWith(&ReplaceWhole, target, attributes, std::move(fill));
 }
 
 } // namespace
@@ -182,9 +176,8 @@ FileOutcome Win32FileSystem::copyFileWatched(std::string_view from, std::string_
     // The copy keeps the package file's attributes, as a plain copy does.
     const DWORD attributes = attributesOf(from);
     std::optional<FileOutcome> refused;
-    const FileOutcome copied = replaceWith(
-        watch.leaveTemporary ? &FillTemporary : &ReplaceWhole, to,
-        attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes, [&](HANDLE file) {
+    const FileOutcome copied = replaceWhole(
+        to, attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes, [&](HANDLE file) {
             if (!copyAll(source.get(), file, watch.copied))
                 return false;
             if (watch.beforeReplacing) {
@@ -194,10 +187,6 @@ FileOutcome Win32FileSystem::copyFileWatched(std::string_view from, std::string_
             return !refused;
         });
     return refused ? *refused : copied;
-}
-
-FileOutcome Win32FileSystem::placeTemporary(std::string_view to) {
-    return replaceWith(&PlaceTemporary, to, FILE_ATTRIBUTE_NORMAL, [](HANDLE) { return true; });
 }
 
 FileOutcome Win32FileSystem::writeInPlace(std::string_view path, std::uint64_t offset,

@@ -9,7 +9,6 @@ class Win32FileSystem final : public FileSystem {
 public:
     std::vector<FoundEntry> list(std::string_view pattern) override;
     FileOutcome copyFileWatched(std::string_view from, std::string_view to, const CopyWatch& watch) override;
-    FileOutcome placeTemporary(std::string_view to) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     FileOutcome createFolder(std::string_view path) override;

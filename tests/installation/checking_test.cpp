@@ -163,11 +163,11 @@ TEST_F(CheckingTest, LoadScreensAsAFolderCopyEachFileIntoTheGamesFolder) {
     EXPECT_TRUE(failuresOf(result.report).empty());
 }
 
-// The copies of a folder share the record's flushes; still, a kill at any moment must find every file
-// under its name either untouched or the package's and named by the record on the disk.
+// A kill at any moment must find every file under its name either untouched or the package's and named
+// by the record on the disk: no copy takes its name before its line is written.
 class RecordedCopiesTest : public CheckingTest {
 protected:
-    static constexpr int loadScreens = 40; // more than one group of copies
+    static constexpr int loadScreens = 40;
 
     RecordedCopiesTest() {
         for (int screen = 0; screen < loadScreens; ++screen)
@@ -199,19 +199,16 @@ TEST_F(RecordedCopiesTest, NoCopyTakesItsNameBeforeTheRecordOnTheDiskNamesIt) {
         ASSERT_EQ(onDisk.damage, "") << to;
         EXPECT_TRUE(onDisk.hasFile(to.substr(game.size()))) << to << " replaced before its line was written";
     });
-    const std::size_t inPlaceBefore = fs.inPlaceWrites();
     const CheckingResult result = Checking(fs, selection, &record);
     EXPECT_TRUE(failuresOf(result.report).empty());
     EXPECT_GE(placed, static_cast<std::size_t>(loadScreens));
-    EXPECT_LT(fs.inPlaceWrites() - inPlaceBefore, static_cast<std::size_t>(loadScreens))
-        << "the load screens' lines share writes";
     for (int screen = 0; screen < loadScreens; ++screen)
         EXPECT_EQ(content(game + screenFile(screen)), "neu:" + std::to_string(screen));
     EXPECT_EQ(content(backups + screenFile(3)), "alt:3");
     EXPECT_FALSE(anyTemporaryLeft());
 }
 
-TEST_F(RecordedCopiesTest, CopiesWhoseLinesCannotBeWrittenAreNotMadeAndLeaveNothingAside) {
+TEST_F(RecordedCopiesTest, CopiesWhoseLinesCannotBeWrittenAreNotMadeAndLeaveNoTemporaryFile) {
     fs.addFolder(backups);
     fs.refuseWritesIn(backups);
     InstallationRecord record(fs, selection.gameFolder);
@@ -428,7 +425,6 @@ public:
         };
         return real_.copyFileWatched(from, to, noting);
     }
-    platform::FileOutcome placeTemporary(std::string_view to) override { return real_.placeTemporary(to); }
     std::vector<platform::FoundEntry> list(std::string_view pattern) override { return real_.list(pattern); }
     bool fileExists(std::string_view path) override { return real_.fileExists(path); }
     bool folderExists(std::string_view path) override { return real_.folderExists(path); }

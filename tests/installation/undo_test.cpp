@@ -502,7 +502,7 @@ TEST(RecordTest, AfterEveryLineTheRecordOnTheDiskIsWholeAndFewLinesRewriteIt) {
     for (std::size_t line = 0; line < lines; ++line) {
         const std::size_t inPlaceBefore = fs.inPlaceWrites();
         const std::string relative = "models\\txd\\load" + std::to_string(line) + ".txd";
-        ASSERT_TRUE(record.filesCopied({{relative, {10'000 + line, Sha256Hex(relative)}, std::nullopt}}).ok);
+        ASSERT_TRUE(record.fileCopied(relative, {10'000 + line, Sha256Hex(relative)}, std::nullopt).ok);
         rewrites += fs.inPlaceWrites() == inPlaceBefore ? 1 : 0;
         const RecordContents read = ParseRecord(*fs.content(gameFolder.record()));
         ASSERT_EQ(read.damage, "") << "after line " << line;

@@ -144,31 +144,6 @@ TEST_F(Win32FileSystemTest, AWatchedCopyTellsEveryPieceAndCanBeRefusedBeforeItRe
     }
 }
 
-// A copy left aside is whole under its temporary name while the destination stays as it was, until it is
-// put in place; one that cannot replace its destination (held by a running game) goes.
-TEST_F(Win32FileSystemTest, ACopyLeftAsideTakesItsNameOnlyWhenPlaced) {
-    const std::string temporary = "ziel" + std::string(temporarySuffix);
-    const CopyWatch aside{.copied = {}, .beforeReplacing = {}, .leaveTemporary = true};
-    make("quelle", "neu");
-    make("ziel", "alt");
-    ASSERT_TRUE(fs.copyFileWatched(path("quelle"), path("ziel"), aside).ok);
-    EXPECT_EQ(fs.readFile(path("ziel")), "alt");
-    EXPECT_EQ(fs.readFile(path(temporary)), "neu");
-    ASSERT_TRUE(fs.placeTemporary(path("ziel")).ok);
-    EXPECT_EQ(fs.readFile(path("ziel")), "neu");
-    EXPECT_FALSE(fs.fileExists(path(temporary)));
-
-    make("ziel", "alt");
-    ASSERT_TRUE(fs.copyFileWatched(path("quelle"), path("ziel"), aside).ok);
-    {
-        const KernelHandle held = holdOpen(path("ziel"));
-        EXPECT_EQ(fs.placeTemporary(path("ziel")).reason, reasons::inUse);
-    }
-    EXPECT_EQ(fs.readFile(path("ziel")), "alt");
-    EXPECT_FALSE(fs.fileExists(path(temporary))) << "a copy that could not be placed stays aside";
-    EXPECT_EQ(fs.placeTemporary(path("ziel")).reason, reasons::fileNotFound) << "nothing left to place";
-}
-
 // A record's last line is rewritten in place: the bytes go over what stands there and the file ends after
 // them, longer or shorter than it was.
 TEST_F(Win32FileSystemTest, WritingInPlaceReplacesTheTailAndEndsTheFileAfterIt) {
