@@ -126,8 +126,12 @@ std::uint64_t appendSector(const DirectoryImage& image) {
 }
 
 Bytes padToSectors(std::span<const std::uint8_t> content) {
-    Bytes padded(content.begin(), content.end());
-    padded.resize(static_cast<std::size_t>(sectorsFor(content.size()) * sectorBytes));
+    return padToSectors(Bytes(content.begin(), content.end()));
+}
+
+Bytes padToSectors(Bytes&& content) {
+    Bytes padded = std::move(content);
+    padded.resize(static_cast<std::size_t>(sectorsFor(padded.size()) * sectorBytes));
     return padded;
 }
 

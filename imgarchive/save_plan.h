@@ -66,5 +66,8 @@ std::uint64_t appendSector(const DirectoryImage& image);
 
 // `content` padded with zeros to whole sectors.
 Bytes padToSectors(std::span<const std::uint8_t> content);
+// The same in place: entries read from an archive are whole sectors already, and a rebuild would
+// otherwise copy every byte of it once more.
+Bytes padToSectors(Bytes&& content);
 
 } // namespace velmora::imgarchive

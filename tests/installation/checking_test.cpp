@@ -2,6 +2,7 @@
 
 #include "installation/archive_script.h"
 #include "installation/checking.h"
+#include "installation/installation_record.h"
 #include "installation/space_check.h"
 #include "installation/work_progress.h"
 #include "platform/fake/fake_file_system.h"
@@ -160,6 +161,68 @@ TEST_F(CheckingTest, LoadScreensAsAFolderCopyEachFileIntoTheGamesFolder) {
     EXPECT_EQ(content(game + "models\\txd\\loadsc2.txd"), "neu:2");
     EXPECT_EQ(content(backups + "models\\txd\\loadsc1.txd"), "alt:1");
     EXPECT_TRUE(failuresOf(result.report).empty());
+}
+
+// A kill at any moment must find every file under its name either untouched or the package's and named
+// by the record on the disk: no copy takes its name before its line is written.
+class RecordedCopiesTest : public CheckingTest {
+protected:
+    static constexpr int loadScreens = 40;
+
+    RecordedCopiesTest() {
+        for (int screen = 0; screen < loadScreens; ++screen)
+            fs.addFile(package + screenFile(screen), "neu:" + std::to_string(screen));
+        fs.addFile(game + screenFile(3), "alt:3");
+        selection.map = true;
+        selection.textures[4] = true;
+    }
+
+    static std::string screenFile(int screen) {
+        return "models\\txd\\load" + std::to_string(screen) + ".txd";
+    }
+
+    bool anyTemporaryLeft() const {
+        const Lines paths = fs.paths();
+        return std::any_of(paths.begin(), paths.end(),
+                           [](const std::string& path) { return path.ends_with(platform::temporarySuffix); });
+    }
+};
+
+TEST_F(RecordedCopiesTest, NoCopyTakesItsNameBeforeTheRecordOnTheDiskNamesIt) {
+    InstallationRecord record(fs, selection.gameFolder);
+    std::size_t placed = 0;
+    fs.afterCopy([&](std::string_view to) {
+        if (to.starts_with(backups))
+            return;
+        ++placed;
+        const RecordContents onDisk = ParseRecord(fs.content(selection.gameFolder.record()).value_or(""));
+        ASSERT_EQ(onDisk.damage, "") << to;
+        EXPECT_TRUE(onDisk.hasFile(to.substr(game.size()))) << to << " replaced before its line was written";
+    });
+    const CheckingResult result = Checking(fs, selection, &record);
+    EXPECT_TRUE(failuresOf(result.report).empty());
+    EXPECT_GE(placed, static_cast<std::size_t>(loadScreens));
+    for (int screen = 0; screen < loadScreens; ++screen)
+        EXPECT_EQ(content(game + screenFile(screen)), "neu:" + std::to_string(screen));
+    EXPECT_EQ(content(backups + screenFile(3)), "alt:3");
+    EXPECT_FALSE(anyTemporaryLeft());
+}
+
+TEST_F(RecordedCopiesTest, CopiesWhoseLinesCannotBeWrittenAreNotMadeAndLeaveNoTemporaryFile) {
+    fs.addFolder(backups);
+    fs.refuseWritesIn(backups);
+    InstallationRecord record(fs, selection.gameFolder);
+    const CheckingResult result = Checking(fs, selection, &record);
+    std::size_t notEntered = 0;
+    for (const InstallFailure& failure : failuresOf(result.report))
+        notEntered += failure.reason.find("Installationsprotokoll") != std::string::npos ? 1 : 0;
+    EXPECT_GE(notEntered, static_cast<std::size_t>(loadScreens - 1))
+        << "every load screen but the backed-up one";
+    for (int screen = 0; screen < loadScreens; ++screen)
+        EXPECT_FALSE(fs.fileExists(game + screenFile(screen)) && screen != 3) << screen;
+    EXPECT_EQ(content(game + screenFile(3)), "alt:3");
+    EXPECT_EQ(content(game + "data\\gta.dat"), "alt:data\\gta.dat");
+    EXPECT_FALSE(anyTemporaryLeft());
 }
 
 TEST_F(CheckingTest, LoadScreensAsAFileAreOneCopy) {
