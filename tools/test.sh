@@ -9,4 +9,5 @@ source "$root/tools/jobs.sh"
 "$root/tools/check-includes.sh"
 "$root/tools/build.sh"
 ctest --test-dir "$root/build/native" --output-on-failure -j "$jobs"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$root/tools/wine-tests.sh"
+# No key repeat on the tests' displays: see tools/wine-tests.sh.
+xvfb-run -a -s "-screen 0 1280x1024x24 -ardelay 60000" "$root/tools/wine-tests.sh"

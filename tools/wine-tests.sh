@@ -54,7 +54,10 @@ for ((slot = 0; slot < slots; slot++)); do
         touch "$dir/prefix/velmora-slot"
     fi
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display.number" 2>"$dir/xvfb.log" &
+    # No key repeat (its delay past any run): a key's press and release that a busy machine holds apart
+    # would otherwise repeat it into the box that follows, answering that one unseen.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -ardelay 60000 \
+        3>"$dir/display.number" 2>"$dir/xvfb.log" &
     xvfbs+=($!)
     entries+=("{\"id\": \"$slot\", \"slots\": 1}")
 done

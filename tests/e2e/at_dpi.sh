@@ -10,7 +10,7 @@
 set -euo pipefail
 if [ -z "${VELMORA_AT_DPI_DISPLAY:-}" ]; then
     export VELMORA_AT_DPI_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -ardelay 60000" bash "$0" "$@" # no key repeat: see tools/wine-tests.sh
 fi
 dpi=$1
 export VELMORA_WINEPREFIX=$5
