@@ -6,9 +6,9 @@
 // Builds once, in the folder: a version 2 gta3.img of 15,000 entries (about 1 GB) in a game folder that
 // holds the files the mod replaces, and a data package of about 20 MB (17 files to copy, 64 models and
 // textures, 63 of them imported). What the engine does with them is taken from a dry run of Checking over the
-// in-memory file system, with everything selected; there is no POSIX implementation of platform::FileSystem,
-// so its copies are replayed with std::filesystem (the same existence checks, folders, copies to the
-// temporary name, flushes and renames, in the engine's order). Then, in turns, rounds of
+// in-memory file system, with everything selected; its copies are replayed with std::filesystem (the same
+// existence checks, folders, copies to the temporary name, flushes and renames, in the engine's order;
+// install_scale_bench runs the engine itself over bench/posix_file_system.h). Then, in turns, rounds of
 //   installation: the replayed copies and backups, script.txt, and the real SparkCS -script run;
 //   floor:        the same copies to fresh files, and the imported bytes written once to a fresh file and
 //                 flushed once.
